@@ -1,0 +1,30 @@
+# The two commands of the README, and the benchmarks.
+#   make run    install what is missing, build Release, start the program
+#   make test   install what is missing, build with ASan and UBSan, run every test
+#   make bench  build Release and run the benchmarks
+
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+SANITIZE := build/sanitize
+
+.PHONY: run test bench deps release sanitize
+
+deps:
+	@scripts/install-deps
+
+release: deps
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake --build $(RELEASE) -j $(JOBS)
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DWAVELORE_SANITIZE=ON > /dev/null
+	@cmake --build $(SANITIZE) -j $(JOBS)
+
+run: release
+	@scripts/run-program $(RELEASE)
+
+test: sanitize
+	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+
+bench: release
+	@scripts/run-benchmarks $(RELEASE)
