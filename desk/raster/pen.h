@@ -3,7 +3,7 @@
 // geometric pens have a real width, round caps and joins by default, and dashes that scale
 // with the width.
 
-#include "desk/bitmap.h"
+#include "desk/raster/bitmap.h"
 
 namespace desk {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "desk/geometry.h"
+#include "desk/raster/geometry.h"
 
 namespace desk {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "desk/geometry.h"
+#include "desk/raster/geometry.h"
 
 namespace desk {
 

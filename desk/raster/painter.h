@@ -6,12 +6,13 @@
 // of its end points and its pen, so tests can predict them.
 
 #include <span>
+#include <string>
 #include <string_view>
 
-#include "desk/bitmap.h"
-#include "desk/font.h"
-#include "desk/pen.h"
-#include "desk/region.h"
+#include "desk/raster/bitmap.h"
+#include "desk/raster/font.h"
+#include "desk/raster/pen.h"
+#include "desk/raster/region.h"
 
 namespace desk {
 
