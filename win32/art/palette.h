@@ -1,0 +1,51 @@
+#pragma once
+// The keys the pictures are drawn with. Lower case is the dark shade of a colour, upper case
+// the bright one: r/R red, g/G green, y/Y yellow, b/B blue, m/M magenta, c/C cyan; k black,
+// d dark grey, s silver, W white.
+
+#include <array>
+
+#include "desk/raster/pixel_art.h"
+
+namespace win32::art {
+
+using desk::rgb;
+
+// The sixteen colours of the classic display; the toolbar bitmap keeps to these.
+inline constexpr std::array<desk::PaletteEntry, 16> kClassicColours{{
+    {'k', rgb(0, 0, 0)},
+    {'r', rgb(128, 0, 0)},
+    {'g', rgb(0, 128, 0)},
+    {'y', rgb(128, 128, 0)},
+    {'b', rgb(0, 0, 128)},
+    {'m', rgb(128, 0, 128)},
+    {'c', rgb(0, 128, 128)},
+    {'s', rgb(192, 192, 192)},
+    {'d', rgb(128, 128, 128)},
+    {'R', rgb(255, 0, 0)},
+    {'G', rgb(0, 255, 0)},
+    {'Y', rgb(255, 255, 0)},
+    {'B', rgb(0, 0, 255)},
+    {'M', rgb(255, 0, 255)},
+    {'C', rgb(0, 255, 255)},
+    {'W', rgb(255, 255, 255)},
+}};
+
+// The icon and the pointers are 256-colour images: the classic sixteen and a few shades more.
+inline constexpr auto kRichColours = [] {
+    constexpr desk::PaletteEntry more[] = {
+        {'n', rgb(16, 16, 56)},    // the icon's night-blue disc
+        {'L', rgb(64, 128, 255)},  // a blue that shows on the dark disc
+        {'O', rgb(255, 160, 0)},   // the glow of the bulb
+        {'P', rgb(255, 255, 176)}, // the bulb's bright centre
+        {'w', rgb(232, 232, 224)}, // calendar paper
+    };
+    std::array<desk::PaletteEntry, kClassicColours.size() + std::size(more)> all{};
+    for (std::size_t i = 0; i < kClassicColours.size(); ++i)
+        all[i] = kClassicColours[i];
+    for (std::size_t i = 0; i < std::size(more); ++i)
+        all[kClassicColours.size() + i] = more[i];
+    return all;
+}();
+
+} // namespace win32::art

@@ -1,0 +1,284 @@
+// Bitmap 115, the toolbar's images: one 16 x 15 image a slot, in the sixteen classic colours.
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "win32/art/art.h"
+#include "win32/art/palette.h"
+
+namespace win32::art {
+namespace {
+
+// clang-format off
+
+// The separators' slots.
+constexpr const char* kSeparatorRows[] = {
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+    "................",
+};
+
+// Person: three figures.
+constexpr const char* kPeopleRows[] = {
+    "..kkk......kkk..",
+    ".kBBBkkkk.kMMMk.",
+    ".kBBBkGGGkkMMMk.",
+    ".kBBBkGGGkkMMMk.",
+    ".kkkkkGGGkkkkkk.",
+    "kBBBBkkkkkMMMMMk",
+    "kBBBkGGGGGkMMMMk",
+    "kBBBkGGGGGkMMMMk",
+    "kBBBkGGGGGkMMMMk",
+    ".kBBkGGGGGkMMMk.",
+    ".kBkBkGGGkkMkMk.",
+    ".kBkBkGkGkkMkMk.",
+    ".kBkBkGkGkkMkMk.",
+    "..k.kkGkGk.k.k..",
+    "......k.k.......",
+};
+
+// Go to Date: an open calendar.
+constexpr const char* kCalendarRows[] = {
+    "................",
+    "...k.k....k.k...",
+    ".kkskskkkkskskk.",
+    ".kRRRRRddRRRRRk.",
+    ".kRRRRRddRRRRRk.",
+    ".kWWWWWddWWWWWk.",
+    ".kWWkWWddWkkWWk.",
+    ".kWkkWWddWWWkWk.",
+    ".kWWkWWddWWkWWk.",
+    ".kWWkWWddWkWWWk.",
+    ".kWkkkWddWkkkWk.",
+    ".kWWWWWddWWWWWk.",
+    ".kWWWWWddWWWWWk.",
+    ".kddddddddddddk.",
+    "................",
+};
+
+// Search: a lit bulb.
+constexpr const char* kBulbRows[] = {
+    "........Y.......",
+    "..Y...........Y.",
+    "...Y..kkkk...Y..",
+    ".....kYYYYk.....",
+    "....kYWWYYYk....",
+    "....kYWYYYYk....",
+    ".YY.kYYYYYYk.YY.",
+    "....kYYYYYYk....",
+    ".....kYYYYk.....",
+    ".....kYYYYk.....",
+    "...Y.kssssk.Y...",
+    "..Y..kddddk..Y..",
+    ".....kssssk.....",
+    "......kkkk......",
+    "................",
+};
+
+// Today: a red letter T.
+constexpr const char* kTodayRows[] = {
+    "................",
+    "..RRRRRRRRRRRR..",
+    "..RRRRRRRRRRRRr.",
+    "..RRRRRRRRRRRRr.",
+    "..Rr..RRRRr..Rr.",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "......RRRRr.....",
+    "....RRRRRRRR....",
+    ".....rrrrrrrr...",
+};
+
+// Curve Moving: a blue arrow right over a red arrow left.
+constexpr const char* kMovingRows[] = {
+    "..........B.....",
+    "..........BB....",
+    ".BBBBBBBBBBBB...",
+    ".BBBBBBBBBBBBB..",
+    ".BBBBBBBBBBBB...",
+    "..........BB....",
+    "..........B.....",
+    "................",
+    ".....R..........",
+    "....RR..........",
+    "...RRRRRRRRRRRR.",
+    "..RRRRRRRRRRRRR.",
+    "...RRRRRRRRRRRR.",
+    "....RR..........",
+    ".....R..........",
+};
+
+// Grid: a blue grid.
+constexpr const char* kGridRows[] = {
+    "................",
+    ".BBBBBBBBBBBBB..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".BBBBBBBBBBBBB..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".BBBBBBBBBBBBB..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".B...B...B...B..",
+    ".BBBBBBBBBBBBB..",
+    "................",
+};
+
+// Size 1, 2 and 3: a pencil and its number.
+constexpr const char* kSize1Rows[] = {
+    "...........kkM..",
+    "..k.......kkMMM.",
+    ".kk......kksMMkk",
+    "..k.....kkysskk.",
+    "..k....kkyYYkk..",
+    ".kkk..kkyYYkk...",
+    ".....kkyYYkk....",
+    "....kkyYYkk.....",
+    "...kkyYYkk......",
+    "...kyYYkk.......",
+    "...WWYkk........",
+    "..kWWkk.........",
+    "..kk............",
+    "................",
+    "................",
+};
+
+constexpr const char* kSize2Rows[] = {
+    "...........kkM..",
+    ".kk.......kkMMM.",
+    "...k.....kksMMkk",
+    "..k.....kkysskk.",
+    ".k.....kkyYYkk..",
+    ".kkk..kkyYYkk...",
+    ".....kkyYYkk....",
+    "....kkyYYkk.....",
+    "...kkyYYkk......",
+    "...kyYYkk.......",
+    "...WWYkk........",
+    "..kWWkk.........",
+    "..kk............",
+    "................",
+    "................",
+};
+
+constexpr const char* kSize3Rows[] = {
+    "...........kkM..",
+    ".kk.......kkMMM.",
+    "...k.....kksMMkk",
+    "..k.....kkysskk.",
+    "...k...kkyYYkk..",
+    ".kk...kkyYYkk...",
+    ".....kkyYYkk....",
+    "....kkyYYkk.....",
+    "...kkyYYkk......",
+    "...kyYYkk.......",
+    "...WWYkk........",
+    "..kWWkk.........",
+    "..kk............",
+    "................",
+    "................",
+};
+
+// Contents: a yellow question mark.
+constexpr const char* kHelpRows[] = {
+    "................",
+    "....kkkkkkk.....",
+    "...kkYYYYYkk....",
+    "...kYYkkkYYk....",
+    "...kYYk.kYYk....",
+    "...kkkkkkYYk....",
+    "......kkYYkk....",
+    "......kYYkk.....",
+    "......kYYk......",
+    "......kYYk......",
+    "......kkkk......",
+    "......kYYk......",
+    "......kYYk......",
+    "......kkkk......",
+    "................",
+};
+
+// About: the program's emblem.
+constexpr const char* kAboutRows[] = {
+    ".....ssssss.....",
+    "...sskkkkkkdd...",
+    "..skkkkkkkkkkd..",
+    ".sGGkkkkkGGGkkd.",
+    ".skkGkkkGkkkGkd.",
+    "skkkkGGGkkkkkGGd",
+    "sMMkkkkkMMMkkkkd",
+    "skkMkkkMkkkMkkkd",
+    "skkkMMMkkkkkMMMd",
+    "sBkkkkkBBBkkkkkd",
+    ".sBkkkBkkkBkkkd.",
+    ".skBBBkkkkkBBBd.",
+    "..skkkkkkkkkkd..",
+    "...sdkkkkkkdd...",
+    ".....dddddd.....",
+};
+
+// clang-format on
+
+constexpr desk::PixelArt art(std::span<const char* const> rows)
+{
+    return {rows, kClassicColours, {}};
+}
+
+const desk::PixelArt kImages[kToolbarImageCount] = {
+    art(kSeparatorRows), art(kPeopleRows),    art(kCalendarRows), art(kBulbRows),
+    art(kSeparatorRows), art(kSeparatorRows), art(kTodayRows),    art(kMovingRows),
+    art(kSeparatorRows), art(kGridRows),      art(kSize1Rows),    art(kSize2Rows),
+    art(kSize3Rows),     art(kSeparatorRows), art(kHelpRows),     art(kAboutRows),
+};
+
+} // namespace
+
+const desk::PixelArt& toolbarImage(int slot)
+{
+    // A slot the strip does not have shows as a separator's empty image.
+    return slot >= 0 && slot < kToolbarImageCount ? kImages[slot] : kImages[0];
+}
+
+desk::Image toolbarBitmap()
+{
+    constexpr int width = kToolbarImageCount * kToolbarImageWidth;
+    desk::Image strip{desk::Bitmap(width, kToolbarImageHeight, kButtonFace),
+                      std::vector<bool>(std::size_t(width) * kToolbarImageHeight, false),
+                      {}};
+    for (int slot = 0; slot < kToolbarImageCount; ++slot) {
+        const desk::Image image = desk::imageFromArt(kImages[slot]);
+        const int left = slot * kToolbarImageWidth;
+        for (int y = 0; y < kToolbarImageHeight; ++y) {
+            for (int x = 0; x < kToolbarImageWidth; ++x) {
+                if (!image.isOpaque(x, y))
+                    continue;
+                strip.pixels.set(left + x, y, image.pixels.at(x, y));
+                strip.opaque[std::size_t(y) * width + left + x] = true;
+            }
+        }
+    }
+    return strip;
+}
+
+} // namespace win32::art
