@@ -1,0 +1,101 @@
+#include "desk/default_procedure.h"
+
+#include <string>
+
+#include "desk/drawing.h"
+#include "desk/event_loop.h"
+#include "desk/frame.h"
+#include "desk/update.h"
+#include "desk/window_manager.h"
+
+namespace desk {
+
+namespace {
+
+std::intptr_t erase(Desk& desk, const Window& w, ContextId dc)
+{
+    if (w.windowClass->background == 0)
+        return 0;
+    const DeviceContext* context = desk.contexts.find(dc);
+    if (context == nullptr)
+        return 0;
+    Rect all = context->clip.bounds().offset(-context->origin.x, -context->origin.y);
+    fillRect(desk, dc, all, w.windowClass->background);
+    return 1;
+}
+
+std::intptr_t setCursor(Desk& desk, const Window& w, const Message& m)
+{
+    // The parent has the first say, so a dialog can set the pointer over its controls.
+    if (w.parent != 0 && sendMessage(desk, w.parent, MessageId::SetCursor, m.first, m.second) != 0)
+        return 1;
+    if (HitCode(lowWord(m.second)) == HitCode::Client && w.windowClass->pointer >= 0) {
+        desk.pointer.shape = w.windowClass->pointer;
+        return 1;
+    }
+    return 0;
+}
+
+std::intptr_t sysCommand(Desk& desk, WindowId id, SysCommandKind kind)
+{
+    switch (kind) {
+    case SysCommandKind::Close: sendMessage(desk, id, MessageId::Close); break;
+    case SysCommandKind::Minimize: showWindow(desk, id, ShowCommand::Minimize); break;
+    case SysCommandKind::Maximize: showWindow(desk, id, ShowCommand::Maximize); break;
+    case SysCommandKind::Restore: showWindow(desk, id, ShowCommand::Restore); break;
+    default: break;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return 0;
+    switch (m.id) {
+    case MessageId::Close: destroyWindow(desk, id); return 0;
+    case MessageId::Paint: {
+        PaintStart p = beginPaint(desk, id);
+        endPaint(desk, p.context);
+        return 0;
+    }
+    case MessageId::EraseBackground: return erase(desk, *w, ContextId(m.first));
+    case MessageId::SetText:
+        w->text = reinterpret_cast<const char*>(m.second);
+        if (w->flags & kCaption)
+            repaintFrame(desk, id);
+        return 1;
+    case MessageId::GetText:
+        *reinterpret_cast<std::string*>(m.second) = w->text;
+        return std::intptr_t(w->text.size());
+    case MessageId::HitTest: {
+        Rect at = desk.windows.screenRect(id);
+        Point p = unpackPoint(m.second);
+        return std::intptr_t(frameHitTest(*w, {p.x - at.left, p.y - at.top}));
+    }
+    case MessageId::SetCursor: return setCursor(desk, *w, m);
+    case MessageId::MouseActivate:
+        if (w->parent != 0) {
+            auto answer = sendMessage(desk, w->parent, MessageId::MouseActivate, m.first, m.second);
+            if (answer != 0)
+                return answer;
+        }
+        return std::intptr_t(MouseActivation::Activate);
+    case MessageId::Activate:
+        if (ActivateState(m.first) != ActivateState::Inactive && w->showState != ShowState::Minimized &&
+            (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
+            setFocus(desk, id);
+        return 0;
+    case MessageId::SysCommand: return sysCommand(desk, id, SysCommandKind(m.first));
+    case MessageId::SysKeyDown:
+        if (Key(m.first) == functionKey(4) && (m.second & kAlt) && !(w->flags & kChild))
+            postMessage(desk, id, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close));
+        return 0;
+    default: return 0;
+    }
+}
+
+} // namespace desk

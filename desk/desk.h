@@ -1,0 +1,86 @@
+#pragma once
+// One run of a program on the desk: the screen, the windows, the queue, the timers, the
+// clock, the drawing objects, the resources, the input state. The host makes one, runs the
+// program's entry point on its UI thread, and drops it when the entry point has returned, so
+// runs never share anything.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desk/clock.h"
+#include "desk/device_context.h"
+#include "desk/gdi_objects.h"
+#include "desk/inbox.h"
+#include "desk/message_queue.h"
+#include "desk/paint_log.h"
+#include "desk/resources.h"
+#include "desk/timer.h"
+#include "desk/window_stack.h"
+
+namespace desk {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr Pixel kDesktopColour = rgb(0, 128, 128);
+
+// The contexts in which a modal loop hands its messages to the message filter.
+enum class FilterContext : std::uint8_t { Dialog, Menu };
+// A filter sees a message before the loop acts on it; true means it took the message.
+using MessageFilterHook = std::function<bool(const Message&, FilterContext)>;
+
+struct PointerState {
+    Point at{kScreenWidth / 2, kScreenHeight / 2};
+    PointerShape shape = 0;
+};
+
+// The last button press, for telling double clicks.
+struct ClickMemory {
+    WindowId window = 0;
+    MouseButton button = MouseButton::Left;
+    Point at;
+    Millis time = -1'000'000;
+};
+
+struct Desk {
+    explicit Desk(Clock clock);
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    Clock clock;
+    Inbox inbox;
+
+    // Screen: what the compositor made, and what changed since the presenter last looked.
+    Bitmap screen{kScreenWidth, kScreenHeight, kDesktopColour};
+    Region screenDirty;   // to be composed
+    Region presentDirty;  // composed, not yet shown
+
+    WindowStack windows;
+    std::map<std::string, std::shared_ptr<const WindowClass>> classes; // by lower-case name
+    MessageQueue queue;
+    TimerTable timers;
+    GdiObjects gdi;
+    DeviceContexts contexts;
+    Resources resources;
+    PaintLog paintLog;
+    std::vector<MessageFilterHook> messageFilters; // innermost last
+
+    WindowId focus = 0;
+    WindowId active = 0;
+    WindowId capture = 0;
+    Modifiers keyModifiers = 0;
+    MouseState mouseButtons = 0;
+    PointerState pointer;
+    ClickMemory lastClick;
+    int nestedLoops = 0; // modal loops running now (menus, dialogs, message boxes)
+    ModuleId nextModule = 1;
+};
+
+// The desk of the calling UI thread. Only the UI thread of a run has one.
+Desk& current();
+bool hasCurrent();
+void setCurrent(Desk* desk);
+
+} // namespace desk

@@ -1,0 +1,163 @@
+#include "desk/event_loop.h"
+
+#include "desk/compositor.h"
+#include "desk/input_router.h"
+#include "desk/update.h"
+#include "desk/window_manager.h"
+
+namespace desk {
+
+namespace {
+
+Message make(Desk& desk, WindowId window, MessageId id, std::uintptr_t first, std::intptr_t second)
+{
+    return {window, id, first, second, std::uint32_t(desk.clock.now()), desk.pointer.at};
+}
+
+bool takePosted(Desk& desk, Message& out, const MessageFilter& filter, bool remove)
+{
+    for (auto it = desk.queue.posted.begin(); it != desk.queue.posted.end(); ++it) {
+        if (filter.accepts(*it)) {
+            out = *it;
+            if (remove)
+                desk.queue.posted.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool takeTimer(Desk& desk, Message& out, const MessageFilter& filter, bool remove)
+{
+    const Timer* t = desk.timers.due(desk.clock.now());
+    if (t == nullptr)
+        return false;
+    Message m = make(desk, t->window, MessageId::Timer, t->id, 0);
+    if (!filter.accepts(m))
+        return false;
+    out = m;
+    if (remove)
+        desk.timers.fired(t->window, t->id, desk.clock.now());
+    return true;
+}
+
+} // namespace
+
+std::intptr_t sendMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,
+                          std::intptr_t second)
+{
+    Window* w = desk.windows.find(window);
+    if (w == nullptr || !w->procedure)
+        return 0;
+    // A copy, so that a procedure that destroys its own window finishes safely.
+    Procedure procedure = w->procedure;
+    return procedure(window, make(desk, window, id, first, second));
+}
+
+bool postMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,
+                 std::intptr_t second)
+{
+    if (window != 0 && !desk.windows.exists(window))
+        return false;
+    desk.queue.posted.push_back(make(desk, window, id, first, second));
+    return true;
+}
+
+void postQuit(Desk& desk, int exitCode)
+{
+    desk.queue.quitPosted = true;
+    desk.queue.quitCode = exitCode;
+}
+
+void collectInbox(Desk& desk)
+{
+    Delivery d = desk.inbox.collect();
+    if (d.time)
+        desk.clock.advanceTo(*d.time);
+    for (InputEvent& e : d.input) {
+        e.time = desk.clock.now();
+        desk.queue.input.push_back(e);
+    }
+    if (d.close)
+        requestClose(desk);
+    if (d.quit)
+        postQuit(desk, 0);
+    for (auto& task : d.tasks)
+        task();
+}
+
+bool peekMessage(Desk& desk, Message& out, const MessageFilter& filter, bool remove)
+{
+    collectInbox(desk);
+    if (takePosted(desk, out, filter, remove))
+        return true;
+    if (takeInput(desk, out, filter, remove))
+        return true;
+    if (desk.queue.quitPosted) {
+        Message quit = make(desk, 0, MessageId::Quit, std::uintptr_t(desk.queue.quitCode), 0);
+        // Whatever the filter, as on the platforms: a loop waiting for one window still ends.
+        out = quit;
+        if (remove)
+            desk.queue.quitPosted = false;
+        return true;
+    }
+    if (WindowId w = windowNeedingPaint(desk); w != 0) {
+        Message paint = make(desk, w, MessageId::Paint, 0, 0);
+        if (filter.accepts(paint)) {
+            out = paint; // a paint stays until the window validates its update region
+            return true;
+        }
+    }
+    return takeTimer(desk, out, filter, remove);
+}
+
+bool getMessage(Desk& desk, Message& out, const MessageFilter& filter)
+{
+    while (!peekMessage(desk, out, filter, true))
+        waitForMessage(desk);
+    return out.id != MessageId::Quit;
+}
+
+void waitForMessage(Desk& desk)
+{
+    std::optional<Inbox::TimePoint> until;
+    if (!desk.clock.isVirtual()) {
+        if (auto due = desk.timers.nextDue())
+            until = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(std::max<Millis>(0, *due - desk.clock.now()));
+    }
+    desk.inbox.block(until, [&] { compose(desk); });
+}
+
+bool translateMessage(Desk& desk, const Message& m)
+{
+    if (m.id != MessageId::KeyDown && m.id != MessageId::SysKeyDown)
+        return false;
+    char32_t c = characterOf(Key(m.first), Modifiers(m.second));
+    if (c == 0)
+        return false;
+    MessageId id = m.id == MessageId::SysKeyDown ? MessageId::SysChar : MessageId::Char;
+    desk.queue.posted.push_back(make(desk, m.window, id, c, std::intptr_t(m.second)));
+    return true;
+}
+
+std::intptr_t dispatchMessage(Desk& desk, const Message& m)
+{
+    Window* w = desk.windows.find(m.window);
+    if (w == nullptr || !w->procedure)
+        return 0;
+    Procedure procedure = w->procedure;
+    return procedure(m.window, m);
+}
+
+bool filterMessage(Desk& desk, const Message& m, FilterContext context)
+{
+    // The innermost filter is asked first; each may leave it to the next.
+    auto filters = desk.messageFilters;
+    for (auto it = filters.rbegin(); it != filters.rend(); ++it)
+        if ((*it)(m, context))
+            return true;
+    return false;
+}
+
+} // namespace desk

@@ -1,0 +1,24 @@
+#pragma once
+// Input as the host gives it: keys, characters, the mouse. It waits in the desk's input
+// queue and finds its window only when the program takes it.
+
+#include "desk/clock.h"
+#include "desk/keys.h"
+#include "desk/raster/geometry.h"
+
+namespace desk {
+
+enum class InputKind : std::uint8_t { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp };
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
+struct InputEvent {
+    InputKind kind = InputKind::MouseMove;
+    Key key = Key::None;
+    Modifiers modifiers = 0;
+    char32_t character = 0; // Char only
+    MouseButton button = MouseButton::Left;
+    Point at; // screen, mouse events only
+    Millis time = 0; // stamped by the desk when the event arrives
+};
+
+} // namespace desk

@@ -1,0 +1,499 @@
+#include "desk/window_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "desk/compositor.h"
+#include "desk/event_loop.h"
+#include "desk/frame.h"
+#include "desk/update.h"
+
+namespace desk {
+
+namespace {
+
+std::string lower(std::string s)
+{
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+Size clientSize(const Window& w)
+{
+    Rect c = clientArea(w);
+    return {c.width(), c.height()};
+}
+
+void sendSize(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return;
+    SizeKind kind = w->showState == ShowState::Minimized   ? SizeKind::Minimized
+                    : w->showState == ShowState::Maximized ? SizeKind::Maximized
+                                                           : SizeKind::Restored;
+    Size s = clientSize(*w);
+    sendMessage(desk, id, MessageId::Size, std::uintptr_t(kind), packWords(s.width, s.height));
+}
+
+void sendMove(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return;
+    Rect c = clientArea(*w);
+    sendMessage(desk, id, MessageId::Move, 0, packWords(w->rect.left + c.left, w->rect.top + c.top));
+}
+
+// A default place for top-level windows: cascading from the top left, three quarters of the
+// screen in size.
+Rect defaultRect(Desk& desk, const CreateParams& p)
+{
+    static constexpr int kStep = 26;
+    int n = int(desk.windows.topLevels().size()) % 8;
+    Rect r;
+    r.left = p.x == kUseDefault ? kStep * (n + 1) : p.x;
+    r.top = p.x == kUseDefault ? kStep * (n + 1) : p.y;
+    int width = p.width == kUseDefault ? kScreenWidth * 3 / 4 : p.width;
+    int height = p.width == kUseDefault ? kScreenHeight * 3 / 4 : p.height;
+    r.right = r.left + std::max(0, width);
+    r.bottom = r.top + std::max(0, height);
+    return r;
+}
+
+Rect givenRect(const CreateParams& p)
+{
+    auto value = [](int v) { return v == kUseDefault ? 0 : v; };
+    int x = value(p.x), y = value(p.y);
+    return {x, y, x + std::max(0, value(p.width)), y + std::max(0, value(p.height))};
+}
+
+// The store of a top-level window follows its size, keeping what it showed.
+void resizeStore(Window& w)
+{
+    int width = w.rect.width(), height = w.rect.height();
+    if (w.store.width() == width && w.store.height() == height)
+        return;
+    Bitmap fresh(width, height, kDesktopColour);
+    int cw = std::min(width, w.store.width()), ch = std::min(height, w.store.height());
+    for (int y = 0; y < ch; ++y)
+        std::copy(w.store.row(y), w.store.row(y) + cw, fresh.row(y));
+    w.store = std::move(fresh);
+}
+
+void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr || w->parent == 0)
+        return;
+    invalidate(desk, w->parent, &rectInParent, true);
+}
+
+WindowId nextToActivate(Desk& desk, WindowId leaving)
+{
+    const Window* w = desk.windows.find(leaving);
+    if (w && w->owner && desk.windows.isShown(w->owner) && desk.windows.isEnabled(w->owner))
+        return w->owner;
+    for (WindowId top : desk.windows.topLevels()) {
+        if (top != leaving && desk.windows.isShown(top) && desk.windows.isEnabled(top) &&
+            !desk.windows.find(top)->destroying)
+            return top;
+    }
+    return 0;
+}
+
+void afterHidden(Desk& desk, WindowId id)
+{
+    if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id)) {
+        const Window* w = desk.windows.find(id);
+        setFocus(desk, w && w->parent ? w->parent : 0);
+    }
+    if (desk.capture != 0 && desk.windows.isDescendant(desk.capture, id))
+        releaseCapture(desk);
+    if (desk.active == id) {
+        WindowId next = nextToActivate(desk, id);
+        if (next != 0)
+            activateWindow(desk, next, ActivateState::Active);
+        else {
+            desk.active = 0;
+            sendMessage(desk, id, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), 0);
+        }
+    }
+}
+
+void destroyTree(Desk& desk, WindowId id)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return;
+    w->destroying = true;
+    sendMessage(desk, id, MessageId::Destroy);
+    w = desk.windows.find(id);
+    if (w == nullptr)
+        return;
+    std::vector<WindowId> children = w->children;
+    for (WindowId c : children)
+        destroyTree(desk, c);
+    desk.timers.killAll(id);
+    if (desk.focus == id)
+        desk.focus = 0;
+    if (desk.capture == id)
+        desk.capture = 0;
+    if (desk.active == id)
+        desk.active = 0;
+    if (desk.lastClick.window == id)
+        desk.lastClick = {};
+    desk.windows.remove(id);
+}
+
+} // namespace
+
+bool registerClass(Desk& desk, WindowClass windowClass)
+{
+    std::string key = lower(windowClass.name);
+    if (key.empty() || desk.classes.contains(key))
+        return false;
+    desk.classes[key] = std::make_shared<const WindowClass>(std::move(windowClass));
+    return true;
+}
+
+const WindowClass* findClass(const Desk& desk, const std::string& name)
+{
+    auto it = desk.classes.find(lower(name));
+    return it == desk.classes.end() ? nullptr : it->second.get();
+}
+
+WindowId createWindow(Desk& desk, const CreateParams& p)
+{
+    auto cls = desk.classes.find(lower(p.className));
+    if (cls == desk.classes.end())
+        return 0;
+    bool child = (p.flags & kChild) != 0;
+    if (child && !desk.windows.exists(p.parent))
+        return 0;
+    auto window = std::make_unique<Window>();
+    window->windowClass = cls->second;
+    window->procedure = cls->second->procedure;
+    window->text = p.text;
+    window->flags = p.flags & ~kVisible;
+    window->dialectStyle = p.dialectStyle;
+    window->dialectExStyle = p.dialectExStyle;
+    window->parent = child ? p.parent : 0;
+    window->owner = child ? 0 : desk.windows.topLevelOf(p.parent);
+    window->controlId = child ? p.controlId : 0;
+    window->menu = child ? 0 : p.menu;
+    window->module = p.module;
+    window->rect = child ? givenRect(p) : defaultRect(desk, p);
+    window->restoreRect = window->rect;
+    Window& w = desk.windows.add(std::move(window));
+    WindowId id = w.id;
+    if (!child)
+        resizeStore(w);
+    if (sendMessage(desk, id, MessageId::Create, 0, p.createParam) == -1) {
+        destroyWindow(desk, id);
+        return 0;
+    }
+    if (!desk.windows.exists(id))
+        return 0;
+    sendSize(desk, id);
+    sendMove(desk, id);
+    if (p.flags & kVisible)
+        showWindow(desk, id, ShowCommand::Show);
+    return desk.windows.exists(id) ? id : 0;
+}
+
+bool destroyWindow(Desk& desk, WindowId id)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr || w->destroying)
+        return false;
+    // Owned windows go first, then the window hides (moving the activation on) and is told.
+    std::vector<WindowId> owned;
+    for (WindowId top : desk.windows.topLevels())
+        if (desk.windows.find(top)->owner == id)
+            owned.push_back(top);
+    for (WindowId o : owned)
+        destroyWindow(desk, o);
+    w = desk.windows.find(id);
+    if (w == nullptr)
+        return true;
+    w->destroying = true;
+    if (w->flags & kVisible) {
+        Rect inParent = w->rect;
+        markScreenDirty(desk, desk.windows.screenRect(id));
+        w->flags &= ~kVisible;
+        invalidateParentUnder(desk, id, inParent);
+        afterHidden(desk, id);
+    } else if (desk.active == id) {
+        afterHidden(desk, id);
+    }
+    if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id))
+        desk.focus = 0;
+    destroyTree(desk, id);
+    return true;
+}
+
+bool showWindow(Desk& desk, WindowId id, ShowCommand command)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return false;
+    bool wasVisible = (w->flags & kVisible) != 0;
+    bool top = (w->flags & kChild) == 0;
+    switch (command) {
+    case ShowCommand::Hide:
+        if (!wasVisible)
+            return false;
+        sendMessage(desk, id, MessageId::ShowWindow, 0);
+        placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kHideWindow);
+        return true;
+    case ShowCommand::Minimize:
+    case ShowCommand::Maximize:
+    case ShowCommand::Restore: {
+        ShowState want = command == ShowCommand::Minimize   ? ShowState::Minimized
+                         : command == ShowCommand::Maximize ? ShowState::Maximized
+                                                            : ShowState::Normal;
+        if (w->showState != want) {
+            if (w->showState == ShowState::Normal)
+                w->restoreRect = w->rect;
+            Rect to = w->restoreRect;
+            if (want == ShowState::Maximized && top)
+                to = {-kSizingBorder, -kSizingBorder, kScreenWidth + kSizingBorder,
+                      kScreenHeight + kSizingBorder};
+            if (want == ShowState::Minimized && top)
+                to = Rect::fromSize(4, kScreenHeight - 28, 160, 24);
+            w->showState = want;
+            placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kFrameChanged);
+        }
+        placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kShowWindow |
+                                         (want == ShowState::Minimized ? kNoActivate : 0));
+        return wasVisible;
+    }
+    case ShowCommand::Show:
+    case ShowCommand::ShowNoActivate:
+        if (!wasVisible)
+            sendMessage(desk, id, MessageId::ShowWindow, 1);
+        placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kShowWindow |
+                                         (command == ShowCommand::ShowNoActivate ? kNoActivate : 0));
+        return wasVisible;
+    }
+    return wasVisible;
+}
+
+bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect, PlaceFlags flags)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return false;
+    bool top = (w->flags & kChild) == 0;
+    Rect oldRect = w->rect;
+    Rect oldScreen = desk.windows.screenRect(id);
+    Rect oldClient = clientArea(*w);
+    bool wasShown = desk.windows.isShown(id);
+
+    Rect next = oldRect;
+    if (!(flags & kNoMove))
+        next = next.offset(rect.left - next.left, rect.top - next.top);
+    if (!(flags & kNoSize)) {
+        next.right = next.left + std::max(0, rect.width());
+        next.bottom = next.top + std::max(0, rect.height());
+    }
+    bool moved = next.left != oldRect.left || next.top != oldRect.top;
+    bool sized = next.width() != oldRect.width() || next.height() != oldRect.height();
+    w->rect = next;
+
+    if (!(flags & kNoZOrder)) {
+        if (insertAfter == kPlaceTop)
+            desk.windows.raise(id);
+        else if (insertAfter == kPlaceBottom)
+            desk.windows.lower(id);
+        else
+            desk.windows.placeBelow(id, insertAfter);
+    }
+    if (flags & kShowWindow)
+        w->flags |= kVisible;
+    if (flags & kHideWindow)
+        w->flags &= ~kVisible;
+    if (top)
+        resizeStore(*w);
+
+    bool shown = desk.windows.isShown(id);
+    bool changed = moved || sized || !(flags & kNoZOrder) || (flags & kFrameChanged) || shown != wasShown;
+    if (changed) {
+        markScreenDirty(desk, oldScreen);
+        markScreenDirty(desk, desk.windows.screenRect(id));
+    }
+    if (shown && !wasShown) {
+        invalidateTree(desk, id);
+        repaintFrame(desk, id);
+    } else if (shown && !(flags & kNoRedraw)) {
+        Rect newClient = clientArea(*w);
+        bool wholeAgain = !top || (flags & kFrameChanged) ||
+                          (newClient.width() != oldClient.width() && (w->windowClass->flags & kRedrawOnWidth)) ||
+                          (newClient.height() != oldClient.height() && (w->windowClass->flags & kRedrawOnHeight));
+        if (!top && (moved || sized)) {
+            invalidateParentUnder(desk, id, oldRect);
+            invalidateTree(desk, id);
+        } else if (wholeAgain && (sized || (flags & kFrameChanged))) {
+            invalidateTree(desk, id);
+        } else if (sized) {
+            Region exposed(Rect{0, 0, newClient.width(), newClient.height()});
+            exposed.subtract(Rect{0, 0, oldClient.width(), oldClient.height()});
+            if (!exposed.empty())
+                invalidateRegion(desk, id, exposed, true);
+        }
+        if (sized || (flags & kFrameChanged))
+            repaintFrame(desk, id);
+    } else if (!shown && wasShown && !top) {
+        invalidateParentUnder(desk, id, oldRect);
+    }
+    if (!shown && wasShown)
+        afterHidden(desk, id);
+
+    if (sized || (flags & kFrameChanged && clientArea(*w) != oldClient))
+        sendSize(desk, id);
+    if (moved)
+        sendMove(desk, id);
+    if (top && shown && !(flags & kNoActivate) && ((flags & kShowWindow) || !(flags & kNoZOrder)) &&
+        desk.windows.exists(id))
+        activateWindow(desk, id, ActivateState::Active);
+    return true;
+}
+
+void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
+{
+    if (topLevel == desk.active || !desk.windows.exists(topLevel))
+        return;
+    WindowId old = desk.active;
+    desk.active = topLevel;
+    if (old != 0 && desk.windows.exists(old)) {
+        sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), topLevel);
+        repaintFrame(desk, old);
+    }
+    if (!desk.windows.exists(topLevel) || desk.active != topLevel)
+        return;
+    desk.windows.raise(topLevel);
+    markScreenDirty(desk, desk.windows.screenRect(topLevel));
+    repaintFrame(desk, topLevel);
+    sendMessage(desk, topLevel, MessageId::Activate, std::uintptr_t(how), old);
+    // A window that took the activation without taking the focus leaves nobody with it.
+    if (desk.active == topLevel && desk.focus != 0 && !desk.windows.isDescendant(desk.focus, topLevel))
+        setFocus(desk, 0);
+}
+
+WindowId setFocus(Desk& desk, WindowId id)
+{
+    WindowId previous = desk.focus;
+    if (id != 0 && !desk.windows.exists(id))
+        return 0;
+    if (id == previous)
+        return previous;
+    if (id != 0) {
+        WindowId top = desk.windows.topLevelOf(id);
+        if (top != desk.active) {
+            activateWindow(desk, top, ActivateState::Active);
+            if (desk.focus == id)
+                return previous;
+            previous = desk.focus;
+        }
+    }
+    if (previous != 0 && desk.windows.exists(previous))
+        sendMessage(desk, previous, MessageId::KillFocus, id);
+    desk.focus = id;
+    if (id != 0 && desk.windows.exists(id))
+        sendMessage(desk, id, MessageId::SetFocus, previous);
+    return previous;
+}
+
+WindowId setCapture(Desk& desk, WindowId id)
+{
+    WindowId previous = desk.capture;
+    if (!desk.windows.exists(id))
+        return previous;
+    desk.capture = id;
+    if (previous != 0 && previous != id)
+        sendMessage(desk, previous, MessageId::CaptureChanged, 0, std::intptr_t(id));
+    return previous;
+}
+
+void releaseCapture(Desk& desk)
+{
+    WindowId previous = desk.capture;
+    desk.capture = 0;
+    if (previous != 0)
+        sendMessage(desk, previous, MessageId::CaptureChanged, 0, 0);
+}
+
+bool enableWindow(Desk& desk, WindowId id, bool enable)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return false;
+    bool wasDisabled = (w->flags & kDisabled) != 0;
+    if (wasDisabled == !enable)
+        return wasDisabled;
+    if (enable)
+        w->flags &= ~kDisabled;
+    else
+        w->flags |= kDisabled;
+    if (!enable) {
+        if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id))
+            setFocus(desk, 0);
+        if (desk.capture != 0 && desk.windows.isDescendant(desk.capture, id))
+            releaseCapture(desk);
+    }
+    sendMessage(desk, id, MessageId::Enable, enable ? 1 : 0);
+    return wasDisabled;
+}
+
+void setWindowText(Desk& desk, WindowId id, const std::string& utf8)
+{
+    sendMessage(desk, id, MessageId::SetText, 0, reinterpret_cast<std::intptr_t>(utf8.c_str()));
+}
+
+std::string windowText(Desk& desk, WindowId id)
+{
+    std::string text;
+    sendMessage(desk, id, MessageId::GetText, 0, reinterpret_cast<std::intptr_t>(&text));
+    return text;
+}
+
+void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr || (w->flags & kChild))
+        return;
+    w->menu = menu;
+    placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
+}
+
+void requestClose(Desk& desk)
+{
+    WindowId target = desk.active;
+    if (target == 0 || desk.windows.find(target)->owner != 0) {
+        target = 0;
+        for (WindowId top : desk.windows.topLevels()) {
+            if (desk.windows.find(top)->owner == 0) {
+                target = top;
+                break;
+            }
+        }
+    }
+    if (target != 0)
+        postMessage(desk, target, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close), 0);
+}
+
+void repaintFrame(Desk& desk, WindowId id)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr || !desk.windows.isShown(id))
+        return;
+    WindowId top = desk.windows.topLevelOf(id);
+    Window* topWindow = desk.windows.find(top);
+    Region clip = desk.windows.visibleRegion(id, false);
+    paintFrame(*w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top);
+    markStoreDirty(desk, top, clip);
+}
+
+} // namespace desk

@@ -1,0 +1,71 @@
+#pragma once
+// Making, placing, showing and destroying windows, and moving the focus, the activation and
+// the mouse capture between them.
+
+#include <climits>
+#include <string>
+
+#include "desk/desk.h"
+
+namespace desk {
+
+constexpr int kUseDefault = INT_MIN; // a coordinate or size the desk chooses
+
+struct CreateParams {
+    std::string className;
+    std::string text; // UTF-8
+    WindowFlags flags = 0;
+    std::uint32_t dialectStyle = 0;
+    std::uint32_t dialectExStyle = 0;
+    int x = kUseDefault, y = kUseDefault, width = kUseDefault, height = kUseDefault;
+    WindowId parent = 0; // child windows; for other windows the owner
+    int controlId = 0;
+    std::uint32_t menu = 0;
+    ModuleId module = 0;
+    std::intptr_t createParam = 0;
+};
+
+bool registerClass(Desk& desk, WindowClass windowClass); // false when the name is taken
+const WindowClass* findClass(const Desk& desk, const std::string& name);
+
+// 0 when the class is unknown or the window's Create answered -1.
+WindowId createWindow(Desk& desk, const CreateParams& params);
+// Destroys the window, the windows it owns and its children, each told with Destroy.
+bool destroyWindow(Desk& desk, WindowId id);
+
+enum class ShowCommand : std::uint8_t { Hide, Show, ShowNoActivate, Minimize, Maximize, Restore };
+// True when the window was visible before.
+bool showWindow(Desk& desk, WindowId id, ShowCommand command);
+
+// Where SetWindowPos puts a window among its siblings.
+constexpr WindowId kPlaceTop = 0;
+constexpr WindowId kPlaceBottom = 1;
+
+using PlaceFlags = std::uint16_t;
+constexpr PlaceFlags kNoSize = 1;
+constexpr PlaceFlags kNoMove = 2;
+constexpr PlaceFlags kNoZOrder = 4;
+constexpr PlaceFlags kNoRedraw = 8;
+constexpr PlaceFlags kNoActivate = 16;
+constexpr PlaceFlags kShowWindow = 32;
+constexpr PlaceFlags kHideWindow = 64;
+constexpr PlaceFlags kFrameChanged = 128;
+
+// Moves and sizes a window (rectangle in its parent's client coordinates, or on the screen).
+bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect, PlaceFlags flags);
+
+void activateWindow(Desk& desk, WindowId topLevel, ActivateState how);
+WindowId setFocus(Desk& desk, WindowId id); // the window that had the focus
+WindowId setCapture(Desk& desk, WindowId id);
+void releaseCapture(Desk& desk);
+bool enableWindow(Desk& desk, WindowId id, bool enable); // true when it was disabled
+void setWindowText(Desk& desk, WindowId id, const std::string& utf8);
+std::string windowText(Desk& desk, WindowId id);
+void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu);
+
+// The host's close request: Close from the system menu of the main window.
+void requestClose(Desk& desk);
+// Redraws a window's frame (after its text, activation or size changed).
+void repaintFrame(Desk& desk, WindowId id);
+
+} // namespace desk
