@@ -31,9 +31,8 @@ inline constexpr desk::Pixel kButtonFace = desk::rgb(192, 192, 192);
 // Image `slot` (0 to 15) on a transparent ground.
 const desk::PixelArt& toolbarImage(int slot);
 
-// Bitmap 115: the sixteen images side by side, 256 x 15. Every pixel the art leaves
-// transparent holds the button-face grey and stays marked transparent, so a toolbar may either
-// copy the strip as it is or draw the images over a face of its own (a checked button's).
-desk::Image toolbarBitmap();
+// Bitmap 115: the sixteen images side by side, 256 x 15, every pixel opaque, the ground in the
+// button-face grey (kButtonFace), as the toolbar's bitmap resource is drawn.
+extern const desk::PixelArt kToolbarBitmap;
 
 } // namespace win32::art

@@ -97,11 +97,10 @@ TEST(WindowsArt, ToolbarImagesAreEmptyExactlyInTheSeparatorSlots)
     }
 }
 
-TEST(WindowsArt, ToolbarStripIsSixteenColoursOnTheButtonFace)
+TEST(WindowsArt, ToolbarStripIsTheSixteenImagesOnTheButtonFaceInSixteenColours)
 {
-    const desk::Image strip = win32::art::toolbarBitmap();
-    ASSERT_EQ(strip.pixels.width(), 256);
-    ASSERT_EQ(strip.pixels.height(), 15);
+    expectWellFormed(win32::art::kToolbarBitmap, 256, 15, "bitmap 115");
+    const desk::Image strip = desk::imageFromArt(win32::art::kToolbarBitmap);
 
     std::set<desk::Pixel> colours;
     for (int slot = 0; slot < kToolbarImageCount; ++slot) {
@@ -111,9 +110,9 @@ TEST(WindowsArt, ToolbarStripIsSixteenColoursOnTheButtonFace)
                 const int sx = slot * kToolbarImageWidth + x;
                 const desk::Pixel expected =
                     image.isOpaque(x, y) ? image.pixels.at(x, y) : win32::art::kButtonFace;
+                ASSERT_TRUE(strip.isOpaque(sx, y));
                 ASSERT_EQ(strip.pixels.at(sx, y), expected)
                     << "slot " << slot << " at " << x << ", " << y;
-                ASSERT_EQ(strip.isOpaque(sx, y), image.isOpaque(x, y));
                 colours.insert(strip.pixels.at(sx, y));
             }
         }

@@ -1,8 +1,7 @@
 // Bitmap 115, the toolbar's images: one 16 x 15 image a slot, in the sixteen classic colours.
 
-#include <cstddef>
+#include <array>
 #include <span>
-#include <vector>
 
 #include "win32/art/art.h"
 #include "win32/art/palette.h"
@@ -245,40 +244,53 @@ constexpr desk::PixelArt art(std::span<const char* const> rows)
     return {rows, kClassicColours, {}};
 }
 
-const desk::PixelArt kImages[kToolbarImageCount] = {
+constexpr desk::PixelArt kImages[kToolbarImageCount] = {
     art(kSeparatorRows), art(kPeopleRows),    art(kCalendarRows), art(kBulbRows),
     art(kSeparatorRows), art(kSeparatorRows), art(kTodayRows),    art(kMovingRows),
     art(kSeparatorRows), art(kGridRows),      art(kSize1Rows),    art(kSize2Rows),
     art(kSize3Rows),     art(kSeparatorRows), art(kHelpRows),     art(kAboutRows),
 };
 
+// The strip is put together from the images when the program is compiled: image k fills
+// columns 16 k to 16 k + 15, and its transparent ground becomes the button face ('s').
+constexpr int kStripWidth = kToolbarImageCount * kToolbarImageWidth;
+static_assert(
+    [] {
+        for (const desk::PaletteEntry& e : kClassicColours)
+            if (e.key == 's')
+                return e.colour == kButtonFace;
+        return false;
+    }(),
+    "'s' is the button face");
+
+constexpr auto kStripText = [] {
+    std::array<std::array<char, kStripWidth + 1>, kToolbarImageHeight> text{};
+    for (int y = 0; y < kToolbarImageHeight; ++y) {
+        for (int slot = 0; slot < kToolbarImageCount; ++slot) {
+            for (int x = 0; x < kToolbarImageWidth; ++x) {
+                const char key = kImages[slot].rows[y][x];
+                text[y][slot * kToolbarImageWidth + x] = key == '.' ? 's' : key;
+            }
+        }
+    }
+    return text;
+}();
+
+constexpr auto kStripRows = [] {
+    std::array<const char*, kToolbarImageHeight> rows{};
+    for (int y = 0; y < kToolbarImageHeight; ++y)
+        rows[y] = kStripText[y].data();
+    return rows;
+}();
+
 } // namespace
+
+const desk::PixelArt kToolbarBitmap{kStripRows, kClassicColours, {}};
 
 const desk::PixelArt& toolbarImage(int slot)
 {
     // A slot the strip does not have shows as a separator's empty image.
     return slot >= 0 && slot < kToolbarImageCount ? kImages[slot] : kImages[0];
-}
-
-desk::Image toolbarBitmap()
-{
-    constexpr int width = kToolbarImageCount * kToolbarImageWidth;
-    desk::Image strip{desk::Bitmap(width, kToolbarImageHeight, kButtonFace),
-                      std::vector<bool>(std::size_t(width) * kToolbarImageHeight, false),
-                      {}};
-    for (int slot = 0; slot < kToolbarImageCount; ++slot) {
-        const desk::Image image = desk::imageFromArt(kImages[slot]);
-        const int left = slot * kToolbarImageWidth;
-        for (int y = 0; y < kToolbarImageHeight; ++y) {
-            for (int x = 0; x < kToolbarImageWidth; ++x) {
-                if (!image.isOpaque(x, y))
-                    continue;
-                strip.pixels.set(left + x, y, image.pixels.at(x, y));
-                strip.opaque[std::size_t(y) * width + left + x] = true;
-            }
-        }
-    }
-    return strip;
 }
 
 } // namespace win32::art
