@@ -1,0 +1,289 @@
+#include "tools/query/query.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/calendar.h"
+#include "core/cycles.h"
+#include "core/search.h"
+
+namespace query {
+
+namespace {
+
+using core::CalendarDate;
+using core::SearchCriterion;
+
+// The names of the criteria on the command line, by SearchCriterion value.
+constexpr std::array<std::string_view, 5> kCriterionNames{"high", "high-low", "low", "low-high",
+                                                          "none"};
+
+constexpr int kMaxDays = 100000;
+
+// A refusal the command reports with exit status 2, with the usage when the command line was
+// not understood.
+struct Refusal {
+    std::string message;
+    bool showUsage = false;
+};
+
+std::optional<unsigned> digits(std::string_view text, std::size_t maxLength)
+{
+    if (text.empty() || text.size() > maxLength)
+        return std::nullopt;
+    unsigned value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return value;
+}
+
+// YYYY-MM-DD, with the fields as long as the dialogs' (4, 2 and 2 digits), checked as the
+// dialogs check a typed date.
+CalendarDate parseDate(std::string_view text)
+{
+    const std::size_t first = text.find('-');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
+    if (second != std::string_view::npos) {
+        const auto year = digits(text.substr(0, first), 4);
+        const auto month = digits(text.substr(first + 1, second - first - 1), 2);
+        const auto day = digits(text.substr(second + 1), 2);
+        if (year && month && day) {
+            CalendarDate date{static_cast<std::uint8_t>(*day), static_cast<std::uint8_t>(*month),
+                              static_cast<std::uint16_t>(*year), 0};
+            if (core::validateDate(date))
+                return date;
+        }
+    }
+    throw Refusal{core::kInvalidDateText};
+}
+
+struct PersonArgument {
+    CalendarDate birth;
+    std::array<SearchCriterion, 3> criteria;
+};
+
+std::optional<SearchCriterion> parseCriterion(std::string_view name)
+{
+    for (std::size_t i = 0; i < kCriterionNames.size(); ++i) {
+        if (name == kCriterionNames[i])
+            return static_cast<SearchCriterion>(i);
+    }
+    return std::nullopt;
+}
+
+// YYYY-MM-DD:P,E,I.
+PersonArgument parsePerson(std::string_view text)
+{
+    const Refusal notUnderstood{"wavelore-query: a person is YYYY-MM-DD:P,E,I, each of P, E and "
+                                "I one of high, high-low, low, low-high or none, not \"" +
+                                    std::string(text) + "\"",
+                                true};
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw notUnderstood;
+    PersonArgument person{};
+    std::string_view rest = text.substr(colon + 1);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const std::size_t comma = cycle < 2 ? rest.find(',') : rest.size();
+        if (comma == std::string_view::npos)
+            throw notUnderstood;
+        const auto criterion = parseCriterion(rest.substr(0, comma));
+        if (!criterion)
+            throw notUnderstood;
+        person.criteria[cycle] = *criterion;
+        rest = cycle < 2 ? rest.substr(comma + 1) : std::string_view{};
+    }
+    person.birth = parseDate(text.substr(0, colon));
+    return person;
+}
+
+void checkRange(int value, int low, int high, const char* what)
+{
+    if (value < low || value > high)
+        throw Refusal{std::string(what) + " must be " + std::to_string(low) + " to " +
+                      std::to_string(high) + "."};
+}
+
+struct SearchArguments {
+    std::string start;
+    int months = 0;
+    int range = 0;
+    std::vector<std::string> people;
+    bool common = false;
+};
+
+void printResult(std::ostream& out, CalendarDate start, core::DayOffsetList result)
+{
+    for (std::uint16_t offset : core::offsetsOf(result))
+        out << core::formatResultDate(start, offset) << '\n';
+}
+
+// Releases the table however the search ends.
+struct TableHolder {
+    core::SearchTable* table;
+    ~TableHolder() { core::releaseTable(table); }
+};
+
+int runSearch(const SearchArguments& args, std::ostream& out, std::ostream& err)
+{
+    const CalendarDate start = parseDate(args.start);
+    checkRange(args.months, 0, 999, "The months");
+    checkRange(args.range, 0, 4, "The range");
+    std::vector<PersonArgument> people;
+    for (const std::string& text : args.people)
+        people.push_back(parsePerson(text));
+    if (args.common && people.size() < 2)
+        throw Refusal{"--common needs two people or more."};
+
+    TableHolder holder{core::createSearchTable(static_cast<std::int32_t>(people.size()))};
+    core::SearchTable* table = holder.table;
+    if (!table) {
+        err << core::kSearchTableNoMemoryText << '\n';
+        return 1;
+    }
+    for (std::size_t row = 0; row < people.size(); ++row) {
+        table->entries[row].birth = people[row].birth;
+        table->entries[row].criteria = people[row].criteria;
+    }
+    for (int row = 0; row < table->count; ++row) {
+        switch (core::searchPerson(*table, row, start, static_cast<std::int16_t>(args.months),
+                                   args.range)) {
+        case core::SearchOutcome::Done: break;
+        case core::SearchOutcome::StartBeforeBirth: throw Refusal{core::kStartBeforeBirthText};
+        case core::SearchOutcome::OutOfMemory: err << core::kSearchNoMemoryText << '\n'; return 1;
+        }
+    }
+
+    if (args.common) {
+        core::searchCommon(*table, args.range);
+        printResult(out, start, table->entries[table->count].result);
+    } else if (table->count == 1) {
+        printResult(out, start, table->entries[0].result);
+    } else {
+        for (int row = 0; row < table->count; ++row) {
+            out << "# " << row + 1 << '\n';
+            printResult(out, start, table->entries[row].result);
+        }
+    }
+    return 0;
+}
+
+struct ValuesArguments {
+    std::string birth;
+    std::string from;
+    int days = 0;
+    bool csv = false;
+};
+
+std::string isoDate(CalendarDate date)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// Four decimals, and never "-0.0000" for a value that rounds to zero.
+double fourDecimals(double value)
+{
+    const double rounded = std::round(value * 10000) / 10000;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+int runValues(const ValuesArguments& args, std::ostream& out)
+{
+    const CalendarDate birth = parseDate(args.birth);
+    CalendarDate day = parseDate(args.from);
+    checkRange(args.days, 0, kMaxDays, "The days");
+    if (args.csv)
+        out << "date,weekday,physical,emotional,intellectual\n";
+    for (int i = 0; i < args.days; ++i, day = core::addDays(day, 1)) {
+        const char* weekday = core::kWeekdayNames[day.weekday - 1];
+        char line[128];
+        if (args.csv) {
+            std::snprintf(line, sizeof line, "%s,%s", isoDate(day).c_str(), weekday);
+            out << line;
+            for (const core::Cycle& cycle : core::kCycles) {
+                const int phase = core::cyclePhase(birth, day, cycle);
+                std::snprintf(line, sizeof line, ",%.4f",
+                              fourDecimals(core::cycleValue(phase, cycle)));
+                out << line;
+            }
+        } else {
+            std::snprintf(line, sizeof line, "%s %s", isoDate(day).c_str(), weekday);
+            out << line;
+            for (const core::Cycle& cycle : core::kCycles) {
+                const int phase = core::cyclePhase(birth, day, cycle);
+                std::snprintf(line, sizeof line, "  %s %3d %7.4f", cycle.name, phase,
+                              fourDecimals(core::cycleValue(phase, cycle)));
+                out << line;
+            }
+        }
+        out << '\n';
+    }
+    return 0;
+}
+
+} // namespace
+
+int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    CLI::App app{"The important dates and the curve values of biorhythms.", "wavelore-query"};
+    app.require_subcommand(1);
+    app.failure_message(CLI::FailureMessage::help);
+
+    SearchArguments search;
+    CLI::App* searchCommand = app.add_subcommand(
+        "search", "Dates on which the chosen cycles are at a chosen point, for each person or "
+                  "for all together. One line per date: MM/DD/YYYY and the weekday.");
+    searchCommand->add_option("--start", search.start, "First day searched, YYYY-MM-DD")
+        ->required();
+    searchCommand->add_option("--months", search.months, "Months covered, 0 to 999")->required();
+    searchCommand
+        ->add_option("--range", search.range, "Days within which points fall together, 0 to 4")
+        ->required();
+    searchCommand
+        ->add_option("--person", search.people,
+                     "Birth date and the criteria of the Physical, Emotional and Intellectual "
+                     "cycles: YYYY-MM-DD:P,E,I with each of high, high-low, low, low-high, none")
+        ->required();
+    searchCommand->add_flag("--common", search.common,
+                            "Only the dates common to all people (two or more)");
+
+    ValuesArguments values;
+    CLI::App* valuesCommand =
+        app.add_subcommand("values", "Phase and value of each cycle, one line per day.");
+    valuesCommand->add_option("--birth", values.birth, "Birth date, YYYY-MM-DD")->required();
+    valuesCommand->add_option("--from", values.from, "First day, YYYY-MM-DD")->required();
+    valuesCommand->add_option("--days", values.days, "Number of days, 0 to 100000")->required();
+    valuesCommand->add_flag("--csv", values.csv, "Comma-separated values with a header line");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return status == 0 ? 0 : 2;
+    }
+
+    try {
+        if (searchCommand->parsed())
+            return runSearch(search, out, err);
+        return runValues(values, out);
+    } catch (const Refusal& refusal) {
+        err << refusal.message << '\n';
+        if (refusal.showUsage)
+            err << '\n' << app.help();
+        return 2;
+    }
+}
+
+} // namespace query
