@@ -15,17 +15,25 @@ constexpr Pixel rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return (Pixel(r) << 16) | (Pixel(g) << 8) | Pixel(b);
 }
-constexpr std::uint8_t redOf(Pixel p) { return std::uint8_t(p >> 16); }
-constexpr std::uint8_t greenOf(Pixel p) { return std::uint8_t(p >> 8); }
-constexpr std::uint8_t blueOf(Pixel p) { return std::uint8_t(p); }
+constexpr std::uint8_t redOf(Pixel p)
+{
+    return std::uint8_t(p >> 16);
+}
+constexpr std::uint8_t greenOf(Pixel p)
+{
+    return std::uint8_t(p >> 8);
+}
+constexpr std::uint8_t blueOf(Pixel p)
+{
+    return std::uint8_t(p);
+}
 
 class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = 0)
         : width_(width), height_(height), pixels_(std::size_t(width) * std::size_t(height), fill)
-    {
-    }
+    {}
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -24,12 +24,18 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    static Rect fromSize(int x, int y, int width, int height) { return {x, y, x + width, y + height}; }
+    static Rect fromSize(int x, int y, int width, int height)
+    {
+        return {x, y, x + width, y + height};
+    }
 
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool empty() const { return right <= left || bottom <= top; }
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool contains(Point p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
     Rect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
     Rect intersect(const Rect& o) const
     {

@@ -10,13 +10,16 @@
 #include <string_view>
 
 #include "desk/raster/bitmap.h"
+#include "desk/raster/clip_spans.h"
 #include "desk/raster/font.h"
 #include "desk/raster/pen.h"
 #include "desk/raster/region.h"
 
 namespace desk {
 
-// Where a dash pattern stands; carried from one segment of a path to the next.
+// Where a dash pattern stands; carried from one segment of a path to the next. Measured in
+// pixels along the path for cosmetic pens and in 1/256 pixel for geometric ones (pen.h gives
+// the patterns); a new path starts at 0.
 struct DashState {
     int position = 0;
 };
@@ -32,13 +35,16 @@ public:
     void fillRect(const Rect& r, Pixel colour);
 
     // A line from `from` to `to`. Cosmetic pens leave out the last point, as LineTo does;
-    // geometric pens draw the whole segment with their caps.
+    // geometric pens draw the whole segment with their caps. The dash state runs on, so a
+    // path drawn line by line keeps its pattern; the overload without one starts afresh.
     void line(Point from, Point to, const Pen& pen, DashState& dash);
     void line(Point from, Point to, const Pen& pen);
-    // One connected path: joins between segments, one dash pattern along it.
+    // One connected path: joins between segments, one dash pattern along it. A cosmetic
+    // polyline leaves out its last point; a single point draws nothing.
     void polyline(std::span<const Point> points, const Pen& pen);
 
-    // Text with its top-left at `at`. bg: opaque background colour, or none for transparent.
+    // Text with its top-left at `at`. background: the colour of an opaque box as wide as the
+    // text's advance and as high as the font, or null for transparent text.
     void text(Point at, std::u32string_view text, const Font& font, Pixel colour,
               const Pixel* background);
 
@@ -51,9 +57,13 @@ public:
     void moveArea(const Rect& area, int dx, int dy);
 
 private:
+    void cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash);
+    void geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash);
+
     Bitmap& target_;
     Point origin_;
-    Region clip_;
+    Region clip_; // always inside the target
+    ClipSpans spans_;
 };
 
 // UTF-8 in, code points out: the engine keeps its texts in UTF-8.

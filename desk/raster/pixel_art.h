@@ -14,9 +14,9 @@ struct PaletteEntry {
 };
 
 struct PixelArt {
-    std::span<const char* const> rows;      // equal lengths
+    std::span<const char* const> rows; // equal lengths
     std::span<const PaletteEntry> palette;
-    Point hotSpot;                           // for pointers
+    Point hotSpot; // for pointers
 };
 
 Image imageFromArt(const PixelArt& art);

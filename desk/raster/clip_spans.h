@@ -1,0 +1,73 @@
+#pragma once
+// The painter's clip, laid out for drawing: its bands with their spans, so that a row of pixels
+// finds the pieces it may touch without walking the whole region. Internal to the raster.
+
+#include <cstdint>
+#include <vector>
+
+#include "desk/raster/region.h"
+
+namespace desk {
+
+class ClipSpans {
+public:
+    ClipSpans() = default;
+    explicit ClipSpans(const Region& clip);
+
+    bool empty() const { return bands_.empty(); }
+    const Rect& bounds() const { return bounds_; }
+    // The whole clip is one rectangle: whatever lies inside bounds() may be drawn.
+    bool isRect() const { return rects_.size() == 1; }
+
+    bool contains(int x, int y) const;
+
+    // Calls draw(left, right) for each visible piece of [left, right) on row y.
+    template <class Draw>
+    void forEachPiece(int y, int left, int right, Draw&& draw) const
+    {
+        if (y < bounds_.top || y >= bounds_.bottom || left >= right) {
+            return;
+        }
+        if (isRect()) {
+            int l = std::max(left, bounds_.left);
+            int r = std::min(right, bounds_.right);
+            if (l < r) {
+                draw(l, r);
+            }
+            return;
+        }
+        const Band& band = bandOf(y);
+        for (std::uint32_t i = band.first; i < band.last; ++i) {
+            const Rect& c = rects_[i];
+            if (c.left >= right) {
+                break;
+            }
+            int l = std::max(left, c.left);
+            int r = std::min(right, c.right);
+            if (l < r) {
+                draw(l, r);
+            }
+        }
+    }
+
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+        std::uint32_t first = 0; // rects_[first, last) share this band
+        std::uint32_t last = 0;
+    };
+    const std::vector<Band>& bands() const { return bands_; }
+    const std::vector<Rect>& rects() const { return rects_; }
+
+private:
+    // The band that holds row y, or an empty one for a row in a gap between bands.
+    const Band& bandOf(int y) const;
+
+    std::vector<Rect> rects_;
+    std::vector<Band> bands_;
+    Rect bounds_;
+    mutable std::size_t lastBand_ = 0; // rows come in runs; start looking where the last was
+    Band gap_;
+};
+
+} // namespace desk

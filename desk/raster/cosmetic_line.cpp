@@ -1,0 +1,78 @@
+// One-pixel lines. Each step moves one pixel along the longer axis; the other coordinate is the
+// exact line's, rounded to the nearest pixel with halves going to the larger coordinate, so a
+// line covers the same pixels whichever end it starts from.
+
+#include <cstdlib>
+
+#include "desk/raster/dash.h"
+#include "desk/raster/painter.h"
+
+namespace desk {
+
+void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash)
+{
+    const long long dx = (long long)to.x - from.x;
+    const long long dy = (long long)to.y - from.y;
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    const PixelPattern pattern = cosmeticPixels(pen.style);
+    const int phase =
+        pattern.period ? ((dash.position % pattern.period) + pattern.period) % pattern.period : 0;
+    if (pattern.period) {
+        dash.position = int((phase + n) % pattern.period);
+    }
+    if (n == 0 || spans_.empty()) {
+        return;
+    }
+
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long major0 =
+        (xMajor ? (long long)from.x + origin_.x : (long long)from.y + origin_.y);
+    const long long minor0 =
+        (xMajor ? (long long)from.y + origin_.y : (long long)from.x + origin_.x);
+    const long long majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const long long dMinor = xMajor ? dy : dx;
+    const long long minorStep = dMinor < 0 ? -1 : 1;
+    const long long a = std::llabs(dMinor);
+    const Rect& b = spans_.bounds();
+    const long long lo = xMajor ? b.left : b.top;
+    const long long hi = xMajor ? b.right : b.bottom; // exclusive
+
+    // The steps whose major coordinate falls inside the clip's bounds.
+    long long kFirst = 0;
+    long long kLast = n - 1;
+    if (majorStep > 0) {
+        kFirst = std::max(kFirst, lo - major0);
+        kLast = std::min(kLast, hi - 1 - major0);
+    } else {
+        kFirst = std::max(kFirst, major0 - (hi - 1));
+        kLast = std::min(kLast, major0 - lo);
+    }
+    if (kFirst > kLast) {
+        return;
+    }
+
+    // minor(k) = minor0 + minorStep * floor((2ka + c) / 2n), c rounding halves upwards.
+    const long long twoN = 2 * n;
+    const long long numerator = 2 * kFirst * a + (minorStep > 0 ? n : n - 1);
+    long long offset = numerator / twoN;
+    long long rest = numerator % twoN;
+    for (long long k = kFirst; k <= kLast; ++k) {
+        if (!pattern.period || pattern.on[(phase + k) % pattern.period]) {
+            long long major = major0 + majorStep * k;
+            long long minor = minor0 + minorStep * offset;
+            long long x = xMajor ? major : minor;
+            long long y = xMajor ? minor : major;
+            if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
+                spans_.contains(int(x), int(y))) {
+                target_.set(int(x), int(y), pen.colour);
+            }
+        }
+        rest += 2 * a;
+        if (rest >= twoN) {
+            rest -= twoN;
+            ++offset;
+        }
+    }
+}
+
+} // namespace desk

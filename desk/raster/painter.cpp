@@ -1,0 +1,189 @@
+#include "desk/raster/painter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace desk {
+
+Painter::Painter(Bitmap& target, Point origin, Region clip)
+    : target_(target), origin_(origin), clip_(std::move(clip))
+{
+    clip_.intersect(target.bounds());
+    spans_ = ClipSpans(clip_);
+}
+
+void Painter::fillRect(const Rect& r, Pixel colour)
+{
+    const Rect area = r.offset(origin_.x, origin_.y).intersect(spans_.bounds());
+    if (area.empty()) {
+        return;
+    }
+    for (const Rect& c : clip_.rects()) {
+        const Rect piece = c.intersect(area);
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            std::fill(target_.row(y) + piece.left, target_.row(y) + piece.right, colour);
+        }
+    }
+}
+
+void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
+{
+    if (pen.style == LineStyle::Null) {
+        return;
+    }
+    if (pen.kind == PenKind::Cosmetic) {
+        cosmeticLine(from, to, pen, dash);
+    } else {
+        const Point ends[] = {from, to};
+        geometricPath(ends, pen, dash);
+    }
+}
+
+void Painter::line(Point from, Point to, const Pen& pen)
+{
+    DashState dash;
+    line(from, to, pen, dash);
+}
+
+void Painter::polyline(std::span<const Point> points, const Pen& pen)
+{
+    if (pen.style == LineStyle::Null || points.size() < 2) {
+        return;
+    }
+    DashState dash;
+    if (pen.kind == PenKind::Geometric) {
+        geometricPath(points, pen, dash);
+        return;
+    }
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        cosmeticLine(points[i], points[i + 1], pen, dash);
+    }
+}
+
+void Painter::blit(const Bitmap& source, const Rect& sourceRect, Point at)
+{
+    const Rect from = sourceRect.intersect(source.bounds());
+    if (from.empty()) {
+        return;
+    }
+    // Where the source's (0, 0) lands on the target.
+    const int dx = at.x + origin_.x - sourceRect.left;
+    const int dy = at.y + origin_.y - sourceRect.top;
+    const Rect to = from.offset(dx, dy);
+    for (const Rect& c : clip_.rects()) {
+        const Rect piece = c.intersect(to);
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            std::memcpy(target_.row(y) + piece.left, source.row(y - dy) + piece.left - dx,
+                        std::size_t(piece.width()) * sizeof(Pixel));
+        }
+    }
+}
+
+void Painter::drawImage(const Image& image, Point at)
+{
+    const Bitmap& source = image.pixels;
+    const int dx = at.x + origin_.x;
+    const int dy = at.y + origin_.y;
+    const Rect to = source.bounds().offset(dx, dy);
+    for (const Rect& c : clip_.rects()) {
+        const Rect piece = c.intersect(to);
+        for (int y = piece.top; y < piece.bottom; ++y) {
+            Pixel* out = target_.row(y);
+            const Pixel* in = source.row(y - dy);
+            for (int x = piece.left; x < piece.right; ++x) {
+                if (image.isOpaque(x - dx, y - dy)) {
+                    out[x] = in[x - dx];
+                }
+            }
+        }
+    }
+}
+
+void Painter::moveArea(const Rect& area, int dx, int dy)
+{
+    const Rect from = area.offset(origin_.x, origin_.y).intersect(target_.bounds());
+    const Rect to = from.offset(dx, dy);
+    if (from.empty() || (dx == 0 && dy == 0)) {
+        return;
+    }
+    // Rows are taken in the order that reads every source row before it is written over, and
+    // the pieces of a row likewise, so no copy of the area is needed.
+    const auto& bands = spans_.bands();
+    const auto& rects = spans_.rects();
+    auto moveRow = [&](int y, std::uint32_t first, std::uint32_t last) {
+        Pixel* row = target_.row(y);
+        const Pixel* sourceRow = target_.row(y - dy);
+        auto one = [&](std::uint32_t i) {
+            int l = std::max(rects[i].left, to.left);
+            int r = std::min(rects[i].right, to.right);
+            if (l < r) {
+                std::memmove(row + l, sourceRow + l - dx, std::size_t(r - l) * sizeof(Pixel));
+            }
+        };
+        if (dx > 0) {
+            for (std::uint32_t i = last; i-- > first;) {
+                one(i);
+            }
+        } else {
+            for (std::uint32_t i = first; i < last; ++i) {
+                one(i);
+            }
+        }
+    };
+    auto moveBand = [&](const ClipSpans::Band& band) {
+        const int top = std::max(band.top, to.top);
+        const int bottom = std::min(band.bottom, to.bottom);
+        if (dy > 0) {
+            for (int y = bottom - 1; y >= top; --y) {
+                moveRow(y, band.first, band.last);
+            }
+        } else {
+            for (int y = top; y < bottom; ++y) {
+                moveRow(y, band.first, band.last);
+            }
+        }
+    };
+    if (dy > 0) {
+        std::for_each(bands.rbegin(), bands.rend(), moveBand);
+    } else {
+        std::for_each(bands.begin(), bands.end(), moveBand);
+    }
+}
+
+void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel colour,
+                   const Pixel* background)
+{
+    const int x0 = at.x + origin_.x;
+    const int y0 = at.y + origin_.y;
+    if (background) {
+        fillRect(Rect::fromSize(at.x, at.y, font.textWidth(text), font.height), *background);
+    }
+    int x = x0;
+    for (char32_t code : text) {
+        const Glyph& glyph = font.glyph(code);
+        for (int row = 0; row < font.height; ++row) {
+            const char* ink = glyph.rows[row];
+            const int y = y0 + row;
+            if (y < spans_.bounds().top || y >= spans_.bounds().bottom) {
+                continue;
+            }
+            Pixel* out = target_.row(y);
+            for (int i = 0; ink[i];) {
+                if (ink[i] != '#') {
+                    ++i;
+                    continue;
+                }
+                int j = i;
+                while (ink[j] == '#') {
+                    ++j;
+                }
+                spans_.forEachPiece(y, x + i, x + j,
+                                    [&](int l, int r) { std::fill(out + l, out + r, colour); });
+                i = j;
+            }
+        }
+        x += glyph.advance;
+    }
+}
+
+} // namespace desk

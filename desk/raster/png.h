@@ -1,0 +1,13 @@
+#pragma once
+// Screenshots: a bitmap written as an 8-bit RGB PNG file.
+
+#include <string>
+
+#include "desk/raster/bitmap.h"
+
+namespace desk {
+
+// False when the file cannot be written; nothing is left half-written under `path` then.
+bool writePng(const Bitmap& bitmap, const std::string& path);
+
+} // namespace desk
