@@ -1,6 +1,7 @@
 // Bitmap 115, the toolbar's images: one 16 x 15 image a slot, in the sixteen classic colours.
 
 #include <array>
+#include <cstddef>
 #include <span>
 
 #include "win32/art/art.h"
@@ -144,14 +145,14 @@ constexpr const char* kGridRows[] = {
     "................",
 };
 
-// Size 1, 2 and 3: a pencil and its number.
-constexpr const char* kSize1Rows[] = {
+// Size 1, 2 and 3: a pencil, with its number in the top left corner (below).
+constexpr const char* kPencilRows[] = {
     "...........kkM..",
-    "..k.......kkMMM.",
-    ".kk......kksMMkk",
-    "..k.....kkysskk.",
-    "..k....kkyYYkk..",
-    ".kkk..kkyYYkk...",
+    "..........kkMMM.",
+    ".........kksMMkk",
+    "........kkysskk.",
+    ".......kkyYYkk..",
+    "......kkyYYkk...",
     ".....kkyYYkk....",
     "....kkyYYkk.....",
     "...kkyYYkk......",
@@ -163,40 +164,11 @@ constexpr const char* kSize1Rows[] = {
     "................",
 };
 
-constexpr const char* kSize2Rows[] = {
-    "...........kkM..",
-    ".kk.......kkMMM.",
-    "...k.....kksMMkk",
-    "..k.....kkysskk.",
-    ".k.....kkyYYkk..",
-    ".kkk..kkyYYkk...",
-    ".....kkyYYkk....",
-    "....kkyYYkk.....",
-    "...kkyYYkk......",
-    "...kyYYkk.......",
-    "...WWYkk........",
-    "..kWWkk.........",
-    "..kk............",
-    "................",
-    "................",
-};
-
-constexpr const char* kSize3Rows[] = {
-    "...........kkM..",
-    ".kk.......kkMMM.",
-    "...k.....kksMMkk",
-    "..k.....kkysskk.",
-    "...k...kkyYYkk..",
-    ".kk...kkyYYkk...",
-    ".....kkyYYkk....",
-    "....kkyYYkk.....",
-    "...kkyYYkk......",
-    "...kyYYkk.......",
-    "...WWYkk........",
-    "..kWWkk.........",
-    "..kk............",
-    "................",
-    "................",
+// The numbers of the size buttons, 3 x 5.
+constexpr const char* kNumberRows[3][5] = {
+    {".k.", "kk.", ".k.", ".k.", "kkk"},
+    {"kk.", "..k", ".k.", "k..", "kkk"},
+    {"kk.", "..k", ".k.", "..k", "kk."},
 };
 
 // Contents: a yellow question mark.
@@ -239,6 +211,40 @@ constexpr const char* kAboutRows[] = {
 
 // clang-format on
 
+// Some images are put together when the program is compiled: their text lives in a table of
+// rows, and the art points at the rows.
+template <std::size_t width>
+using ImageText = std::array<std::array<char, width + 1>, kToolbarImageHeight>;
+
+template <std::size_t length>
+constexpr auto rowsOf(const std::array<std::array<char, length>, kToolbarImageHeight>& text)
+{
+    std::array<const char*, kToolbarImageHeight> rows{};
+    for (int y = 0; y < kToolbarImageHeight; ++y)
+        rows[y] = text[y].data();
+    return rows;
+}
+
+constexpr ImageText<kToolbarImageWidth> pencilMarked(int size)
+{
+    ImageText<kToolbarImageWidth> text{};
+    for (int y = 0; y < kToolbarImageHeight; ++y)
+        for (int x = 0; x < kToolbarImageWidth; ++x)
+            text[y][x] = kPencilRows[y][x];
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 3; ++x)
+            if (const char key = kNumberRows[size - 1][y][x]; key != '.')
+                text[1 + y][1 + x] = key;
+    return text;
+}
+
+constexpr auto kSize1Text = pencilMarked(1);
+constexpr auto kSize2Text = pencilMarked(2);
+constexpr auto kSize3Text = pencilMarked(3);
+constexpr auto kSize1Rows = rowsOf(kSize1Text);
+constexpr auto kSize2Rows = rowsOf(kSize2Text);
+constexpr auto kSize3Rows = rowsOf(kSize3Text);
+
 constexpr desk::PixelArt art(std::span<const char* const> rows)
 {
     return {rows, kClassicColours, {}};
@@ -251,8 +257,7 @@ constexpr desk::PixelArt kImages[kToolbarImageCount] = {
     art(kSize3Rows),     art(kSeparatorRows), art(kHelpRows),     art(kAboutRows),
 };
 
-// The strip is put together from the images when the program is compiled: image k fills
-// columns 16 k to 16 k + 15, and its transparent ground becomes the button face ('s').
+// The strip: image k fills columns 16 k to 16 k + 15, its transparent ground the button face.
 constexpr int kStripWidth = kToolbarImageCount * kToolbarImageWidth;
 static_assert(
     [] {
@@ -264,7 +269,7 @@ static_assert(
     "'s' is the button face");
 
 constexpr auto kStripText = [] {
-    std::array<std::array<char, kStripWidth + 1>, kToolbarImageHeight> text{};
+    ImageText<kStripWidth> text{};
     for (int y = 0; y < kToolbarImageHeight; ++y) {
         for (int slot = 0; slot < kToolbarImageCount; ++slot) {
             for (int x = 0; x < kToolbarImageWidth; ++x) {
@@ -276,12 +281,7 @@ constexpr auto kStripText = [] {
     return text;
 }();
 
-constexpr auto kStripRows = [] {
-    std::array<const char*, kToolbarImageHeight> rows{};
-    for (int y = 0; y < kToolbarImageHeight; ++y)
-        rows[y] = kStripText[y].data();
-    return rows;
-}();
+constexpr auto kStripRows = rowsOf(kStripText);
 
 } // namespace
 
