@@ -36,22 +36,23 @@ void expectWellFormed(const desk::PixelArt& art, int width, int height, const st
     }
 }
 
-struct PointerCase {
+struct PictureCase {
     const char* name;
     const desk::PixelArt* art;
     desk::Point hotSpot;
+    bool pointer; // drawn over the chart, so it needs its outline
 };
 
-const PointerCase kPointers[] = {
-    {"icon 103", &win32::art::kWaveloreIcon, {16, 16}},
-    {"pointer 101", &win32::art::kCalendarPointer, {15, 15}},
-    {"pointer 102", &win32::art::kPeoplePointer, {15, 15}},
-    {"pointer 114", &win32::art::kSearchPointer, {16, 10}},
+const PictureCase kPictures[] = {
+    {"icon 103", &win32::art::kWaveloreIcon, {16, 16}, false},
+    {"pointer 101", &win32::art::kCalendarPointer, {15, 15}, true},
+    {"pointer 102", &win32::art::kPeoplePointer, {15, 15}, true},
+    {"pointer 114", &win32::art::kSearchPointer, {16, 10}, true},
 };
 
 TEST(WindowsArt, IconAndPointersAre32By32WithTheirHotSpotOnThePicture)
 {
-    for (const PointerCase& c : kPointers) {
+    for (const PictureCase& c : kPictures) {
         expectWellFormed(*c.art, 32, 32, c.name);
         EXPECT_EQ(c.art->hotSpot, c.hotSpot) << c.name;
         const desk::Image image = desk::imageFromArt(*c.art);
@@ -63,8 +64,8 @@ TEST(WindowsArt, PointersAreEdgedInBlackOrWhite)
 {
     constexpr desk::Pixel black = desk::rgb(0, 0, 0);
     constexpr desk::Pixel white = desk::rgb(255, 255, 255);
-    for (const PointerCase& c : kPointers) {
-        if (c.art == &win32::art::kWaveloreIcon)
+    for (const PictureCase& c : kPictures) {
+        if (!c.pointer)
             continue;
         const desk::Image image = desk::imageFromArt(*c.art);
         auto clear = [&](int x, int y) {
