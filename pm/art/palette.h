@@ -9,25 +9,23 @@
 
 namespace pm::art {
 
-using desk::rgb;
-
 inline constexpr std::array<desk::PaletteEntry, 16> kColours{{
-    {'k', rgb(0, 0, 0)},       // CLR_BLACK
-    {'r', rgb(128, 0, 0)},     // CLR_DARKRED
-    {'g', rgb(0, 128, 0)},     // CLR_DARKGREEN
-    {'y', rgb(128, 128, 0)},   // CLR_BROWN
-    {'b', rgb(0, 0, 128)},     // CLR_DARKBLUE
-    {'m', rgb(128, 0, 128)},   // CLR_DARKPINK
-    {'c', rgb(0, 128, 128)},   // CLR_DARKCYAN
-    {'s', rgb(204, 204, 204)}, // CLR_PALEGRAY
-    {'d', rgb(128, 128, 128)}, // CLR_DARKGRAY
-    {'R', rgb(255, 0, 0)},     // CLR_RED
-    {'G', rgb(0, 255, 0)},     // CLR_GREEN
-    {'Y', rgb(255, 255, 0)},   // CLR_YELLOW
-    {'B', rgb(0, 0, 255)},     // CLR_BLUE
-    {'M', rgb(255, 0, 255)},   // CLR_PINK
-    {'C', rgb(0, 255, 255)},   // CLR_CYAN
-    {'W', rgb(255, 255, 255)}, // CLR_WHITE
+    {'k', desk::rgb(0, 0, 0)},       // CLR_BLACK
+    {'r', desk::rgb(128, 0, 0)},     // CLR_DARKRED
+    {'g', desk::rgb(0, 128, 0)},     // CLR_DARKGREEN
+    {'y', desk::rgb(128, 128, 0)},   // CLR_BROWN
+    {'b', desk::rgb(0, 0, 128)},     // CLR_DARKBLUE
+    {'m', desk::rgb(128, 0, 128)},   // CLR_DARKPINK
+    {'c', desk::rgb(0, 128, 128)},   // CLR_DARKCYAN
+    {'s', desk::rgb(204, 204, 204)}, // CLR_PALEGRAY
+    {'d', desk::rgb(128, 128, 128)}, // CLR_DARKGRAY
+    {'R', desk::rgb(255, 0, 0)},     // CLR_RED
+    {'G', desk::rgb(0, 255, 0)},     // CLR_GREEN
+    {'Y', desk::rgb(255, 255, 0)},   // CLR_YELLOW
+    {'B', desk::rgb(0, 0, 255)},     // CLR_BLUE
+    {'M', desk::rgb(255, 0, 255)},   // CLR_PINK
+    {'C', desk::rgb(0, 255, 255)},   // CLR_CYAN
+    {'W', desk::rgb(255, 255, 255)}, // CLR_WHITE
 }};
 
 } // namespace pm::art

@@ -4,41 +4,40 @@
 // d dark grey, s silver, W white.
 
 #include <array>
+#include <cstddef>
 
 #include "desk/raster/pixel_art.h"
 
 namespace win32::art {
 
-using desk::rgb;
-
 // The sixteen colours of the classic display; the toolbar bitmap keeps to these.
 inline constexpr std::array<desk::PaletteEntry, 16> kClassicColours{{
-    {'k', rgb(0, 0, 0)},
-    {'r', rgb(128, 0, 0)},
-    {'g', rgb(0, 128, 0)},
-    {'y', rgb(128, 128, 0)},
-    {'b', rgb(0, 0, 128)},
-    {'m', rgb(128, 0, 128)},
-    {'c', rgb(0, 128, 128)},
-    {'s', rgb(192, 192, 192)},
-    {'d', rgb(128, 128, 128)},
-    {'R', rgb(255, 0, 0)},
-    {'G', rgb(0, 255, 0)},
-    {'Y', rgb(255, 255, 0)},
-    {'B', rgb(0, 0, 255)},
-    {'M', rgb(255, 0, 255)},
-    {'C', rgb(0, 255, 255)},
-    {'W', rgb(255, 255, 255)},
+    {'k', desk::rgb(0, 0, 0)},
+    {'r', desk::rgb(128, 0, 0)},
+    {'g', desk::rgb(0, 128, 0)},
+    {'y', desk::rgb(128, 128, 0)},
+    {'b', desk::rgb(0, 0, 128)},
+    {'m', desk::rgb(128, 0, 128)},
+    {'c', desk::rgb(0, 128, 128)},
+    {'s', desk::rgb(192, 192, 192)},
+    {'d', desk::rgb(128, 128, 128)},
+    {'R', desk::rgb(255, 0, 0)},
+    {'G', desk::rgb(0, 255, 0)},
+    {'Y', desk::rgb(255, 255, 0)},
+    {'B', desk::rgb(0, 0, 255)},
+    {'M', desk::rgb(255, 0, 255)},
+    {'C', desk::rgb(0, 255, 255)},
+    {'W', desk::rgb(255, 255, 255)},
 }};
 
 // The icon and the pointers are 256-colour images: the classic sixteen and a few shades more.
 inline constexpr auto kRichColours = [] {
     constexpr desk::PaletteEntry more[] = {
-        {'n', rgb(16, 16, 56)},    // the icon's night-blue disc
-        {'L', rgb(64, 128, 255)},  // a blue that shows on the dark disc
-        {'O', rgb(255, 160, 0)},   // the glow of the bulb
-        {'P', rgb(255, 255, 176)}, // the bulb's bright centre
-        {'w', rgb(232, 232, 224)}, // calendar paper
+        {'n', desk::rgb(16, 16, 56)},    // the icon's night-blue disc
+        {'L', desk::rgb(64, 128, 255)},  // a blue that shows on the dark disc
+        {'O', desk::rgb(255, 160, 0)},   // the glow of the bulb
+        {'P', desk::rgb(255, 255, 176)}, // the bulb's bright centre
+        {'w', desk::rgb(232, 232, 224)}, // calendar paper
     };
     std::array<desk::PaletteEntry, kClassicColours.size() + std::size(more)> all{};
     for (std::size_t i = 0; i < kClassicColours.size(); ++i)
