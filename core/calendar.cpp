@@ -35,9 +35,9 @@ constexpr std::int64_t daysBeforeYear(std::int64_t year)
     return 365 * (year - 1900) + leapYearsBefore(year) - leapYearsBefore(1900);
 }
 
-// The date of a day number, its year not yet cut to 16 bits. The year is counted from
-// 1 March, so that the leap day is the last day of the year and every month before it has a
-// fixed place; 146097 days are 400 Gregorian years.
+// The date of a day number, its year not yet cut to 16 bits. Inside, years start on 1 March,
+// so that the leap day is the last day of its year and every other day has a fixed place in
+// the year; 146097 days are 400 Gregorian years.
 struct CivilDate {
     std::int64_t year;
     int month;
@@ -46,7 +46,7 @@ struct CivilDate {
 
 constexpr CivilDate civilDate(std::int64_t number)
 {
-    constexpr std::int64_t kDaysFromMarch1Of0 = 693901; // to 1 January 1900
+    constexpr std::int64_t kDaysFromMarch1Of0 = 693901; // 1 March of year 0 to 1 January 1900
     const std::int64_t z = number + kDaysFromMarch1Of0;
     const std::int64_t era = floorDiv(z, 146097);
     const std::int64_t dayOfEra = z - era * 146097;
@@ -61,6 +61,10 @@ constexpr CivilDate civilDate(std::int64_t number)
 
 constexpr std::int64_t kYear0 = daysBeforeYear(0);
 constexpr std::int64_t kDaysOf16BitYears = daysBeforeYear(65536) - kYear0;
+
+static_assert(civilDate(0).year == 1900 && civilDate(0).month == 1 && civilDate(0).day == 1);
+static_assert(civilDate(-1).year == 1899 && civilDate(-1).month == 12 && civilDate(-1).day == 31);
+static_assert(civilDate(kYear0).year == 0 && civilDate(kYear0 - 1).year == -1);
 
 } // namespace
 

@@ -188,7 +188,6 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
             releaseOffsets(list);
     };
     int queried = 0;
-    int left = 0; // the cycle not queried, when two are; the one queried, when one is
     for (int cycle = 0; cycle < 3; ++cycle) {
         if (buildHitList(cycle, entry.criteria[cycle], daysSinceBirth, hitCount, hits[cycle]) ==
             SearchOutcome::OutOfMemory) {
@@ -207,16 +206,21 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
         releaseOffsets(both);
         break;
     }
-    case 2:
-        while (hits[left].offsets)
-            ++left;
-        result = mergeHotSpots(hits[(left + 1) % 3], hits[(left + 2) % 3], range);
+    case 2: {
+        // The cycle after the one left out comes first, in a circle.
+        int out = 0;
+        while (hits[out].offsets)
+            ++out;
+        result = mergeHotSpots(hits[(out + 1) % 3], hits[(out + 2) % 3], range);
         break;
-    case 1:
-        while (!hits[left].offsets)
-            ++left;
-        std::swap(result, hits[left]); // the hit list itself, with no tolerance applied
+    }
+    case 1: {
+        int only = 0;
+        while (!hits[only].offsets)
+            ++only;
+        std::swap(result, hits[only]); // the hit list itself, with no tolerance applied
         break;
+    }
     default: break;
     }
     releaseHits();
