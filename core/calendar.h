@@ -18,6 +18,7 @@ struct CalendarDate {
     std::uint16_t year; // the full year; typed dates have 1 to 9999
     std::uint8_t weekday;
 };
+static_assert(sizeof(CalendarDate) == 6);
 
 // Indexed by month; entry 0 is never used. February is 28 here; the leap day comes by rule.
 inline constexpr std::array<std::uint8_t, 13> kMonthLengths{0,  31, 28, 31, 30, 31, 30,
