@@ -81,27 +81,33 @@ std::optional<SearchCriterion> parseCriterion(std::string_view name)
     return std::nullopt;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator)) {
+        parts.push_back(text.substr(0, at));
+        text.remove_prefix(at + 1);
+    }
+    parts.push_back(text);
+    return parts;
+}
+
 // YYYY-MM-DD:P,E,I.
 PersonArgument parsePerson(std::string_view text)
 {
-    const Refusal notUnderstood{"wavelore-query: a person is YYYY-MM-DD:P,E,I, each of P, E and "
-                                "I one of high, high-low, low, low-high or none, not \"" +
-                                    std::string(text) + "\"",
-                                true};
     const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos)
-        throw notUnderstood;
+    const auto names = split(colon == std::string_view::npos ? "" : text.substr(colon + 1), ',');
     PersonArgument person{};
-    std::string_view rest = text.substr(colon + 1);
-    for (int cycle = 0; cycle < 3; ++cycle) {
-        const std::size_t comma = cycle < 2 ? rest.find(',') : rest.size();
-        if (comma == std::string_view::npos)
-            throw notUnderstood;
-        const auto criterion = parseCriterion(rest.substr(0, comma));
+    for (std::size_t cycle = 0; cycle < person.criteria.size(); ++cycle) {
+        const auto criterion =
+            names.size() == person.criteria.size() ? parseCriterion(names[cycle]) : std::nullopt;
         if (!criterion)
-            throw notUnderstood;
+            throw Refusal{"wavelore-query: a person is YYYY-MM-DD:P,E,I, each of P, E and I one "
+                          "of high, high-low, low, low-high or none, not \"" +
+                              std::string(text) + "\"",
+                          true};
         person.criteria[cycle] = *criterion;
-        rest = cycle < 2 ? rest.substr(comma + 1) : std::string_view{};
     }
     person.birth = parseDate(text.substr(0, colon));
     return person;
