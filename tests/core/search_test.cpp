@@ -364,6 +364,7 @@ TEST(ResultDate, ReadsBackTheDateAndWeekdayThatWroteIt)
 {
     std::mt19937 random(26041996);
     std::uniform_int_distribution<int> year(1, 9999), month(1, 12), offset(0, 0xFFFE);
+    int fiveDigitYears = 0;
     for (int i = 0; i < 3000; ++i) {
         const int y = i % 10 == 0 ? 9999 - i % 300 : year(random);
         const int m = month(random);
@@ -377,7 +378,9 @@ TEST(ResultDate, ReadsBackTheDateAndWeekdayThatWroteIt)
         ASSERT_EQ(shown.month, expected.month);
         ASSERT_EQ(shown.year, expected.year);
         ASSERT_EQ(shown.weekday, expected.weekday) << formatResultDate(start, k);
+        fiveDigitYears += expected.year > 9999 ? 1 : 0;
     }
+    EXPECT_GT(fiveDigitYears, 50);
 }
 
 TEST(ResultDate, TextsThatAreNoResultLineDoNotReadPastTheirEnd)
