@@ -30,6 +30,10 @@ constexpr Pixel kDesktopColour = rgb(0, 128, 128);
 enum class FilterContext : std::uint8_t { Dialog, Menu };
 // A filter sees a message before the loop acts on it; true means it took the message.
 using MessageFilterHook = std::function<bool(const Message&, FilterContext)>;
+struct MessageFilterEntry {
+    std::uint32_t id = 0;
+    MessageFilterHook hook;
+};
 
 struct PointerState {
     Point at{kScreenWidth / 2, kScreenHeight / 2};
@@ -65,7 +69,8 @@ struct Desk {
     DeviceContexts contexts;
     Resources resources;
     PaintLog paintLog;
-    std::vector<MessageFilterHook> messageFilters; // innermost last
+    std::vector<MessageFilterEntry> messageFilters; // the newest last
+    std::uint32_t nextFilterId = 1;
 
     WindowId focus = 0;
     WindowId active = 0;

@@ -108,7 +108,13 @@ bool peekMessage(Desk& desk, Message& out, const MessageFilter& filter, bool rem
             return true;
         }
     }
-    return takeTimer(desk, out, filter, remove);
+    if (takeTimer(desk, out, filter, remove))
+        return true;
+    // A loop that only peeks (a search pumping while it works) still shows its progress on a
+    // real screen.
+    if (!desk.clock.isVirtual())
+        desk.inbox.withLock([&] { compose(desk); });
+    return false;
 }
 
 bool getMessage(Desk& desk, Message& out, const MessageFilter& filter)
@@ -152,10 +158,10 @@ std::intptr_t dispatchMessage(Desk& desk, const Message& m)
 
 bool filterMessage(Desk& desk, const Message& m, FilterContext context)
 {
-    // The innermost filter is asked first; each may leave it to the next.
+    // The newest filter is asked first; each may leave it to the next.
     auto filters = desk.messageFilters;
     for (auto it = filters.rbegin(); it != filters.rend(); ++it)
-        if ((*it)(m, context))
+        if (it->hook(m, context))
             return true;
     return false;
 }

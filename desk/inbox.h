@@ -23,6 +23,19 @@ struct Delivery {
     std::vector<std::function<void()>> tasks;
 
     bool empty() const { return input.empty() && !time && !close && !quit && tasks.empty(); }
+
+    static Delivery at(Millis t)
+    {
+        Delivery d;
+        d.time = t;
+        return d;
+    }
+    static Delivery quitting()
+    {
+        Delivery d;
+        d.quit = true;
+        return d;
+    }
 };
 
 class Inbox {

@@ -21,4 +21,32 @@ struct InputEvent {
     Millis time = 0; // stamped by the desk when the event arrives
 };
 
+inline InputEvent keyEvent(InputKind kind, Key key, Modifiers modifiers)
+{
+    InputEvent e;
+    e.kind = kind;
+    e.key = key;
+    e.modifiers = modifiers;
+    return e;
+}
+
+inline InputEvent charEvent(char32_t c)
+{
+    InputEvent e;
+    e.kind = InputKind::Char;
+    e.character = c;
+    return e;
+}
+
+inline InputEvent mouseEvent(InputKind kind, Point at, MouseButton button = MouseButton::Left,
+                             Modifiers modifiers = 0)
+{
+    InputEvent e;
+    e.kind = kind;
+    e.at = at;
+    e.button = button;
+    e.modifiers = modifiers;
+    return e;
+}
+
 } // namespace desk

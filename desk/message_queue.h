@@ -3,6 +3,7 @@
 // timer messages are not queued; they are made when nothing else waits.
 
 #include <deque>
+#include <functional>
 
 #include "desk/input.h"
 #include "desk/message.h"
@@ -21,10 +22,13 @@ struct MessageFilter {
     WindowId window = 0;
     MessageId first = MessageId::Null;
     MessageId last = MessageId::Null;
+    std::function<bool(const Message&)> test; // a facade's own range, in its numbers
 
     bool accepts(const Message& m) const
     {
         if (window != 0 && m.window != window)
+            return false;
+        if (test && !test(m))
             return false;
         if (first == MessageId::Null && last == MessageId::Null)
             return true;

@@ -36,6 +36,7 @@ struct WindowClass {
     PointerShape pointer = -1; // -1: none (the shape stays as it was)
     std::int32_t icon = 0;
     std::uint32_t dialectStyle = 0; // the class style as the program's platform spelled it
+    std::uintptr_t dialectProcedure = 0; // the program's procedure as its platform calls it
 };
 
 // Window style as far as the desk acts on it; the facade keeps the platform's own bits too.
@@ -73,6 +74,7 @@ struct Window {
     int controlId = 0;
     std::intptr_t userData = 0;
     std::intptr_t dialectData = 0; // for the facade (a dialog's state, a control's record)
+    std::uintptr_t dialectProcedure = 0; // the class's, unless the program gave it its own
     ModuleId module = 0;
     std::uint32_t menu = 0; // the menu bar, 0: none
     bool destroying = false;

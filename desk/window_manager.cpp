@@ -175,6 +175,7 @@ WindowId createWindow(Desk& desk, const CreateParams& p)
     auto window = std::make_unique<Window>();
     window->windowClass = cls->second;
     window->procedure = cls->second->procedure;
+    window->dialectProcedure = cls->second->dialectProcedure;
     window->text = p.text;
     window->flags = p.flags & ~kVisible;
     window->dialectStyle = p.dialectStyle;

@@ -1,0 +1,100 @@
+#include "desk/present/dump.h"
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace desk::present {
+
+namespace {
+
+std::mutex describersLock;
+std::vector<WindowDescriber>& describers()
+{
+    static std::vector<WindowDescriber> list;
+    return list;
+}
+
+std::string handle(WindowId id) { return id == 0 ? "null" : std::to_string(id); }
+
+std::string rect(const Rect& r)
+{
+    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.right) + ", " + std::to_string(r.bottom) + "]";
+}
+
+} // namespace
+
+void addWindowDescriber(WindowDescriber describer)
+{
+    std::lock_guard lock(describersLock);
+    describers().push_back(std::move(describer));
+}
+
+std::string jsonString(std::string_view s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string dumpJson(Desk& desk)
+{
+    std::vector<WindowDescriber> extra;
+    {
+        std::lock_guard lock(describersLock);
+        extra = describers();
+    }
+    std::string out = "{\"screen\": {\"width\": " + std::to_string(kScreenWidth) +
+                      ", \"height\": " + std::to_string(kScreenHeight) + "},\n";
+    out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +
+           ", \"capture\": " + handle(desk.capture) + ",\n";
+    out += " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
+           ", \"y\": " + std::to_string(desk.pointer.at.y) + ", \"shape\": " +
+           (desk.pointer.shape == 0 ? std::string("\"arrow\"") : std::to_string(desk.pointer.shape)) +
+           "},\n";
+    out += " \"windows\": [";
+    bool firstWindow = true;
+    for (WindowId id : desk.windows.all()) {
+        const Window* w = desk.windows.find(id);
+        out += firstWindow ? "\n" : ",\n";
+        firstWindow = false;
+        out += "  {\"handle\": " + handle(id) + ", \"class\": " + jsonString(w->windowClass->name) +
+               ", \"text\": " + jsonString(w->text) + ", \"id\": " + std::to_string(w->controlId) +
+               ", \"parent\": " + handle(w->parent) + ", \"owner\": " + handle(w->owner) +
+               ", \"visible\": " + ((w->flags & kVisible) ? "true" : "false") +
+               ", \"enabled\": " + ((w->flags & kDisabled) ? "false" : "true") +
+               ", \"rect\": " + rect(desk.windows.screenRect(id)) +
+               ", \"client\": " + rect(desk.windows.clientScreenRect(id)) +
+               ", \"style\": " + std::to_string(w->dialectStyle);
+        if (w->parent == 0)
+            out += std::string(", \"minimized\": ") + (w->showState == ShowState::Minimized ? "true" : "false") +
+                   ", \"maximized\": " + (w->showState == ShowState::Maximized ? "true" : "false");
+        for (const auto& describe : extra) {
+            std::string fields = describe(desk, id);
+            if (!fields.empty())
+                out += ", " + fields;
+        }
+        out += "}";
+    }
+    out += "\n ]}\n";
+    return out;
+}
+
+} // namespace desk::present

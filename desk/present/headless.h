@@ -1,0 +1,62 @@
+#pragma once
+// The headless presenter and the in-process driver of tests and deskdrive: no display, virtual
+// time. Input given between two waits reaches the program together at an idle moment and is
+// then taken in order.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "desk/desk.h"
+#include "desk/ui_thread.h"
+
+namespace desk::present {
+
+class Headless {
+public:
+    // The virtual clock starts at `start`, or at the host's local date and time.
+    explicit Headless(std::optional<LocalTime> start = std::nullopt);
+    ~Headless(); // a program still running is closed as by quit()
+    Headless(const Headless&) = delete;
+    Headless& operator=(const Headless&) = delete;
+
+    void start(EntryPoint entry);
+    bool started() const { return thread_ != nullptr; }
+
+    // Input, delivered at the next wait.
+    void key(Key key, Modifiers modifiers = 0);
+    void type(std::string_view utf8);
+    void move(Point at);
+    void click(Point at, MouseButton button = MouseButton::Left);
+    void doubleClick(Point at);
+    void press(const InputEvent& event);
+
+    // Delivers what is pending and waits until the program is idle in whatever loop it is
+    // in, or has ended; false when it is still busy after `limit` of real time.
+    bool waitIdle(std::chrono::milliseconds limit = std::chrono::seconds(20));
+    // Moves virtual time on by `ms`, stopping at every timer that comes due on the way.
+    bool advance(Millis ms);
+    // Runs `task` on the UI thread at the next idle moment, and waits for it.
+    bool call(std::function<void()> task);
+
+    // Closes the program as Close in its system menu would, and waits for it to end; false
+    // when it did not end.
+    bool quit(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    bool finished() const;
+    int exitCode() const;
+    bool crashed() const { return thread_ && thread_->failed(); }
+
+    // Read only while the program is idle or has ended.
+    Desk& desk() { return desk_; }
+    std::string dump();
+    bool shot(const std::string& path);
+
+private:
+    Desk desk_;
+    std::unique_ptr<UiThread> thread_;
+    Delivery pending_;
+};
+
+} // namespace desk::present

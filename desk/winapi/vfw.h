@@ -1,0 +1,30 @@
+#pragma once
+// The movie window. Until the desk decodes movies, MCIWndCreate makes no window, so a
+// program skips its intro as it does when the movie cannot play.
+
+#include "desk/winapi/windows.h"
+
+constexpr DWORD MCIWNDF_NOPLAYBAR = 0x0002;
+constexpr DWORD MCIWNDF_NOMENU = 0x0008;
+constexpr DWORD MCIWNDF_NOTIFYMODE = 0x0100;
+constexpr DWORD MCIWNDF_NOTIFYPOS = 0x0200;
+constexpr DWORD MCIWNDF_NOERRORDLG = 0x4000;
+
+constexpr UINT MCIWNDM_PLAYTO = WM_USER + 123;
+constexpr UINT MCIWNDM_GET_SOURCE = WM_USER + 140;
+constexpr UINT MCIWNDM_GET_DEST = WM_USER + 142;
+constexpr UINT MCIWNDM_CAN_PLAY = WM_USER + 144;
+constexpr UINT MCIWNDM_NOTIFYMODE = WM_USER + 200;
+
+constexpr UINT MCI_PLAY = 0x0806;
+constexpr UINT MCI_SEEK = 0x0807;
+constexpr UINT MCI_STOP = 0x0808;
+
+constexpr LONG MCIWND_START = -1;
+constexpr LONG MCIWND_END = -2;
+
+constexpr LPARAM MCI_MODE_NOT_READY = 524;
+constexpr LPARAM MCI_MODE_STOP = 525;
+constexpr LPARAM MCI_MODE_PLAY = 526;
+
+HWND MCIWndCreate(HWND parent, HINSTANCE instance, DWORD style, LPCSTR file);
