@@ -1,0 +1,323 @@
+#include "desk/media/movie.h"
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/log.h>
+#include <libswscale/swscale.h>
+}
+
+namespace desk::media {
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+// A movie that will not play is skipped without a word, so the library must not speak either.
+void silenceLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+} // namespace
+
+struct Movie::Decoder {
+    std::string path;
+    std::unique_ptr<AVFormatContext, FormatCloser> format;
+    std::unique_ptr<AVCodecContext, CodecFreer> codec;
+    std::unique_ptr<AVPacket, PacketFreer> packet;
+    // The frame on show, and the one decoded after it but not yet due.
+    std::unique_ptr<AVFrame, FrameFreer> shown;
+    std::unique_ptr<AVFrame, FrameFreer> ahead;
+    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    int stream = -1;
+    AVRational rate{0, 1};
+    int frames = 0;
+    std::int64_t firstTimestamp = 0;
+    int shownIndex = -1;
+    int aheadIndex = -1;
+    bool fileEnded = false; // the decoder has been told there are no more packets
+    bool drained = false;   // and has given every frame it had
+    Bitmap scaled;
+    int scaledIndex = -1;
+
+    bool open();
+    bool seekToStart();
+    bool decodeFirst();
+    bool decodeNext(AVFrame* into);
+    int indexOf(const AVFrame* frame) const;
+    // Decodes forwards until the frame on show is the one due at k.
+    void advanceTo(int k);
+    int countFrames() const;
+};
+
+bool Movie::Decoder::open()
+{
+    silenceLibrary();
+    format.reset();
+    codec.reset();
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0) {
+        return false;
+    }
+    format.reset(opened);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0) {
+        return false;
+    }
+    const AVCodec* decoderType = nullptr;
+    stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoderType, 0);
+    if (stream < 0 || decoderType == nullptr) {
+        return false;
+    }
+    AVStream* video = format->streams[stream];
+    rate = av_guess_frame_rate(format.get(), video, nullptr);
+    if (rate.num <= 0 || rate.den <= 0) {
+        return false;
+    }
+    codec.reset(avcodec_alloc_context3(decoderType));
+    if (!codec || avcodec_parameters_to_context(codec.get(), video->codecpar) < 0 ||
+        avcodec_open2(codec.get(), decoderType, nullptr) < 0) {
+        return false;
+    }
+    packet.reset(av_packet_alloc());
+    shown.reset(av_frame_alloc());
+    ahead.reset(av_frame_alloc());
+    if (!packet || !shown || !ahead) {
+        return false;
+    }
+    frames = countFrames();
+    return decodeFirst();
+}
+
+int Movie::Decoder::countFrames() const
+{
+    const AVStream* video = format->streams[stream];
+    const AVRational framePeriod = av_inv_q(rate);
+    std::int64_t count = video->nb_frames;
+    if (count <= 0 && video->duration != AV_NOPTS_VALUE) {
+        count = av_rescale_q(video->duration, video->time_base, framePeriod);
+    }
+    if (count <= 0 && format->duration != AV_NOPTS_VALUE) {
+        count = av_rescale_q(format->duration, AV_TIME_BASE_Q, framePeriod);
+    }
+    // A file that says nothing of its length is shown as a still.
+    return int(std::clamp<std::int64_t>(count, 1, 1 << 30));
+}
+
+bool Movie::Decoder::seekToStart()
+{
+    const std::int64_t start = format->streams[stream]->start_time;
+    if (av_seek_frame(format.get(), stream, start == AV_NOPTS_VALUE ? 0 : start,
+                      AVSEEK_FLAG_BACKWARD) < 0) {
+        return false;
+    }
+    avcodec_flush_buffers(codec.get());
+    return decodeFirst();
+}
+
+bool Movie::Decoder::decodeFirst()
+{
+    fileEnded = false;
+    drained = false;
+    aheadIndex = -1;
+    scaledIndex = -1;
+    if (!decodeNext(shown.get())) {
+        return false;
+    }
+    firstTimestamp = shown->best_effort_timestamp;
+    shownIndex = 0;
+    return true;
+}
+
+bool Movie::Decoder::decodeNext(AVFrame* into)
+{
+    for (;;) {
+        const int received = avcodec_receive_frame(codec.get(), into);
+        if (received == 0) {
+            return true;
+        }
+        if (received != AVERROR(EAGAIN) || fileEnded) {
+            drained = true;
+            return false;
+        }
+        int read = 0;
+        while ((read = av_read_frame(format.get(), packet.get())) >= 0 &&
+               packet->stream_index != stream) {
+            av_packet_unref(packet.get());
+        }
+        if (read < 0) {
+            fileEnded = true;
+            avcodec_send_packet(codec.get(), nullptr);
+        } else {
+            // A damaged packet is passed over; the next one may decode.
+            avcodec_send_packet(codec.get(), packet.get());
+            av_packet_unref(packet.get());
+        }
+    }
+}
+
+int Movie::Decoder::indexOf(const AVFrame* frame) const
+{
+    const int next = shownIndex + 1;
+    const std::int64_t stamp = frame->best_effort_timestamp;
+    if (stamp == AV_NOPTS_VALUE || firstTimestamp == AV_NOPTS_VALUE) {
+        return next;
+    }
+    // Time stamps place each frame, so a frame the file left out keeps the previous one on show.
+    const std::int64_t index =
+        av_rescale_q_rnd(stamp - firstTimestamp, format->streams[stream]->time_base, av_inv_q(rate),
+                         AV_ROUND_NEAR_INF);
+    return int(std::clamp<std::int64_t>(index, next, 1 << 30));
+}
+
+void Movie::Decoder::advanceTo(int k)
+{
+    for (;;) {
+        if (aheadIndex < 0) {
+            if (drained || !decodeNext(ahead.get())) {
+                return;
+            }
+            aheadIndex = indexOf(ahead.get());
+        }
+        if (aheadIndex > k) {
+            return;
+        }
+        std::swap(shown, ahead);
+        shownIndex = std::exchange(aheadIndex, -1);
+    }
+}
+
+Movie::Movie() = default;
+
+Movie::Movie(const std::string& path) : decoder_(std::make_unique<Decoder>())
+{
+    decoder_->path = path;
+    if (!decoder_->open()) {
+        decoder_.reset();
+    }
+}
+
+Movie::~Movie() = default;
+Movie::Movie(Movie&&) noexcept = default;
+Movie& Movie::operator=(Movie&&) noexcept = default;
+
+bool Movie::canPlay() const
+{
+    return decoder_ != nullptr;
+}
+
+Size Movie::sourceSize() const
+{
+    if (!decoder_) {
+        return {};
+    }
+    const AVCodecParameters* video = decoder_->format->streams[decoder_->stream]->codecpar;
+    return {video->width, video->height};
+}
+
+int Movie::frameCount() const
+{
+    return decoder_ ? decoder_->frames : 0;
+}
+int Movie::rateNumerator() const
+{
+    return decoder_ ? decoder_->rate.num : 0;
+}
+int Movie::rateDenominator() const
+{
+    return decoder_ ? decoder_->rate.den : 1;
+}
+Millis Movie::duration() const
+{
+    return frameStart(frameCount());
+}
+
+int Movie::frameDueAt(Millis elapsed) const
+{
+    if (!decoder_ || elapsed <= 0) {
+        return 0;
+    }
+    const Millis due = elapsed * decoder_->rate.num / (Millis(1000) * decoder_->rate.den);
+    return int(std::min<Millis>(due, decoder_->frames));
+}
+
+Millis Movie::frameStart(int k) const
+{
+    if (!decoder_ || k <= 0) {
+        return 0;
+    }
+    const Millis scaledDen = Millis(1000) * decoder_->rate.den * k;
+    return (scaledDen + decoder_->rate.num - 1) / decoder_->rate.num;
+}
+
+const Bitmap& Movie::frame(int k, int width, int height)
+{
+    static const Bitmap kNothing;
+    if (!decoder_ || width <= 0 || height <= 0) {
+        return kNothing;
+    }
+    k = std::clamp(k, 0, decoder_->frames - 1);
+    if (k < decoder_->shownIndex && !rewind()) {
+        return kNothing;
+    }
+    Decoder& d = *decoder_;
+    d.advanceTo(k);
+    if (d.scaledIndex == d.shownIndex && d.scaled.width() == width && d.scaled.height() == height) {
+        return d.scaled;
+    }
+    if (d.scaled.width() != width || d.scaled.height() != height) {
+        d.scaled = Bitmap(width, height);
+    }
+    const AVFrame* source = d.shown.get();
+    d.scaler.reset(sws_getCachedContext(
+        d.scaler.release(), source->width, source->height, AVPixelFormat(source->format), width,
+        height, AV_PIX_FMT_0RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    if (!d.scaler) {
+        return d.scaled;
+    }
+    // 0RGB32 is the native-endian 0x00RRGGBB word, the bitmap's own pixel.
+    std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(d.scaled.row(0)), nullptr, nullptr,
+                               nullptr};
+    const int targetStride[4] = {width * int(sizeof(Pixel)), 0, 0, 0};
+    sws_scale(d.scaler.get(), source->data, source->linesize, 0, source->height, target,
+              targetStride);
+    // The scaler fills the unused byte; the desk's pixels keep it clear.
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = d.scaled.row(y);
+        std::transform(row, row + width, row, [](Pixel p) { return p & 0x00FFFFFF; });
+    }
+    d.scaledIndex = d.shownIndex;
+    return d.scaled;
+}
+
+bool Movie::rewind()
+{
+    if (!decoder_) {
+        return false;
+    }
+    if (decoder_->seekToStart() || decoder_->open()) {
+        return true;
+    }
+    decoder_.reset();
+    return false;
+}
+
+} // namespace desk::media

@@ -1,0 +1,143 @@
+#include "desk/media/sound.h"
+
+#include <optional>
+
+#include <SDL.h>
+
+#include "desk/media/tone.h"
+
+namespace desk::media {
+namespace {
+
+// The device is opened in this one format and SDL adapts it to the hardware, so every sound
+// is converted to it once, when it is loaded.
+constexpr int kRate = 44100;
+constexpr SDL_AudioFormat kFormat = AUDIO_S16SYS;
+constexpr int kChannels = 2;
+
+using Samples = std::vector<std::uint8_t>;
+
+std::optional<Samples> convert(const SDL_AudioSpec& from, const std::uint8_t* data,
+                               std::uint32_t length)
+{
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, kFormat, kChannels, kRate) <
+        0) {
+        return std::nullopt;
+    }
+    Samples samples(std::size_t(length) * std::size_t(cvt.len_mult));
+    std::copy(data, data + length, samples.begin());
+    cvt.buf = samples.data();
+    cvt.len = int(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) {
+        return std::nullopt;
+    }
+    samples.resize(cvt.needed ? std::size_t(cvt.len_cvt) : length);
+    return samples;
+}
+
+// The file's samples in the device format; empty but present when there is no device to
+// convert for. Nothing when the file cannot be read as a WAV file.
+std::optional<Samples> load(const std::string& file, bool forDevice)
+{
+    SDL_AudioSpec spec;
+    std::uint8_t* data = nullptr;
+    std::uint32_t length = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<Samples> samples = forDevice ? convert(spec, data, length) : Samples{};
+    SDL_FreeWAV(data);
+    return samples;
+}
+
+} // namespace
+
+SoundPlayer::SoundPlayer(SoundOutput output)
+{
+    if (output == SoundOutput::None || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return;
+    }
+    audioStarted_ = true;
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = kFormat;
+    want.channels = kChannels;
+    want.samples = 1024;
+    // No sound card is no error: the player is then silent.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
+    }
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (audioStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+Heard SoundPlayer::play(const std::string& file, PlayFlags flags)
+{
+    SoundRequest& request = requests_.emplace_back();
+    request.file = file;
+    request.flags = flags;
+    if (flags.noWait && busy()) {
+        return request.heard;
+    }
+    std::optional<Samples> samples = load(file, hasDevice());
+    if (samples) {
+        request.heard = Heard::File;
+    } else if (!flags.noDefault) {
+        request.heard = Heard::DefaultTone;
+        samples = defaultTone();
+    } else {
+        return request.heard;
+    }
+    if (!hasDevice()) {
+        return request.heard;
+    }
+    SDL_ClearQueuedAudio(device_);
+    request.audible = SDL_QueueAudio(device_, samples->data(), std::uint32_t(samples->size())) == 0;
+    while (flags.wait && busy()) {
+        SDL_Delay(10);
+    }
+    return request.heard;
+}
+
+void SoundPlayer::stop()
+{
+    SoundRequest request;
+    request.stop = true;
+    requests_.push_back(request);
+    if (hasDevice()) {
+        SDL_ClearQueuedAudio(device_);
+    }
+}
+
+bool SoundPlayer::busy() const
+{
+    return hasDevice() && SDL_GetQueuedAudioSize(device_) > 0;
+}
+
+const std::vector<std::uint8_t>& SoundPlayer::defaultTone()
+{
+    if (defaultTone_.empty() && hasDevice()) {
+        const Mix tone = media::defaultTone();
+        const std::vector<std::int16_t> pcm = toPcm16(tone);
+        SDL_AudioSpec spec{};
+        spec.freq = tone.rate;
+        spec.format = AUDIO_S16SYS;
+        spec.channels = 1;
+        defaultTone_ = convert(spec, reinterpret_cast<const std::uint8_t*>(pcm.data()),
+                               std::uint32_t(pcm.size() * sizeof(std::int16_t)))
+                           .value_or(Samples{});
+    }
+    return defaultTone_;
+}
+
+} // namespace desk::media

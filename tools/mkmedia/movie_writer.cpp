@@ -1,0 +1,143 @@
+#include <cstdio>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
+#include "tools/mkmedia/sample_media.h"
+
+namespace mkmedia {
+namespace {
+
+struct OutputCloser {
+    void operator()(AVFormatContext* f) const
+    {
+        if (f->pb != nullptr) {
+            avio_closep(&f->pb);
+        }
+        avformat_free_context(f);
+    }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct ScalerFreer {
+    void operator()(SwsContext* s) const { sws_freeContext(s); }
+};
+
+// Microsoft Video 1, the codec of the classic desktop AVI: 4 x 4 blocks of two or eight
+// colours, which keeps thin lines on black exact.
+constexpr AVCodecID kCodec = AV_CODEC_ID_MSVIDEO1;
+constexpr AVPixelFormat kCodecPixels = AV_PIX_FMT_RGB555;
+
+// Sends `frame` (or, with none, the end) to the encoder and writes what comes out.
+bool encode(AVFormatContext* file, AVCodecContext* codec, AVStream* stream, AVPacket* packet,
+            const AVFrame* frame)
+{
+    if (avcodec_send_frame(codec, frame) < 0) {
+        return false;
+    }
+    for (;;) {
+        const int received = avcodec_receive_packet(codec, packet);
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
+            return true;
+        }
+        if (received < 0) {
+            return false;
+        }
+        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        if (av_interleaved_write_frame(file, packet) < 0) {
+            return false;
+        }
+    }
+}
+
+bool failed(const std::string& path, const char* why)
+{
+    std::fprintf(stderr, "wavelore-mkmedia: %s: %s\n", path.c_str(), why);
+    return false;
+}
+
+} // namespace
+
+bool writeMovie(const std::string& path)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    AVFormatContext* allocated = nullptr;
+    if (avformat_alloc_output_context2(&allocated, nullptr, "avi", path.c_str()) < 0) {
+        return failed(path, "no AVI muxer");
+    }
+    std::unique_ptr<AVFormatContext, OutputCloser> file(allocated);
+
+    const AVCodec* encoder = avcodec_find_encoder(kCodec);
+    if (encoder == nullptr) {
+        return failed(path, "no Video 1 encoder");
+    }
+    std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(encoder));
+    AVStream* stream = avformat_new_stream(file.get(), nullptr);
+    if (!codec || stream == nullptr) {
+        return failed(path, "out of memory");
+    }
+    codec->width = kWidth;
+    codec->height = kHeight;
+    codec->pix_fmt = kCodecPixels;
+    codec->time_base = AVRational{1, kFramesPerSecond};
+    codec->framerate = AVRational{kFramesPerSecond, 1};
+    // Every frame a key frame: the encoder's skipped blocks would leave ghosts of the waves.
+    codec->keyint_min = 0;
+    stream->time_base = codec->time_base;
+    if (avcodec_open2(codec.get(), encoder, nullptr) < 0 ||
+        avcodec_parameters_from_context(stream->codecpar, codec.get()) < 0) {
+        return failed(path, "the encoder will not start");
+    }
+    if (avio_open(&file->pb, path.c_str(), AVIO_FLAG_WRITE) < 0 ||
+        avformat_write_header(file.get(), nullptr) < 0) {
+        return failed(path, "cannot write");
+    }
+
+    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+    std::unique_ptr<SwsContext, ScalerFreer> converter(
+        sws_getContext(kWidth, kHeight, AV_PIX_FMT_0RGB32, kWidth, kHeight, kCodecPixels, SWS_POINT,
+                       nullptr, nullptr, nullptr));
+    if (!frame || !packet || !converter) {
+        return failed(path, "out of memory");
+    }
+    frame->format = kCodecPixels;
+    frame->width = kWidth;
+    frame->height = kHeight;
+    if (av_frame_get_buffer(frame.get(), 0) < 0) {
+        return failed(path, "out of memory");
+    }
+    for (int k = 0; k < kFrameCount; ++k) {
+        const desk::Bitmap picture = drawFrame(k);
+        const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(0));
+        const int sourceStride = kWidth * int(sizeof(desk::Pixel));
+        if (av_frame_make_writable(frame.get()) < 0) {
+            return failed(path, "out of memory");
+        }
+        sws_scale(converter.get(), &source, &sourceStride, 0, kHeight, frame->data,
+                  frame->linesize);
+        frame->pts = k;
+        if (!encode(file.get(), codec.get(), stream, packet.get(), frame.get())) {
+            return failed(path, "encoding failed");
+        }
+    }
+    if (!encode(file.get(), codec.get(), stream, packet.get(), nullptr) ||
+        av_write_trailer(file.get()) < 0) {
+        return failed(path, "cannot finish the file");
+    }
+    return true;
+}
+
+} // namespace mkmedia
