@@ -154,16 +154,22 @@ void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
     }
 }
 
-// A row of a precomputed piece, relative to the pixel the piece starts at.
-struct ShapeSpan {
+// A pixel of a precomputed piece, relative to the pixel the piece starts at.
+struct ShapePixel {
+    std::int16_t dx;
     std::int16_t dy;
-    std::int16_t left;
-    std::int16_t right;
 };
 
+// Pixel lists come in multiples of this, padded with repeats, so stamping runs in whole
+// groups of stores.
+constexpr std::size_t kShapeStep = 4;
+
 struct Shape {
-    std::span<const ShapeSpan> spans;
-    Rect box;       // relative, the pixels it may cover
+    std::span<const ShapePixel> pixels; // the whole piece
+    // The piece without its starting cap: what a piece adds to the one it follows on from,
+    // whose end cap is that very disc.
+    std::span<const ShapePixel> tail;
+    Rect box;       // relative, around all its pixels
     int length = 0; // of the segment, in dash units
 };
 
@@ -171,7 +177,14 @@ struct Shape {
 // once and stamped: the curves of the chart are made of such.
 constexpr int kShapeReach = 8;
 constexpr int kShapeWidth = 4;
-const Shape& strokeShape(int dx, int dy, int width);
+constexpr int kShapeSide = 2 * kShapeReach + 1;
+
+// The shapes of one width, to be indexed by shapeIndex.
+const Shape* strokeShapes(int width);
+constexpr int shapeIndex(long long dx, long long dy)
+{
+    return int((dy + kShapeReach) * kShapeSide + dx + kShapeReach);
+}
 
 // The length of a segment in dash units.
 long long dashLength(long long dx, long long dy);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <climits>
+#include <set>
 #include <vector>
 
 #include "desk/raster/dash.h"
@@ -7,56 +9,82 @@
 namespace desk {
 namespace {
 
-constexpr int kSide = 2 * kShapeReach + 1;
+using PixelSet = std::set<std::pair<int, int>>; // (y, x)
+
+PixelSet piecePixels(int dx, int dy, int width)
+{
+    const Rect everywhere{-64, -64, 64, 64};
+    PixelSet pixels;
+    strokePiece(spineOf(0, 0, dx, dy, width), everywhere, [&](int y, int left, int right) {
+        for (int x = left; x < right; ++x) {
+            pixels.insert({y, x});
+        }
+    });
+    return pixels;
+}
 
 struct ShapeTable {
-    std::vector<ShapeSpan> spans;
-    std::vector<Shape> shapes; // [width - 1][dy + reach][dx + reach]
+    std::vector<ShapePixel> pixels;
+    std::vector<Shape> shapes; // [width - 1][shapeIndex(dx, dy)]
 
     ShapeTable()
     {
-        std::vector<std::pair<std::size_t, std::size_t>> ranges;
-        const Rect everywhere{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
+        struct Ranges {
+            std::size_t first, middle, last;
+        };
+        std::vector<Ranges> ranges;
         for (int width = 1; width <= kShapeWidth; ++width) {
+            const PixelSet cap = piecePixels(0, 0, width);
             for (int dy = -kShapeReach; dy <= kShapeReach; ++dy) {
                 for (int dx = -kShapeReach; dx <= kShapeReach; ++dx) {
-                    std::size_t first = spans.size();
+                    const PixelSet all = piecePixels(dx, dy, width);
                     Shape shape;
                     shape.box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-                    strokePiece(spineOf(0, 0, dx, dy, width), everywhere,
-                                [&](int y, int left, int right) {
-                                    spans.push_back(
-                                        {std::int16_t(y), std::int16_t(left), std::int16_t(right)});
-                                    shape.box.left = std::min(shape.box.left, left);
-                                    shape.box.right = std::max(shape.box.right, right);
-                                    shape.box.top = std::min(shape.box.top, y);
-                                    shape.box.bottom = std::max(shape.box.bottom, y + 1);
-                                });
+                    // The cap's pixels first, so the tail is the run after them. Both runs are
+                    // filled up to a multiple of kShapeStep with repeats of their own pixels.
+                    std::vector<std::pair<int, int>> capPart;
+                    std::vector<std::pair<int, int>> tailPart;
+                    for (const auto& p : all) {
+                        (cap.count(p) ? capPart : tailPart).push_back(p);
+                    }
+                    while (!tailPart.empty() && tailPart.size() % kShapeStep != 0) {
+                        tailPart.push_back(tailPart.back());
+                    }
+                    while (!capPart.empty() &&
+                           (capPart.size() + tailPart.size()) % kShapeStep != 0) {
+                        capPart.push_back(capPart.front());
+                    }
+                    const std::size_t capCount = capPart.size();
+                    std::vector<std::pair<int, int>> ordered = capPart;
+                    ordered.insert(ordered.end(), tailPart.begin(), tailPart.end());
+                    const std::size_t first = pixels.size();
+                    for (const auto& [y, x] : ordered) {
+                        pixels.push_back({std::int16_t(x), std::int16_t(y)});
+                        shape.box.left = std::min(shape.box.left, x);
+                        shape.box.right = std::max(shape.box.right, x + 1);
+                        shape.box.top = std::min(shape.box.top, y);
+                        shape.box.bottom = std::max(shape.box.bottom, y + 1);
+                    }
                     shape.length = int(dashLength(dx, dy));
                     shapes.push_back(shape);
-                    ranges.emplace_back(first, spans.size());
+                    ranges.push_back({first, first + capCount, pixels.size()});
                 }
             }
         }
-        // The spans are all in place now, so the views into them stay valid.
+        // The pixels are all in place now, so the views into them stay valid.
         for (std::size_t i = 0; i < shapes.size(); ++i) {
-            shapes[i].spans = {spans.data() + ranges[i].first, ranges[i].second - ranges[i].first};
+            shapes[i].pixels = {pixels.data() + ranges[i].first, ranges[i].last - ranges[i].first};
+            shapes[i].tail = {pixels.data() + ranges[i].middle, ranges[i].last - ranges[i].middle};
         }
     }
 };
 
-const ShapeTable& table()
-{
-    static const ShapeTable kTable;
-    return kTable;
-}
-
 } // namespace
 
-const Shape& strokeShape(int dx, int dy, int width)
+const Shape* strokeShapes(int width)
 {
-    return table()
-        .shapes[std::size_t(((width - 1) * kSide + dy + kShapeReach) * kSide + dx + kShapeReach)];
+    static const ShapeTable kTable;
+    return kTable.shapes.data() + std::size_t(width - 1) * kShapeSide * kShapeSide;
 }
 
 long long dashLength(long long dx, long long dy)
