@@ -34,9 +34,9 @@ LocalTime fromLocal(local_time<milliseconds> at)
 
 } // namespace
 
-Clock::Clock() : virtual_(false), realStart_(steady_clock::now()), startLocal_(toLocal(hostLocalTime()))
-{
-}
+Clock::Clock()
+    : virtual_(false), realStart_(steady_clock::now()), startLocal_(toLocal(hostLocalTime()))
+{}
 
 Clock::Clock(const LocalTime& start) : virtual_(true), startLocal_(toLocal(start)) {}
 
@@ -47,7 +47,10 @@ Millis Clock::now() const
     return duration_cast<milliseconds>(steady_clock::now() - realStart_).count();
 }
 
-LocalTime Clock::local() const { return fromLocal(startLocal_ + milliseconds{now()}); }
+LocalTime Clock::local() const
+{
+    return fromLocal(startLocal_ + milliseconds{now()});
+}
 
 void Clock::advanceTo(Millis at)
 {

@@ -85,7 +85,8 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
         }
         return std::intptr_t(MouseActivation::Activate);
     case MessageId::Activate:
-        if (ActivateState(m.first) != ActivateState::Inactive && w->showState != ShowState::Minimized &&
+        if (ActivateState(m.first) != ActivateState::Inactive &&
+            w->showState != ShowState::Minimized &&
             (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
             setFocus(desk, id);
         return 0;

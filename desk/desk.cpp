@@ -8,7 +8,10 @@ namespace {
 thread_local Desk* running = nullptr;
 } // namespace
 
-Desk::Desk(Clock c) : clock(c) { screenDirty.unite(screen.bounds()); }
+Desk::Desk(Clock c) : clock(c)
+{
+    screenDirty.unite(screen.bounds());
+}
 
 Desk& current()
 {
@@ -16,7 +19,13 @@ Desk& current()
     return *running;
 }
 
-bool hasCurrent() { return running != nullptr; }
-void setCurrent(Desk* desk) { running = desk; }
+bool hasCurrent()
+{
+    return running != nullptr;
+}
+void setCurrent(Desk* desk)
+{
+    running = desk;
+}
 
 } // namespace desk

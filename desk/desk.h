@@ -14,6 +14,7 @@
 #include "desk/device_context.h"
 #include "desk/gdi_objects.h"
 #include "desk/inbox.h"
+#include "desk/menu/menu.h"
 #include "desk/message_queue.h"
 #include "desk/paint_log.h"
 #include "desk/resources.h"
@@ -58,8 +59,8 @@ struct Desk {
 
     // Screen: what the compositor made, and what changed since the presenter last looked.
     Bitmap screen{kScreenWidth, kScreenHeight, kDesktopColour};
-    Region screenDirty;   // to be composed
-    Region presentDirty;  // composed, not yet shown
+    Region screenDirty;  // to be composed
+    Region presentDirty; // composed, not yet shown
 
     WindowStack windows;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes; // by lower-case name
@@ -68,6 +69,7 @@ struct Desk {
     GdiObjects gdi;
     DeviceContexts contexts;
     Resources resources;
+    MenuTable menus;
     PaintLog paintLog;
     std::vector<MessageFilterEntry> messageFilters; // the newest last
     std::uint32_t nextFilterId = 1;

@@ -15,6 +15,9 @@ DeviceContext* DeviceContexts::find(ContextId id)
     return it == contexts_.end() ? nullptr : &it->second;
 }
 
-void DeviceContexts::close(ContextId id) { contexts_.erase(id); }
+void DeviceContexts::close(ContextId id)
+{
+    contexts_.erase(id);
+}
 
 } // namespace desk

@@ -18,8 +18,8 @@ enum class VerticalAlign : std::uint8_t { Top, Baseline, Bottom };
 struct DeviceContext {
     WindowId window = 0;
     bool fromPaint = false;
-    Point origin;  // the window's client (0, 0) in its top-level store
-    Region clip;   // store pixels the drawing may change
+    Point origin; // the window's client (0, 0) in its top-level store
+    Region clip;  // store pixels the drawing may change
     Point position;
     Pixel textColour = rgb(0, 0, 0);
     Pixel backgroundColour = rgb(255, 255, 255);

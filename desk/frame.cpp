@@ -88,9 +88,13 @@ void paintFrame(const Window& w, Bitmap& store, Point origin, const Region& clip
     painter.fillRect({0, client.bottom, whole.right, whole.bottom}, grey);
     painter.fillRect({0, client.top, client.left, client.bottom}, grey);
     painter.fillRect({client.right, client.top, whole.right, client.bottom}, grey);
-    Pen edge{PenKind::Cosmetic, LineStyle::Solid, 1, (w.flags & kBorder) && !(w.flags & kCaption) ? rgb(0, 0, 0) : dark};
-    Point corners[] = {{0, 0}, {whole.right - 1, 0}, {whole.right - 1, whole.bottom - 1},
-                       {0, whole.bottom - 1}, {0, 0}};
+    Pen edge{PenKind::Cosmetic, LineStyle::Solid, 1,
+             (w.flags & kBorder) && !(w.flags & kCaption) ? rgb(0, 0, 0) : dark};
+    Point corners[] = {{0, 0},
+                       {whole.right - 1, 0},
+                       {whole.right - 1, whole.bottom - 1},
+                       {0, whole.bottom - 1},
+                       {0, 0}};
     painter.polyline(corners, edge);
     if (w.flags & kCaption) {
         int border = in.left;

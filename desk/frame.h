@@ -28,7 +28,6 @@ HitCode frameHitTest(const Window& window, Point at);
 
 // Draws the frame into the top-level store (or into the parent's store at `origin` for a
 // child with a border).
-void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
-                bool active);
+void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip, bool active);
 
 } // namespace desk

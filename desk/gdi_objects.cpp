@@ -60,10 +60,13 @@ GdiObject* GdiObjects::find(ObjectId id)
 bool GdiObjects::destroy(ObjectId id)
 {
     GdiObject* o = find(id);
-    if (o == nullptr || o->selections > 0)
+    if (o == nullptr)
         return false;
-    if (!o->stock)
-        objects_.erase(id);
+    if (o->stock)
+        return true;
+    if (o->selections > 0)
+        return false;
+    objects_.erase(id);
     return true;
 }
 

@@ -17,7 +17,7 @@ struct InputEvent {
     Modifiers modifiers = 0;
     char32_t character = 0; // Char only
     MouseButton button = MouseButton::Left;
-    Point at; // screen, mouse events only
+    Point at;        // screen, mouse events only
     Millis time = 0; // stamped by the desk when the event arrives
 };
 

@@ -28,7 +28,9 @@ MessageId ncButtonMessage(MouseButton b, bool down, bool twice)
 
 MouseState buttonBit(MouseButton b)
 {
-    return b == MouseButton::Left ? kLeftButton : b == MouseButton::Right ? kRightButton : kMiddleButton;
+    return b == MouseButton::Left    ? kLeftButton
+           : b == MouseButton::Right ? kRightButton
+                                     : kMiddleButton;
 }
 
 bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
@@ -85,9 +87,10 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
     bool down = e.kind == InputKind::ButtonDown;
     bool twice = down && isDoubleClick(desk, target, e);
     bool client = hit == HitCode::Client;
-    MessageId id = e.kind == InputKind::MouseMove ? (client ? MessageId::MouseMove : MessageId::NcMouseMove)
-                   : client                       ? buttonMessage(e.button, down, twice)
-                                                  : ncButtonMessage(e.button, down, twice);
+    MessageId id = e.kind == InputKind::MouseMove
+                       ? (client ? MessageId::MouseMove : MessageId::NcMouseMove)
+                   : client ? buttonMessage(e.button, down, twice)
+                            : ncButtonMessage(e.button, down, twice);
     if (id == MessageId::Null)
         return false;
 
@@ -143,8 +146,8 @@ bool takeInput(Desk& desk, Message& out, const MessageFilter& filter, bool remov
         Message m{};
         m.time = std::uint32_t(e.time);
         m.pointer = desk.pointer.at;
-        bool keyboard = e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp ||
-                        e.kind == InputKind::Char;
+        bool keyboard =
+            e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp || e.kind == InputKind::Char;
         bool made = keyboard ? keyboardMessage(desk, e, m) : mouseMessage(desk, e, m, remove);
         if (keyboard && remove)
             desk.keyModifiers = e.modifiers;

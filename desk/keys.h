@@ -25,17 +25,32 @@ enum class Key : std::uint16_t {
     Shift,
     Control,
     Alt,
-    Digit0, // Digit0 + n for n = 0 to 9
+    Digit0,                // Digit0 + n for n = 0 to 9
     Letter0 = Digit0 + 10, // Letter0 + n for a to z
     F1 = Letter0 + 26,     // F1 + n - 1 for F1 to F12
     Last = F1 + 12,
 };
 
-constexpr Key digitKey(int n) { return Key(int(Key::Digit0) + n); }
-constexpr Key letterKey(char lower) { return Key(int(Key::Letter0) + (lower - 'a')); }
-constexpr Key functionKey(int n) { return Key(int(Key::F1) + n - 1); }
-constexpr bool isLetter(Key k) { return k >= Key::Letter0 && k < Key::F1; }
-constexpr bool isDigit(Key k) { return k >= Key::Digit0 && k < Key::Letter0; }
+constexpr Key digitKey(int n)
+{
+    return Key(int(Key::Digit0) + n);
+}
+constexpr Key letterKey(char lower)
+{
+    return Key(int(Key::Letter0) + (lower - 'a'));
+}
+constexpr Key functionKey(int n)
+{
+    return Key(int(Key::F1) + n - 1);
+}
+constexpr bool isLetter(Key k)
+{
+    return k >= Key::Letter0 && k < Key::F1;
+}
+constexpr bool isDigit(Key k)
+{
+    return k >= Key::Digit0 && k < Key::Letter0;
+}
 
 // Modifier keys held with a key or a mouse event.
 using Modifiers = std::uint8_t;

@@ -13,7 +13,10 @@ const T* lookup(std::span<const T> list, int number)
 }
 } // namespace
 
-void Resources::add(ModuleId module, const ResourceTable& table) { tables_.emplace(module, table); }
+void Resources::add(ModuleId module, const ResourceTable& table)
+{
+    tables_.emplace(module, table);
+}
 
 const std::string_view* Resources::string(ModuleId module, int number) const
 {

@@ -27,7 +27,8 @@ bool TimerTable::set(WindowId window, std::uintptr_t id, Millis period, Millis n
 
 bool TimerTable::kill(WindowId window, std::uintptr_t id)
 {
-    return std::erase_if(timers_, [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
+    return std::erase_if(timers_,
+                         [&](const Timer& t) { return t.window == window && t.id == id; }) > 0;
 }
 
 void TimerTable::killAll(WindowId window)

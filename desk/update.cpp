@@ -109,7 +109,10 @@ PaintStart beginPaint(Desk& desk, WindowId id)
     return start;
 }
 
-void endPaint(Desk& desk, ContextId context) { closeContext(desk, context); }
+void endPaint(Desk& desk, ContextId context)
+{
+    closeContext(desk, context);
+}
 
 bool updateWindow(Desk& desk, WindowId id)
 {

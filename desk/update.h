@@ -21,7 +21,7 @@ WindowId windowNeedingPaint(Desk& desk);
 
 struct PaintStart {
     ContextId context = 0;
-    Rect bounds; // of the update region, client coordinates
+    Rect bounds;        // of the update region, client coordinates
     bool erase = false; // the background still needs erasing
 };
 // Takes the update region: the context draws only there. Logged in the desk's paint log.

@@ -18,7 +18,7 @@ namespace desk {
 using Procedure = std::function<std::intptr_t(WindowId, const Message&)>;
 
 using ModuleId = std::uint32_t;
-using ObjectId = std::uint32_t; // a drawing object of the desk (pen, brush, font); 0: none
+using ObjectId = std::uint32_t;    // a drawing object of the desk (pen, brush, font); 0: none
 using PointerShape = std::int32_t; // 0: the system arrow; otherwise a pointer resource
 
 // Class behaviour the desk itself acts on.
@@ -35,7 +35,7 @@ struct WindowClass {
     ObjectId background = 0;   // brush for EraseBackground; 0: none
     PointerShape pointer = -1; // -1: none (the shape stays as it was)
     std::int32_t icon = 0;
-    std::uint32_t dialectStyle = 0; // the class style as the program's platform spelled it
+    std::uint32_t dialectStyle = 0;      // the class style as the program's platform spelled it
     std::uintptr_t dialectProcedure = 0; // the program's procedure as its platform calls it
 };
 
@@ -46,10 +46,10 @@ constexpr WindowFlags kVisible = 1u << 1;
 constexpr WindowFlags kDisabled = 1u << 2;
 constexpr WindowFlags kClipSiblings = 1u << 3;
 constexpr WindowFlags kClipChildren = 1u << 4;
-constexpr WindowFlags kBorder = 1u << 5;       // a one-pixel line
-constexpr WindowFlags kCaption = 1u << 6;      // a title bar
-constexpr WindowFlags kSizingFrame = 1u << 7;  // a border the user sizes the window by
-constexpr WindowFlags kDialogFrame = 1u << 8;  // a fixed double border
+constexpr WindowFlags kBorder = 1u << 5;      // a one-pixel line
+constexpr WindowFlags kCaption = 1u << 6;     // a title bar
+constexpr WindowFlags kSizingFrame = 1u << 7; // a border the user sizes the window by
+constexpr WindowFlags kDialogFrame = 1u << 8; // a fixed double border
 constexpr WindowFlags kSystemMenu = 1u << 9;
 constexpr WindowFlags kMinimizeBox = 1u << 10;
 constexpr WindowFlags kMaximizeBox = 1u << 11;
@@ -60,28 +60,28 @@ enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };
 struct Window {
     WindowId id = 0;
     std::shared_ptr<const WindowClass> windowClass;
-    Procedure procedure; // the class's, unless the window was given its own
-    std::string text;    // UTF-8
-    WindowId parent = 0; // child windows only
-    WindowId owner = 0;  // owned top-level windows only
+    Procedure procedure;            // the class's, unless the window was given its own
+    std::string text;               // UTF-8
+    WindowId parent = 0;            // child windows only
+    WindowId owner = 0;             // owned top-level windows only
     std::vector<WindowId> children; // z-order, top first
     WindowFlags flags = 0;
     std::uint32_t dialectStyle = 0;
     std::uint32_t dialectExStyle = 0;
-    Rect rect; // the window rectangle: screen for top-level windows, parent client otherwise
+    Rect rect;        // the window rectangle: screen for top-level windows, parent client otherwise
     Rect restoreRect; // the rectangle to restore to from minimised or maximised
     ShowState showState = ShowState::Normal;
     int controlId = 0;
     std::intptr_t userData = 0;
-    std::intptr_t dialectData = 0; // for the facade (a dialog's state, a control's record)
+    std::intptr_t dialectData = 0;       // for the facade (a dialog's state, a control's record)
     std::uintptr_t dialectProcedure = 0; // the class's, unless the program gave it its own
     ModuleId module = 0;
     std::uint32_t menu = 0; // the menu bar, 0: none
     bool destroying = false;
 
-    Region update;    // client coordinates
+    Region update; // client coordinates
     bool eraseNeeded = false;
-    Bitmap store;     // top-level windows only: the window's pixels, window coordinates
+    Bitmap store; // top-level windows only: the window's pixels, window coordinates
 };
 
 } // namespace desk

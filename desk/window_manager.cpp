@@ -43,7 +43,8 @@ void sendMove(Desk& desk, WindowId id)
     if (w == nullptr)
         return;
     Rect c = clientArea(*w);
-    sendMessage(desk, id, MessageId::Move, 0, packWords(w->rect.left + c.left, w->rect.top + c.top));
+    sendMessage(desk, id, MessageId::Move, 0,
+                packWords(w->rect.left + c.left, w->rect.top + c.top));
 }
 
 // A default place for top-level windows: cascading from the top left, three quarters of the
@@ -267,16 +268,18 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
             w->showState = want;
             placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kFrameChanged);
         }
-        placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kShowWindow |
-                                         (want == ShowState::Minimized ? kNoActivate : 0));
+        placeWindow(desk, id, 0, {},
+                    kNoMove | kNoSize | kNoZOrder | kShowWindow |
+                        (want == ShowState::Minimized ? kNoActivate : 0));
         return wasVisible;
     }
     case ShowCommand::Show:
     case ShowCommand::ShowNoActivate:
         if (!wasVisible)
             sendMessage(desk, id, MessageId::ShowWindow, 1);
-        placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kShowWindow |
-                                         (command == ShowCommand::ShowNoActivate ? kNoActivate : 0));
+        placeWindow(desk, id, 0, {},
+                    kNoMove | kNoSize | kNoZOrder | kShowWindow |
+                        (command == ShowCommand::ShowNoActivate ? kNoActivate : 0));
         return wasVisible;
     }
     return wasVisible;
@@ -320,7 +323,8 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
         resizeStore(*w);
 
     bool shown = desk.windows.isShown(id);
-    bool changed = moved || sized || !(flags & kNoZOrder) || (flags & kFrameChanged) || shown != wasShown;
+    bool changed =
+        moved || sized || !(flags & kNoZOrder) || (flags & kFrameChanged) || shown != wasShown;
     if (changed) {
         markScreenDirty(desk, oldScreen);
         markScreenDirty(desk, desk.windows.screenRect(id));
@@ -330,9 +334,10 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
         repaintFrame(desk, id);
     } else if (shown && !(flags & kNoRedraw)) {
         Rect newClient = clientArea(*w);
-        bool wholeAgain = !top || (flags & kFrameChanged) ||
-                          (newClient.width() != oldClient.width() && (w->windowClass->flags & kRedrawOnWidth)) ||
-                          (newClient.height() != oldClient.height() && (w->windowClass->flags & kRedrawOnHeight));
+        bool wholeAgain =
+            !top || (flags & kFrameChanged) ||
+            (newClient.width() != oldClient.width() && (w->windowClass->flags & kRedrawOnWidth)) ||
+            (newClient.height() != oldClient.height() && (w->windowClass->flags & kRedrawOnHeight));
         if (!top && (moved || sized)) {
             invalidateParentUnder(desk, id, oldRect);
             invalidateTree(desk, id);
@@ -369,7 +374,8 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
     WindowId old = desk.active;
     desk.active = topLevel;
     if (old != 0 && desk.windows.exists(old)) {
-        sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), topLevel);
+        sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive),
+                    topLevel);
         repaintFrame(desk, old);
     }
     if (!desk.windows.exists(topLevel) || desk.active != topLevel)
@@ -379,7 +385,8 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
     repaintFrame(desk, topLevel);
     sendMessage(desk, topLevel, MessageId::Activate, std::uintptr_t(how), old);
     // A window that took the activation without taking the focus leaves nobody with it.
-    if (desk.active == topLevel && desk.focus != 0 && !desk.windows.isDescendant(desk.focus, topLevel))
+    if (desk.active == topLevel && desk.focus != 0 &&
+        !desk.windows.isDescendant(desk.focus, topLevel))
         setFocus(desk, 0);
 }
 

@@ -171,8 +171,8 @@ Region WindowStack::visibleRegion(WindowId id, bool client) const
     if (w == nullptr || !isShown(id))
         return {};
     Point o = storeOffset(id);
-    Rect own = client ? clientArea(*w).offset(o.x, o.y) : Rect{o.x, o.y, o.x + w->rect.width(),
-                                                             o.y + w->rect.height()};
+    Rect own = client ? clientArea(*w).offset(o.x, o.y)
+                      : Rect{o.x, o.y, o.x + w->rect.width(), o.y + w->rect.height()};
     Region region(own);
     // Every ancestor's client area bounds what a child can show.
     for (const Window* a = w; a->parent != 0;) {
@@ -187,7 +187,8 @@ Region WindowStack::visibleRegion(WindowId id, bool client) const
                 const Window* sw = find(s);
                 if (sw->flags & kVisible) {
                     Point so = storeOffset(s);
-                    region.subtract(Rect::fromSize(so.x, so.y, sw->rect.width(), sw->rect.height()));
+                    region.subtract(
+                        Rect::fromSize(so.x, so.y, sw->rect.width(), sw->rect.height()));
                 }
             }
         }

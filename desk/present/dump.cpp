@@ -15,7 +15,10 @@ std::vector<WindowDescriber>& describers()
     return list;
 }
 
-std::string handle(WindowId id) { return id == 0 ? "null" : std::to_string(id); }
+std::string handle(WindowId id)
+{
+    return id == 0 ? "null" : std::to_string(id);
+}
 
 std::string rect(const Rect& r)
 {
@@ -65,10 +68,11 @@ std::string dumpJson(Desk& desk)
                       ", \"height\": " + std::to_string(kScreenHeight) + "},\n";
     out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +
            ", \"capture\": " + handle(desk.capture) + ",\n";
-    out += " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
-           ", \"y\": " + std::to_string(desk.pointer.at.y) + ", \"shape\": " +
-           (desk.pointer.shape == 0 ? std::string("\"arrow\"") : std::to_string(desk.pointer.shape)) +
-           "},\n";
+    out +=
+        " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
+        ", \"y\": " + std::to_string(desk.pointer.at.y) + ", \"shape\": " +
+        (desk.pointer.shape == 0 ? std::string("\"arrow\"") : std::to_string(desk.pointer.shape)) +
+        "},\n";
     out += " \"windows\": [";
     bool firstWindow = true;
     for (WindowId id : desk.windows.all()) {
@@ -84,7 +88,8 @@ std::string dumpJson(Desk& desk)
                ", \"client\": " + rect(desk.windows.clientScreenRect(id)) +
                ", \"style\": " + std::to_string(w->dialectStyle);
         if (w->parent == 0)
-            out += std::string(", \"minimized\": ") + (w->showState == ShowState::Minimized ? "true" : "false") +
+            out += std::string(", \"minimized\": ") +
+                   (w->showState == ShowState::Minimized ? "true" : "false") +
                    ", \"maximized\": " + (w->showState == ShowState::Maximized ? "true" : "false");
         for (const auto& describe : extra) {
             std::string fields = describe(desk, id);

@@ -36,8 +36,7 @@ bool keyFor(char32_t c, Key& key, Modifiers& modifiers)
 
 Headless::Headless(std::optional<LocalTime> start)
     : desk_(Clock(start ? *start : Clock::hostLocalTime()))
-{
-}
+{}
 
 Headless::~Headless()
 {
@@ -49,9 +48,15 @@ Headless::~Headless()
     }
 }
 
-void Headless::start(EntryPoint entry) { thread_ = std::make_unique<UiThread>(desk_, std::move(entry)); }
+void Headless::start(EntryPoint entry)
+{
+    thread_ = std::make_unique<UiThread>(desk_, std::move(entry));
+}
 
-void Headless::press(const InputEvent& event) { pending_.input.push_back(event); }
+void Headless::press(const InputEvent& event)
+{
+    pending_.input.push_back(event);
+}
 
 void Headless::key(Key key, Modifiers modifiers)
 {
@@ -71,7 +76,10 @@ void Headless::type(std::string_view utf8)
     }
 }
 
-void Headless::move(Point at) { press(mouseEvent(InputKind::MouseMove, at)); }
+void Headless::move(Point at)
+{
+    press(mouseEvent(InputKind::MouseMove, at));
+}
 
 void Headless::click(Point at, MouseButton button)
 {
@@ -134,11 +142,23 @@ bool Headless::quit(std::chrono::milliseconds limit)
     return finished();
 }
 
-bool Headless::finished() const { return !thread_ || desk_.inbox.finished(); }
-int Headless::exitCode() const { return desk_.inbox.exitCode(); }
+bool Headless::finished() const
+{
+    return !thread_ || desk_.inbox.finished();
+}
+int Headless::exitCode() const
+{
+    return desk_.inbox.exitCode();
+}
 
-std::string Headless::dump() { return dumpJson(desk_); }
+std::string Headless::dump()
+{
+    return dumpJson(desk_);
+}
 
-bool Headless::shot(const std::string& path) { return writePng(desk_.screen, path); }
+bool Headless::shot(const std::string& path)
+{
+    return writePng(desk_.screen, path);
+}
 
 } // namespace desk::present

@@ -20,13 +20,27 @@ Key keyOf(SDL_Keycode k)
     if (k >= SDLK_F1 && k <= SDLK_F12)
         return functionKey(int(k - SDLK_F1) + 1);
     static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter},      {SDLK_ESCAPE, Key::Escape}, {SDLK_SPACE, Key::Space},
-        {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_END, Key::End},
-        {SDLK_HOME, Key::Home},           {SDLK_LEFT, Key::Left},     {SDLK_UP, Key::Up},
-        {SDLK_RIGHT, Key::Right},         {SDLK_DOWN, Key::Down},     {SDLK_INSERT, Key::Insert},
-        {SDLK_DELETE, Key::Delete},       {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},       {SDLK_RCTRL, Key::Control}, {SDLK_LALT, Key::Alt},
+        {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_TAB, Key::Tab},
+        {SDLK_RETURN, Key::Enter},
+        {SDLK_KP_ENTER, Key::Enter},
+        {SDLK_ESCAPE, Key::Escape},
+        {SDLK_SPACE, Key::Space},
+        {SDLK_PAGEUP, Key::PageUp},
+        {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_END, Key::End},
+        {SDLK_HOME, Key::Home},
+        {SDLK_LEFT, Key::Left},
+        {SDLK_UP, Key::Up},
+        {SDLK_RIGHT, Key::Right},
+        {SDLK_DOWN, Key::Down},
+        {SDLK_INSERT, Key::Insert},
+        {SDLK_DELETE, Key::Delete},
+        {SDLK_LSHIFT, Key::Shift},
+        {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LCTRL, Key::Control},
+        {SDLK_RCTRL, Key::Control},
+        {SDLK_LALT, Key::Alt},
         {SDLK_RALT, Key::Alt},
     };
     for (auto [sdl, key] : kKeys)
@@ -43,13 +57,16 @@ Modifiers modifiersOf(Uint16 mod)
 
 MouseButton buttonOf(Uint8 b)
 {
-    return b == SDL_BUTTON_RIGHT ? MouseButton::Right : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle : MouseButton::Left;
+    return b == SDL_BUTTON_RIGHT    ? MouseButton::Right
+           : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                    : MouseButton::Left;
 }
 
 // Characters our key codes already type come with their key; the rest arrive as text.
 bool typedByKey(char32_t c)
 {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') || c == U' ';
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           c == U' ';
 }
 
 int scaleFor()
@@ -70,14 +87,16 @@ int runSdl(EntryPoint entry, const std::string& title)
         return 1;
     }
     int scale = scaleFor();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kScreenWidth * scale, kScreenHeight * scale, 0);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         kScreenWidth * scale, kScreenHeight * scale, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     if (window != nullptr && renderer == nullptr)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight)
-                                    : nullptr;
+    SDL_Texture* texture =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight)
+                 : nullptr;
     if (texture == nullptr) {
         std::fprintf(stderr, "%s: cannot open a window (%s)\n", title.c_str(), SDL_GetError());
         if (renderer)
@@ -105,7 +124,8 @@ int runSdl(EntryPoint entry, const std::string& title)
                     case SDL_KEYUP: {
                         Key k = keyOf(e.key.keysym.sym);
                         if (k != Key::None)
-                            d.input.push_back(keyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp,
+                            d.input.push_back(keyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown
+                                                                             : InputKind::KeyUp,
                                                        k, modifiersOf(e.key.keysym.mod)));
                         break;
                     }
@@ -115,13 +135,16 @@ int runSdl(EntryPoint entry, const std::string& title)
                                 d.input.push_back(charEvent(c));
                         break;
                     case SDL_MOUSEMOTION:
-                        d.input.push_back(mouseEvent(InputKind::MouseMove, {e.motion.x / scale, e.motion.y / scale}));
+                        d.input.push_back(mouseEvent(InputKind::MouseMove,
+                                                     {e.motion.x / scale, e.motion.y / scale}));
                         break;
                     case SDL_MOUSEBUTTONDOWN:
                     case SDL_MOUSEBUTTONUP:
-                        d.input.push_back(mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp,
-                                                     {e.button.x / scale, e.button.y / scale}, buttonOf(e.button.button),
-                                                     modifiersOf(Uint16(SDL_GetModState()))));
+                        d.input.push_back(mouseEvent(
+                            e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
+                                                          : InputKind::ButtonUp,
+                            {e.button.x / scale, e.button.y / scale}, buttonOf(e.button.button),
+                            modifiersOf(Uint16(SDL_GetModState()))));
                         break;
                     default: break;
                     }

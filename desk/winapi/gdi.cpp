@@ -12,7 +12,10 @@ using namespace desk::winapi;
 
 namespace {
 
-DeviceContext* context(HDC dc) { return current().contexts.find(toContext(dc)); }
+DeviceContext* context(HDC dc)
+{
+    return current().contexts.find(toContext(dc));
+}
 
 LineStyle lineStyle(int style)
 {
@@ -26,7 +29,10 @@ LineStyle lineStyle(int style)
     }
 }
 
-int regionKind(const Region& r) { return r.empty() ? NULLREGION : r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION; }
+int regionKind(const Region& r)
+{
+    return r.empty() ? NULLREGION : r.rects().size() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
 
 } // namespace
 
@@ -52,7 +58,10 @@ BOOL ValidateRect(HWND window, const RECT* rect)
     return TRUE;
 }
 
-BOOL UpdateWindow(HWND window) { return updateWindow(current(), toWindow(window)); }
+BOOL UpdateWindow(HWND window)
+{
+    return updateWindow(current(), toWindow(window));
+}
 
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL)
 {
@@ -155,11 +164,16 @@ BOOL GetTextExtentPoint32(HDC dc, LPCSTR text, int length, SIZE* size)
 HGDIOBJ GetStockObject(int which)
 {
     static constexpr std::pair<int, StockObject> kStock[] = {
-        {WHITE_BRUSH, StockObject::WhiteBrush},   {LTGRAY_BRUSH, StockObject::LightGreyBrush},
-        {GRAY_BRUSH, StockObject::GreyBrush},     {DKGRAY_BRUSH, StockObject::DarkGreyBrush},
-        {BLACK_BRUSH, StockObject::BlackBrush},   {NULL_BRUSH, StockObject::NullBrush},
-        {WHITE_PEN, StockObject::WhitePen},       {BLACK_PEN, StockObject::BlackPen},
-        {NULL_PEN, StockObject::NullPen},         {SYSTEM_FONT, StockObject::SystemFont},
+        {WHITE_BRUSH, StockObject::WhiteBrush},
+        {LTGRAY_BRUSH, StockObject::LightGreyBrush},
+        {GRAY_BRUSH, StockObject::GreyBrush},
+        {DKGRAY_BRUSH, StockObject::DarkGreyBrush},
+        {BLACK_BRUSH, StockObject::BlackBrush},
+        {NULL_BRUSH, StockObject::NullBrush},
+        {WHITE_PEN, StockObject::WhitePen},
+        {BLACK_PEN, StockObject::BlackPen},
+        {NULL_PEN, StockObject::NullPen},
+        {SYSTEM_FONT, StockObject::SystemFont},
         {DEFAULT_GUI_FONT, StockObject::DialogFont},
     };
     for (auto [n, s] : kStock)
@@ -194,8 +208,12 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const 
         pen.kind = PenKind::Geometric;
         pen.width = std::max<int>(1, int(width));
         DWORD cap = style & PS_ENDCAP_MASK, join = style & PS_JOIN_MASK;
-        pen.cap = cap == DWORD(PS_ENDCAP_SQUARE) ? LineCap::Square : cap == DWORD(PS_ENDCAP_FLAT) ? LineCap::Flat : LineCap::Round;
-        pen.join = join == DWORD(PS_JOIN_BEVEL) ? LineJoin::Bevel : join == DWORD(PS_JOIN_MITER) ? LineJoin::Miter : LineJoin::Round;
+        pen.cap = cap == DWORD(PS_ENDCAP_SQUARE) ? LineCap::Square
+                  : cap == DWORD(PS_ENDCAP_FLAT) ? LineCap::Flat
+                                                 : LineCap::Round;
+        pen.join = join == DWORD(PS_JOIN_BEVEL)   ? LineJoin::Bevel
+                   : join == DWORD(PS_JOIN_MITER) ? LineJoin::Miter
+                                                  : LineJoin::Round;
     }
     return static_cast<HPEN>(toObjectHandle(current().gdi.createPen(pen)));
 }
@@ -213,7 +231,10 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     return toObjectHandle(previous);
 }
 
-BOOL DeleteObject(HGDIOBJ object) { return current().gdi.destroy(toObject(object)); }
+BOOL DeleteObject(HGDIOBJ object)
+{
+    return current().gdi.destroy(toObject(object));
+}
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
 {
@@ -225,7 +246,10 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous)
     return TRUE;
 }
 
-BOOL LineTo(HDC dc, int x, int y) { return lineTo(current(), toContext(dc), {x, y}); }
+BOOL LineTo(HDC dc, int x, int y)
+{
+    return lineTo(current(), toContext(dc), {x, y});
+}
 
 BOOL Polyline(HDC dc, const POINT* points, int count)
 {
@@ -303,7 +327,7 @@ UINT SetTextAlign(HDC dc, UINT align)
                                                               : TA_TOP);
     d->updatePosition = (align & TA_UPDATECP) != 0;
     UINT horizontal = align & TA_CENTER;
-    d->horizontal = horizontal == TA_CENTER ? HorizontalAlign::Centre
+    d->horizontal = horizontal == TA_CENTER  ? HorizontalAlign::Centre
                     : horizontal == TA_RIGHT ? HorizontalAlign::Right
                                              : HorizontalAlign::Left;
     UINT vertical = align & TA_BASELINE;

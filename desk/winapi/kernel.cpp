@@ -8,11 +8,17 @@ void GetLocalTime(SYSTEMTIME* time)
     if (time == nullptr)
         return;
     desk::LocalTime t = desk::current().clock.local();
-    *time = {WORD(t.year),   WORD(t.month),  WORD(t.weekday), WORD(t.day),
-             WORD(t.hour),   WORD(t.minute), WORD(t.second),  WORD(t.millisecond)};
+    *time = {WORD(t.year), WORD(t.month),  WORD(t.weekday), WORD(t.day),
+             WORD(t.hour), WORD(t.minute), WORD(t.second),  WORD(t.millisecond)};
 }
 
-DWORD GetTickCount() { return DWORD(desk::current().clock.now()); }
+DWORD GetTickCount()
+{
+    return DWORD(desk::current().clock.now());
+}
 
 // One UI thread a desk; its number only has to be stable for the run.
-DWORD GetCurrentThreadId() { return 1; }
+DWORD GetCurrentThreadId()
+{
+    return 1;
+}

@@ -12,7 +12,10 @@ using namespace desk::winapi;
 namespace {
 constexpr int kArrow = 32512;
 
-int number(LPCSTR name) { return IS_INTRESOURCE(name) ? int(reinterpret_cast<std::uintptr_t>(name)) : -1; }
+int number(LPCSTR name)
+{
+    return IS_INTRESOURCE(name) ? int(reinterpret_cast<std::uintptr_t>(name)) : -1;
+}
 } // namespace
 
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size)
@@ -62,7 +65,8 @@ HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name)
 {
-    const AcceleratorResource* table = current().resources.accelerators(toModule(instance), number(name));
+    const AcceleratorResource* table =
+        current().resources.accelerators(toModule(instance), number(name));
     return reinterpret_cast<HACCEL>(const_cast<AcceleratorResource*>(table));
 }
 

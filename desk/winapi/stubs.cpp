@@ -1,19 +1,34 @@
 // What later parts of the desk bring, answering as the missing thing answers on the platform.
 
-#include "desk/window_manager.h"
 #include "desk/winapi/commctrl.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/mmsystem.h"
 #include "desk/winapi/vfw.h"
+#include "desk/window_manager.h"
 
 using namespace desk;
 using namespace desk::winapi;
 
-INT_PTR DialogBoxParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM) { return -1; }
-HWND CreateDialogParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM) { return nullptr; }
-BOOL WinHelp(HWND, LPCSTR, UINT, std::uintptr_t) { return FALSE; }
-BOOL PlaySound(LPCSTR, HMODULE, DWORD) { return FALSE; }
-HWND MCIWndCreate(HWND, HINSTANCE, DWORD, LPCSTR) { return nullptr; }
+INT_PTR DialogBoxParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM)
+{
+    return -1;
+}
+HWND CreateDialogParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM)
+{
+    return nullptr;
+}
+BOOL WinHelp(HWND, LPCSTR, UINT, std::uintptr_t)
+{
+    return FALSE;
+}
+BOOL PlaySound(LPCSTR, HMODULE, DWORD)
+{
+    return FALSE;
+}
+HWND MCIWndCreate(HWND, HINSTANCE, DWORD, LPCSTR)
+{
+    return nullptr;
+}
 
 namespace {
 
@@ -38,7 +53,10 @@ void registerPlain(const char* name)
 
 } // namespace
 
-void InitCommonControls() { registerPlain("msctls_statusbar32"); }
+void InitCommonControls()
+{
+    registerPlain("msctls_statusbar32");
+}
 
 HWND CreateStatusWindow(LONG style, LPCSTR text, HWND parent, UINT id)
 {

@@ -58,11 +58,11 @@ constexpr std::pair<MessageId, UINT> kNumbers[] = {
 };
 
 constexpr std::pair<Key, int> kKeys[] = {
-    {Key::Backspace, VK_BACK}, {Key::Tab, VK_TAB},       {Key::Enter, VK_RETURN},
-    {Key::Escape, VK_ESCAPE},  {Key::Space, VK_SPACE},   {Key::PageUp, VK_PRIOR},
-    {Key::PageDown, VK_NEXT},  {Key::End, VK_END},       {Key::Home, VK_HOME},
-    {Key::Left, VK_LEFT},      {Key::Up, VK_UP},         {Key::Right, VK_RIGHT},
-    {Key::Down, VK_DOWN},      {Key::Insert, VK_INSERT}, {Key::Delete, VK_DELETE},
+    {Key::Backspace, VK_BACK}, {Key::Tab, VK_TAB},         {Key::Enter, VK_RETURN},
+    {Key::Escape, VK_ESCAPE},  {Key::Space, VK_SPACE},     {Key::PageUp, VK_PRIOR},
+    {Key::PageDown, VK_NEXT},  {Key::End, VK_END},         {Key::Home, VK_HOME},
+    {Key::Left, VK_LEFT},      {Key::Up, VK_UP},           {Key::Right, VK_RIGHT},
+    {Key::Down, VK_DOWN},      {Key::Insert, VK_INSERT},   {Key::Delete, VK_DELETE},
     {Key::Shift, VK_SHIFT},    {Key::Control, VK_CONTROL}, {Key::Alt, VK_MENU},
 };
 
@@ -128,8 +128,14 @@ LPARAM keyFlags(MessageId id, std::intptr_t modifiers)
     return flags;
 }
 
-bool isMouseClient(MessageId id) { return id >= MessageId::MouseMove && id <= MessageId::MiddleButtonDoubleClick; }
-bool isMouseFrame(MessageId id) { return id >= MessageId::NcMouseMove && id <= MessageId::NcRightButtonUp; }
+bool isMouseClient(MessageId id)
+{
+    return id >= MessageId::MouseMove && id <= MessageId::MiddleButtonDoubleClick;
+}
+bool isMouseFrame(MessageId id)
+{
+    return id >= MessageId::NcMouseMove && id <= MessageId::NcRightButtonUp;
+}
 
 } // namespace
 

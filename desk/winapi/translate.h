@@ -6,8 +6,8 @@
 
 #include "desk/keys.h"
 #include "desk/message.h"
-#include "desk/window.h"
 #include "desk/winapi/windows.h"
+#include "desk/window.h"
 
 namespace desk::winapi {
 

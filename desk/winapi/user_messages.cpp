@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "desk/event_loop.h"
-#include "desk/window_manager.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
 #include "desk/winapi/window_procedure.h"
+#include "desk/window_manager.h"
 
 using namespace desk;
 using namespace desk::winapi;
@@ -108,7 +108,10 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return postMessage(current(), m.window, m.id, m.first, m.second);
 }
 
-void PostQuitMessage(int exitCode) { postQuit(current(), exitCode); }
+void PostQuitMessage(int exitCode)
+{
+    postQuit(current(), exitCode);
+}
 
 SHORT GetKeyState(int virtualKey)
 {
@@ -131,7 +134,10 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC)
     return id == 0 ? 1 : id;
 }
 
-BOOL KillTimer(HWND window, UINT_PTR id) { return current().timers.kill(toWindow(window), id); }
+BOOL KillTimer(HWND window, UINT_PTR id)
+{
+    return current().timers.kill(toWindow(window), id);
+}
 
 HHOOK SetWindowsHookEx(int kind, HOOKPROC procedure, HINSTANCE, DWORD)
 {
@@ -139,20 +145,25 @@ HHOOK SetWindowsHookEx(int kind, HOOKPROC procedure, HINSTANCE, DWORD)
         return nullptr;
     Desk& desk = current();
     std::uint32_t id = desk.nextFilterId++;
-    desk.messageFilters.push_back({id, [procedure](const Message& m, FilterContext context) {
-                                       Scratch scratch;
-                                       MSG msg = toMSG(m, scratch);
-                                       int code = context == FilterContext::Menu ? MSGF_MENU : MSGF_DIALOGBOX;
-                                       return procedure(code, 0, reinterpret_cast<LPARAM>(&msg)) != 0;
-                                   }});
+    desk.messageFilters.push_back(
+        {id, [procedure](const Message& m, FilterContext context) {
+             Scratch scratch;
+             MSG msg = toMSG(m, scratch);
+             int code = context == FilterContext::Menu ? MSGF_MENU : MSGF_DIALOGBOX;
+             return procedure(code, 0, reinterpret_cast<LPARAM>(&msg)) != 0;
+         }});
     return reinterpret_cast<HHOOK>(std::uintptr_t(id));
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hook)
 {
     auto id = std::uint32_t(reinterpret_cast<std::uintptr_t>(hook));
-    return std::erase_if(current().messageFilters, [id](const MessageFilterEntry& e) { return e.id == id; }) > 0;
+    return std::erase_if(current().messageFilters,
+                         [id](const MessageFilterEntry& e) { return e.id == id; }) > 0;
 }
 
 // The desk asks every filter in turn itself, so there is nothing further down the chain.
-LRESULT CallNextHookEx(HHOOK, int, WPARAM, LPARAM) { return 0; }
+LRESULT CallNextHookEx(HHOOK, int, WPARAM, LPARAM)
+{
+    return 0;
+}

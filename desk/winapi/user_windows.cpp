@@ -6,18 +6,21 @@
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/update.h"
-#include "desk/window_manager.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
 #include "desk/winapi/window_procedure.h"
+#include "desk/window_manager.h"
 
 using namespace desk;
 using namespace desk::winapi;
 
 namespace {
 
-Window* find(HWND h) { return current().windows.find(toWindow(h)); }
+Window* find(HWND h)
+{
+    return current().windows.find(toWindow(h));
+}
 
 ObjectId classBackground(HBRUSH brush)
 {
@@ -60,7 +63,8 @@ ATOM RegisterClass(const WNDCLASS* wc)
     cls.dialectProcedure = reinterpret_cast<std::uintptr_t>(wc->lpfnWndProc);
     cls.dialectStyle = wc->style;
     cls.flags = ((wc->style & CS_HREDRAW) ? kRedrawOnWidth : 0) |
-                ((wc->style & CS_VREDRAW) ? kRedrawOnHeight : 0) | ((wc->style & CS_DBLCLKS) ? kDoubleClicks : 0);
+                ((wc->style & CS_VREDRAW) ? kRedrawOnHeight : 0) |
+                ((wc->style & CS_DBLCLKS) ? kDoubleClicks : 0);
     cls.background = classBackground(wc->hbrBackground);
     cls.pointer = toShape(wc->hCursor);
     cls.icon = wc->hIcon ? int(reinterpret_cast<std::uintptr_t>(wc->hIcon) - 1) : 0;
@@ -70,7 +74,8 @@ ATOM RegisterClass(const WNDCLASS* wc)
 }
 
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
+                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                    LPVOID param)
 {
     if (className == nullptr || IS_INTRESOURCE(className))
         return nullptr;
@@ -148,10 +153,22 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
     return procedure ? procedure(window, message, wParam, lParam) : 0;
 }
 
-BOOL DestroyWindow(HWND window) { return destroyWindow(current(), toWindow(window)); }
-BOOL IsWindow(HWND window) { return window != nullptr && find(window) != nullptr; }
-BOOL IsWindowVisible(HWND window) { return current().windows.isShown(toWindow(window)); }
-BOOL IsWindowEnabled(HWND window) { return current().windows.isEnabled(toWindow(window)); }
+BOOL DestroyWindow(HWND window)
+{
+    return destroyWindow(current(), toWindow(window));
+}
+BOOL IsWindow(HWND window)
+{
+    return window != nullptr && find(window) != nullptr;
+}
+BOOL IsWindowVisible(HWND window)
+{
+    return current().windows.isShown(toWindow(window));
+}
+BOOL IsWindowEnabled(HWND window)
+{
+    return current().windows.isEnabled(toWindow(window));
+}
 
 BOOL ShowWindow(HWND window, int command)
 {
@@ -240,7 +257,8 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement)
                                                                 : SW_SHOWNORMAL;
     placement->ptMinPosition = {-1, -1};
     placement->ptMaxPosition = {-1, -1};
-    placement->rcNormalPosition = toRECT(w->showState == ShowState::Normal ? w->rect : w->restoreRect);
+    placement->rcNormalPosition =
+        toRECT(w->showState == ShowState::Normal ? w->rect : w->restoreRect);
     return TRUE;
 }
 
@@ -272,14 +290,32 @@ HWND GetParent(HWND window)
     return toHWND(w->parent ? w->parent : w->owner);
 }
 
-HWND GetDesktopWindow() { return nullptr; }
+HWND GetDesktopWindow()
+{
+    return nullptr;
+}
 
-HWND WindowFromPoint(POINT point) { return toHWND(current().windows.windowAt({point.x, point.y})); }
+HWND WindowFromPoint(POINT point)
+{
+    return toHWND(current().windows.windowAt({point.x, point.y}));
+}
 
-BOOL EnableWindow(HWND window, BOOL enable) { return enableWindow(current(), toWindow(window), enable != FALSE); }
-HWND SetFocus(HWND window) { return toHWND(setFocus(current(), toWindow(window))); }
-HWND GetFocus() { return toHWND(current().focus); }
-HWND GetActiveWindow() { return toHWND(current().active); }
+BOOL EnableWindow(HWND window, BOOL enable)
+{
+    return enableWindow(current(), toWindow(window), enable != FALSE);
+}
+HWND SetFocus(HWND window)
+{
+    return toHWND(setFocus(current(), toWindow(window)));
+}
+HWND GetFocus()
+{
+    return toHWND(current().focus);
+}
+HWND GetActiveWindow()
+{
+    return toHWND(current().active);
+}
 
 HWND SetActiveWindow(HWND window)
 {
@@ -289,13 +325,19 @@ HWND SetActiveWindow(HWND window)
     return toHWND(previous);
 }
 
-HWND SetCapture(HWND window) { return toHWND(setCapture(current(), toWindow(window))); }
+HWND SetCapture(HWND window)
+{
+    return toHWND(setCapture(current(), toWindow(window)));
+}
 BOOL ReleaseCapture()
 {
     releaseCapture(current());
     return TRUE;
 }
-HWND GetCapture() { return toHWND(current().capture); }
+HWND GetCapture()
+{
+    return toHWND(current().capture);
+}
 
 LONG_PTR GetWindowLongPtr(HWND window, int index)
 {
@@ -335,8 +377,14 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
     return previous;
 }
 
-LONG GetWindowLong(HWND window, int index) { return LONG(GetWindowLongPtr(window, index)); }
-LONG SetWindowLong(HWND window, int index, LONG value) { return LONG(SetWindowLongPtr(window, index, value)); }
+LONG GetWindowLong(HWND window, int index)
+{
+    return LONG(GetWindowLongPtr(window, index));
+}
+LONG SetWindowLong(HWND window, int index, LONG value)
+{
+    return LONG(SetWindowLongPtr(window, index, value));
+}
 
 BOOL SetWindowText(HWND window, LPCSTR text)
 {
@@ -352,4 +400,7 @@ int GetWindowText(HWND window, LPSTR buffer, int size)
     return int(sendWin32(window, WM_GETTEXT, WPARAM(size), reinterpret_cast<LPARAM>(buffer)));
 }
 
-int GetWindowTextLength(HWND window) { return int(sendWin32(window, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND window)
+{
+    return int(sendWin32(window, WM_GETTEXTLENGTH, 0, 0));
+}

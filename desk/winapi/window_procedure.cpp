@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "desk/event_loop.h"
-#include "desk/window_manager.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
+#include "desk/window_manager.h"
 
 namespace desk::winapi {
 
@@ -23,9 +23,11 @@ std::intptr_t callProgramProcedure(WindowId id, const Message& m)
     if (m.id == MessageId::GetText) {
         // Asked for its text in desk terms: ask the program in its own, then convert.
         std::vector<char> buffer(4096, '\0');
-        LRESULT n = procedure(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
+        LRESULT n =
+            procedure(window, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()));
         std::size_t length = n > 0 ? std::size_t(n) : std::strlen(buffer.data());
-        *reinterpret_cast<std::string*>(m.second) = fromAnsi({buffer.data(), std::min(length, buffer.size())});
+        *reinterpret_cast<std::string*>(m.second) =
+            fromAnsi({buffer.data(), std::min(length, buffer.size())});
         return LRESULT(length);
     }
     Scratch scratch;
@@ -33,8 +35,9 @@ std::intptr_t callProgramProcedure(WindowId id, const Message& m)
         scratch.text = toAnsi(w->text);
         scratch.create.lpCreateParams = reinterpret_cast<LPVOID>(m.second);
         scratch.create.hInstance = toHINSTANCE(w->module);
-        scratch.create.hMenu = (w->flags & kChild) ? reinterpret_cast<HMENU>(std::intptr_t(w->controlId))
-                                                   : reinterpret_cast<HMENU>(std::uintptr_t(w->menu));
+        scratch.create.hMenu = (w->flags & kChild)
+                                   ? reinterpret_cast<HMENU>(std::intptr_t(w->controlId))
+                                   : reinterpret_cast<HMENU>(std::uintptr_t(w->menu));
         scratch.create.hwndParent = toHWND(w->parent ? w->parent : w->owner);
         scratch.create.x = w->rect.left;
         scratch.create.y = w->rect.top;

@@ -186,20 +186,62 @@ struct WINDOWPLACEMENT {
 
 // Words and colours -------------------------------------------------------------------------
 
-constexpr WORD LOWORD(std::uintptr_t v) { return WORD(v & 0xFFFF); }
-constexpr WORD HIWORD(std::uintptr_t v) { return WORD((v >> 16) & 0xFFFF); }
-constexpr BYTE LOBYTE(std::uintptr_t v) { return BYTE(v & 0xFF); }
-constexpr LONG MAKELONG(WORD low, WORD high) { return LONG(DWORD(low) | (DWORD(high) << 16)); }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return WPARAM(DWORD(MAKELONG(low, high))); }
-constexpr LPARAM MAKELPARAM(WORD low, WORD high) { return LPARAM(DWORD(MAKELONG(low, high))); }
-constexpr int GET_X_LPARAM(LPARAM v) { return SHORT(LOWORD(std::uintptr_t(v))); }
-constexpr int GET_Y_LPARAM(LPARAM v) { return SHORT(HIWORD(std::uintptr_t(v))); }
-constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
-constexpr BYTE GetRValue(COLORREF c) { return BYTE(c); }
-constexpr BYTE GetGValue(COLORREF c) { return BYTE(c >> 8); }
-constexpr BYTE GetBValue(COLORREF c) { return BYTE(c >> 16); }
-inline LPSTR MAKEINTRESOURCE(WORD id) { return reinterpret_cast<LPSTR>(std::uintptr_t(id)); }
-inline bool IS_INTRESOURCE(LPCSTR p) { return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0; }
+constexpr WORD LOWORD(std::uintptr_t v)
+{
+    return WORD(v & 0xFFFF);
+}
+constexpr WORD HIWORD(std::uintptr_t v)
+{
+    return WORD((v >> 16) & 0xFFFF);
+}
+constexpr BYTE LOBYTE(std::uintptr_t v)
+{
+    return BYTE(v & 0xFF);
+}
+constexpr LONG MAKELONG(WORD low, WORD high)
+{
+    return LONG(DWORD(low) | (DWORD(high) << 16));
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
+{
+    return WPARAM(DWORD(MAKELONG(low, high)));
+}
+constexpr LPARAM MAKELPARAM(WORD low, WORD high)
+{
+    return LPARAM(DWORD(MAKELONG(low, high)));
+}
+constexpr int GET_X_LPARAM(LPARAM v)
+{
+    return SHORT(LOWORD(std::uintptr_t(v)));
+}
+constexpr int GET_Y_LPARAM(LPARAM v)
+{
+    return SHORT(HIWORD(std::uintptr_t(v)));
+}
+constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
+{
+    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
+}
+constexpr BYTE GetRValue(COLORREF c)
+{
+    return BYTE(c);
+}
+constexpr BYTE GetGValue(COLORREF c)
+{
+    return BYTE(c >> 8);
+}
+constexpr BYTE GetBValue(COLORREF c)
+{
+    return BYTE(c >> 16);
+}
+inline LPSTR MAKEINTRESOURCE(WORD id)
+{
+    return reinterpret_cast<LPSTR>(std::uintptr_t(id));
+}
+inline bool IS_INTRESOURCE(LPCSTR p)
+{
+    return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
+}
 
 // Messages ---------------------------------------------------------------------------------
 
@@ -521,8 +563,8 @@ constexpr UINT HELP_FINDER = 0x000B;
 
 // Windows and classes
 ATOM RegisterClass(const WNDCLASS* windowClass);
-HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x,
-                    int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                    int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                     LPVOID param);
 HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                   int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
@@ -581,8 +623,8 @@ BOOL UpdateWindow(HWND window);
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
-int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip,
-                   HRGN update, RECT* updateRect, UINT flags);
+int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
+                   RECT* updateRect, UINT flags);
 
 // Drawing
 HDC GetDC(HWND window);
@@ -617,8 +659,10 @@ HCURSOR SetCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* point);
 
 // Dialogs and help, until their issues bring them
-INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param);
-HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param);
+INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure,
+                       LPARAM param);
+HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure,
+                       LPARAM param);
 BOOL WinHelp(HWND window, LPCSTR file, UINT command, std::uintptr_t data);
 
 // Kernel
