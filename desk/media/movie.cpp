@@ -39,6 +39,24 @@ void silenceLibrary()
 
 } // namespace
 
+int FrameTiming::frameDueAt(Millis elapsed) const
+{
+    if (rateNumerator <= 0 || elapsed <= 0) {
+        return 0;
+    }
+    const Millis due = elapsed * rateNumerator / (Millis(1000) * rateDenominator);
+    return int(std::min<Millis>(due, frames));
+}
+
+Millis FrameTiming::frameStart(int k) const
+{
+    if (rateNumerator <= 0 || k <= 0) {
+        return 0;
+    }
+    const Millis scaled = Millis(1000) * rateDenominator * k;
+    return (scaled + rateNumerator - 1) / rateNumerator;
+}
+
 struct Movie::Decoder {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
@@ -50,7 +68,7 @@ struct Movie::Decoder {
     std::unique_ptr<SwsContext, ScalerFreer> scaler;
     int stream = -1;
     AVRational rate{0, 1};
-    int frames = 0;
+    FrameTiming timing;
     std::int64_t firstTimestamp = 0;
     int shownIndex = -1;
     int aheadIndex = -1;
@@ -103,7 +121,7 @@ bool Movie::Decoder::open()
     if (!packet || !shown || !ahead) {
         return false;
     }
-    frames = countFrames();
+    timing = {countFrames(), rate.num, rate.den};
     return decodeFirst();
 }
 
@@ -233,39 +251,10 @@ Size Movie::sourceSize() const
     return {video->width, video->height};
 }
 
-int Movie::frameCount() const
+const FrameTiming& Movie::timing() const
 {
-    return decoder_ ? decoder_->frames : 0;
-}
-int Movie::rateNumerator() const
-{
-    return decoder_ ? decoder_->rate.num : 0;
-}
-int Movie::rateDenominator() const
-{
-    return decoder_ ? decoder_->rate.den : 1;
-}
-Millis Movie::duration() const
-{
-    return frameStart(frameCount());
-}
-
-int Movie::frameDueAt(Millis elapsed) const
-{
-    if (!decoder_ || elapsed <= 0) {
-        return 0;
-    }
-    const Millis due = elapsed * decoder_->rate.num / (Millis(1000) * decoder_->rate.den);
-    return int(std::min<Millis>(due, decoder_->frames));
-}
-
-Millis Movie::frameStart(int k) const
-{
-    if (!decoder_ || k <= 0) {
-        return 0;
-    }
-    const Millis scaledDen = Millis(1000) * decoder_->rate.den * k;
-    return (scaledDen + decoder_->rate.num - 1) / decoder_->rate.num;
+    static const FrameTiming kNone;
+    return decoder_ ? decoder_->timing : kNone;
 }
 
 const Bitmap& Movie::frame(int k, int width, int height)
@@ -274,7 +263,7 @@ const Bitmap& Movie::frame(int k, int width, int height)
     if (!decoder_ || width <= 0 || height <= 0) {
         return kNothing;
     }
-    k = std::clamp(k, 0, decoder_->frames - 1);
+    k = std::clamp(k, 0, decoder_->timing.frames - 1);
     if (k < decoder_->shownIndex && !rewind()) {
         return kNothing;
     }

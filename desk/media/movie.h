@@ -1,32 +1,48 @@
 #pragma once
 // A movie file, decoded frame by frame and scaled to whatever size it is shown at.
 //
-// The movie knows nothing of windows or clocks: whoever shows it keeps the time. To play:
+// The movie knows nothing of windows or clocks; a movie window keeps the time with a Playback
+// (desk/media/playback.h) and asks the movie only for pictures:
 //
-//     Movie movie("wavelore.avi");              // relative to the working directory
+//     Movie movie("wavelore.avi");               // relative to the working directory
 //     if (!movie.canPlay()) { /* no movie; nothing was printed */ }
-//     Millis started = clock.now();              // on play
-//     ...
-//     Millis elapsed = clock.now() - started;    // on every tick of the clock
-//     int k = movie.frameDueAt(elapsed);
-//     if (k >= movie.frameCount()) { /* ended: the last frame stays on show */ }
-//     else paint(movie.frame(k, width, height));
-//     // and come back at started + movie.frameStart(k + 1), when the next frame is due.
+//     Size source = movie.sourceSize();           // the frame size the file stores
+//     Playback playback(movie.timing());
+//     playback.seek(0);                           // to the start
+//     playback.play(clock.now(), movie.frameCount()); // to the end
+//     ...                                         // then on every tick of the clock:
+//     if (playback.update(clock.now())) { /* playing stopped at its end: notify */ }
+//     paint(movie.frame(playback.frameOnShow(), width, height));
 //
-// Positions are frame numbers, 0 to frameCount() - 1; the end position is frameCount(). Frames
-// are asked for in any order; going forwards decodes only what lies between, going backwards
-// rewinds and decodes from the start. The frame rate is constant, as it is in an AVI file.
+// Frames are asked for in any order; going forwards decodes only what lies between, going
+// backwards rewinds and decodes from the start, so showing frames in playing order costs one
+// decode and one scale each. The frame rate is constant, as it is in an AVI file. Use a movie
+// from one thread.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "desk/clock.h"
 #include "desk/raster/bitmap.h"
 
 namespace desk::media {
 
-// Milliseconds, the desk clock's unit.
-using Millis = std::int64_t;
+using desk::Millis;
+
+// The times of a constant-rate movie's frames.
+struct FrameTiming {
+    int frames = 0;
+    int rateNumerator = 0; // frames per second as a fraction, e.g. 15 / 1
+    int rateDenominator = 1;
+
+    // The time the whole movie takes: frameStart(frames).
+    Millis duration() const { return frameStart(frames); }
+    // The frame on show `elapsed` ms after playing from frame 0 started; `frames` once the
+    // movie has ended, 0 before it starts.
+    int frameDueAt(Millis elapsed) const;
+    // The first millisecond (from the start) at which frame k is on show.
+    Millis frameStart(int k) const;
+};
 
 class Movie {
 public:
@@ -44,18 +60,9 @@ public:
 
     // The frame size the file stores (0 x 0 when it cannot play).
     Size sourceSize() const;
-    int frameCount() const;
-    // Frames per second as a fraction, e.g. 15 / 1.
-    int rateNumerator() const;
-    int rateDenominator() const;
-    // The time the whole movie takes: frameStart(frameCount()).
-    Millis duration() const;
-
-    // The frame on show `elapsed` ms after playing from frame 0 started; frameCount() once the
-    // movie has ended, 0 before it starts.
-    int frameDueAt(Millis elapsed) const;
-    // The first millisecond (from the start) at which frame k is on show.
-    Millis frameStart(int k) const;
+    // All zero when it cannot play.
+    const FrameTiming& timing() const;
+    int frameCount() const { return timing().frames; }
 
     // Frame k (clamped to the frames there are) scaled to width x height, 0x00RRGGBB. A frame
     // the file cannot give (a broken tail) leaves the last good one on show. The reference

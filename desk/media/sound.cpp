@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "desk/media/tone.h"
 
@@ -51,11 +52,33 @@ std::optional<Samples> load(const std::string& file, bool forDevice)
     return samples;
 }
 
+// ALSA reports a missing sound card on stderr, line after line, before SDL hears of it. No
+// sound card is no error of ours, so its reports go nowhere. SDL loads the library itself;
+// loading it first only lets us hand it a quiet error handler.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa()
+{
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    static const bool quiet = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        auto set = alsa != nullptr
+                       ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))
+                       : nullptr;
+        return set != nullptr && set(ignoreAlsaError) == 0;
+    }();
+    (void)quiet;
+}
+
 } // namespace
 
 SoundPlayer::SoundPlayer(SoundOutput output)
 {
-    if (output == SoundOutput::None || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (output == SoundOutput::None) {
+        return;
+    }
+    quietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return;
     }
     audioStarted_ = true;

@@ -15,7 +15,8 @@
 // Where there is no audio device (no sound card, or SoundOutput::None, as the headless desk
 // uses so that nothing depends on real time), every call is silent, returns at once and never
 // reports busy; requests() still records what was asked and what would have been heard.
-// Only SDL's audio subsystem is used; the caller's SDL video, if any, is left alone.
+// Only SDL's audio subsystem is used; the caller's SDL video, if any, is left alone, and the
+// player is to be gone before anyone calls SDL_Quit. Use it from one thread.
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,7 @@ public:
 
     // `file` is a path, relative to the working directory.
     Heard play(const std::string& file, PlayFlags flags);
+    // Cuts off what is playing; also what a request for no sound at all comes to.
     void stop();
     // A sound is still playing.
     bool busy() const;

@@ -11,7 +11,6 @@
 
 namespace {
 
-using desk::media::Millis;
 using desk::media::Movie;
 using media_test::sampleFile;
 
@@ -37,28 +36,9 @@ TEST(SampleMovie, OpensWithItsSizeRateAndLength)
     ASSERT_TRUE(movie.canPlay());
     EXPECT_EQ(movie.sourceSize(), (desk::Size{mkmedia::kWidth, mkmedia::kHeight}));
     EXPECT_EQ(movie.frameCount(), mkmedia::kFrameCount);
-    EXPECT_EQ(movie.rateNumerator(), mkmedia::kFramesPerSecond);
-    EXPECT_EQ(movie.rateDenominator(), 1);
-    EXPECT_EQ(movie.duration(), 3000);
-}
-
-TEST(SampleMovie, TellsWhichFrameIsDueAtEachMoment)
-{
-    Movie movie(sampleFile("wavelore.avi"));
-    ASSERT_TRUE(movie.canPlay());
-    // 15 frames a second: frame k is due from ceil(k * 1000 / 15) ms on.
-    const struct {
-        Millis elapsed;
-        int frame;
-    } cases[] = {{-40, 0},   {0, 0},     {66, 0},    {67, 1},
-                 {1000, 15}, {2999, 44}, {3000, 45}, {9000, 45}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(movie.frameDueAt(c.elapsed), c.frame) << c.elapsed << " ms";
-    }
-    for (int k = 0; k <= movie.frameCount(); ++k) {
-        EXPECT_EQ(movie.frameDueAt(movie.frameStart(k)), k);
-        EXPECT_EQ(movie.frameDueAt(movie.frameStart(k) - 1), std::max(k - 1, 0));
-    }
+    EXPECT_EQ(movie.timing().rateNumerator, mkmedia::kFramesPerSecond);
+    EXPECT_EQ(movie.timing().rateDenominator, 1);
+    EXPECT_EQ(movie.timing().duration(), 3000);
 }
 
 // In every band, each column holds the band's wave colour somewhere, and the band is mostly the
@@ -168,6 +148,7 @@ TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
         EXPECT_FALSE(movie.canPlay()) << file;
         EXPECT_EQ(movie.sourceSize(), desk::Size{}) << file;
         EXPECT_EQ(movie.frameCount(), 0) << file;
+        EXPECT_EQ(movie.timing().frameDueAt(1000), 0) << file;
         EXPECT_EQ(movie.frame(0, 10, 10).width(), 0) << file;
         EXPECT_FALSE(movie.rewind()) << file;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;

@@ -78,6 +78,19 @@ TEST(SilentPlayer, TakesAMissingAudioDeviceAsSilence)
     expectSilentButRecorded(sounds);
 }
 
+TEST(SilentPlayer, SaysNothingOfAMissingSoundCard)
+{
+    // Here ALSA finds no card; on a machine with one, the device opens. Either way, quietly.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    {
+        SoundPlayer sounds;
+        sounds.play(sampleFile("ding.wav"), {.noWait = true});
+        sounds.stop();
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 // SDL's disk driver plays in real time into a file, so a test can hear what was played.
 class DiskPlayer : public media_test::ScratchFolder {
 protected:
