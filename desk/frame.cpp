@@ -1,6 +1,8 @@
 #include "desk/frame.h"
 
-#include "desk/raster/painter.h"
+#include <utility>
+
+#include "desk/nonclient/frame_parts.h"
 
 namespace desk {
 
@@ -24,6 +26,8 @@ Insets frameInsets(const Window& w)
 
 Rect clientArea(const Window& w)
 {
+    if (w.showState == ShowState::Minimized && !(w.flags & kChild))
+        return {}; // a minimised window is all frame
     Insets in = frameInsets(w);
     Rect r{in.left, in.top, w.rect.width() - in.right, w.rect.height() - in.bottom};
     if (r.right < r.left)
@@ -38,6 +42,8 @@ HitCode frameHitTest(const Window& w, Point at)
     Rect whole{0, 0, w.rect.width(), w.rect.height()};
     if (!whole.contains(at))
         return HitCode::Nowhere;
+    if (w.showState == ShowState::Minimized && !(w.flags & kChild))
+        return HitCode::Caption;
     if (clientArea(w).contains(at))
         return HitCode::Client;
     Insets in = frameInsets(w);
@@ -64,47 +70,24 @@ HitCode frameHitTest(const Window& w, Point at)
         if (bottom)
             return HitCode::Bottom;
     }
+    FrameParts parts = frameParts(w);
+    constexpr std::pair<Rect FrameParts::*, HitCode> kBoxes[] = {
+        {&FrameParts::icon, HitCode::SystemMenu},
+        {&FrameParts::minimize, HitCode::MinimizeButton},
+        {&FrameParts::maximize, HitCode::MaximizeButton},
+        {&FrameParts::close, HitCode::CloseButton},
+    };
+    for (auto [part, code] : kBoxes)
+        if ((parts.*part).contains(at))
+            return code;
     if (w.flags & kCaption) {
         Rect caption{border, border, whole.right - border, border + kCaptionHeight};
         if (caption.contains(at))
             return HitCode::Caption;
-        if (w.menu != 0 && at.y >= caption.bottom && at.y < caption.bottom + kMenuBarHeight)
-            return HitCode::Menu;
     }
+    if (parts.menuBar.contains(at))
+        return HitCode::Menu;
     return HitCode::Border;
-}
-
-void paintFrame(const Window& w, Bitmap& store, Point origin, const Region& clip, bool active)
-{
-    Insets in = frameInsets(w);
-    if (in.left == 0 && in.top == 0)
-        return;
-    Painter painter(store, origin, clip);
-    Rect whole{0, 0, w.rect.width(), w.rect.height()};
-    const Pixel grey = rgb(192, 192, 192), dark = rgb(128, 128, 128);
-    Rect client = clientArea(w);
-    // Everything outside the client area, drawn as four bands around it.
-    painter.fillRect({0, 0, whole.right, client.top}, grey);
-    painter.fillRect({0, client.bottom, whole.right, whole.bottom}, grey);
-    painter.fillRect({0, client.top, client.left, client.bottom}, grey);
-    painter.fillRect({client.right, client.top, whole.right, client.bottom}, grey);
-    Pen edge{PenKind::Cosmetic, LineStyle::Solid, 1,
-             (w.flags & kBorder) && !(w.flags & kCaption) ? rgb(0, 0, 0) : dark};
-    Point corners[] = {{0, 0},
-                       {whole.right - 1, 0},
-                       {whole.right - 1, whole.bottom - 1},
-                       {0, whole.bottom - 1},
-                       {0, 0}};
-    painter.polyline(corners, edge);
-    if (w.flags & kCaption) {
-        int border = in.left;
-        Rect caption{border, border, whole.right - border, border + kCaptionHeight - 1};
-        painter.fillRect(caption, active ? rgb(0, 0, 128) : dark);
-        std::u32string title = decodeUtf8(w.text);
-        const Font& font = systemFont();
-        painter.text({caption.left + 4, caption.top + (caption.height() - font.height) / 2}, title,
-                     font, rgb(255, 255, 255), nullptr);
-    }
 }
 
 } // namespace desk

@@ -26,8 +26,6 @@ Rect clientArea(const Window& window);
 // Where a point in window coordinates lies on the frame.
 HitCode frameHitTest(const Window& window, Point at);
 
-// Draws the frame into the top-level store (or into the parent's store at `origin` for a
-// child with a border).
-void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip, bool active);
+// How the frame looks is desk/nonclient/frame_painter.h.
 
 } // namespace desk

@@ -6,6 +6,7 @@
 #include "desk/compositor.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/nonclient/frame_painter.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -500,7 +501,7 @@ void repaintFrame(Desk& desk, WindowId id)
     WindowId top = desk.windows.topLevelOf(id);
     Window* topWindow = desk.windows.find(top);
     Region clip = desk.windows.visibleRegion(id, false);
-    paintFrame(*w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top);
+    paintFrame(desk, *w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top);
     markStoreDirty(desk, top, clip);
 }
 
