@@ -1,0 +1,197 @@
+#include "desk/widgets/button.h"
+
+#include "desk/default_procedure.h"
+#include "desk/event_loop.h"
+#include "desk/window_manager.h"
+
+namespace desk::widgets {
+
+namespace {
+
+bool focusIsPushButton(Desk& desk)
+{
+    return desk.focus != 0 &&
+           (sendMessage(desk, desk.focus, controlMessage(ControlMessage::Traits)) & kPushButton) != 0;
+}
+
+// The push buttons beside this one show the default frame by where the focus is, so they
+// are drawn again whenever it comes or goes.
+void repaintPushButtons(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr || w->parent == 0)
+        return;
+    for (WindowId sibling : desk.windows.find(w->parent)->children)
+        if (sendMessage(desk, sibling, controlMessage(ControlMessage::Traits)) & kPushButton)
+            invalidate(desk, sibling, nullptr, false);
+}
+
+} // namespace
+
+bool Button::looksDefault(Desk& desk, WindowId id) const
+{
+    if (!isPush())
+        return false;
+    if (desk.focus == id)
+        return true;
+    const Window* w = desk.windows.find(id);
+    bool sameDialog = w && desk.focus != 0 && desk.windows.isDescendant(desk.focus, w->parent);
+    return options_.kind == ButtonKind::DefaultPush && defaultLook_ &&
+           !(sameDialog && focusIsPushButton(desk));
+}
+
+void Button::click(Desk& desk, WindowId id)
+{
+    if (options_.kind == ButtonKind::CheckBox && options_.autoCheck)
+        setChecked(desk, id, !checked_);
+    if (host_.notify)
+        host_.notify(id, Notification::Clicked, 0, 0);
+}
+
+void Button::setChecked(Desk& desk, WindowId id, bool checked)
+{
+    if (checked_ == checked)
+        return;
+    checked_ = checked;
+    invalidate(desk, id, nullptr, false);
+}
+
+void Button::setPressed(Desk& desk, WindowId id, bool pressed)
+{
+    if (pressed_ == pressed)
+        return;
+    pressed_ = pressed;
+    invalidate(desk, id, nullptr, false);
+}
+
+std::intptr_t Button::handle(Desk& desk, WindowId id, const Message& m)
+{
+    switch (m.id) {
+    case MessageId::Paint: paint(desk, id); return 0;
+    case MessageId::EraseBackground: return 1;
+    case MessageId::SetFocus:
+        repaintPushButtons(desk, id);
+        invalidate(desk, id, nullptr, false);
+        return 0;
+    case MessageId::KillFocus:
+        spaceDown_ = false;
+        if (!mouseDown_)
+            setPressed(desk, id, false);
+        repaintPushButtons(desk, id);
+        invalidate(desk, id, nullptr, false);
+        return 0;
+    case MessageId::Enable:
+    case MessageId::SetText: {
+        std::intptr_t r = defaultProcedure(desk, id, m);
+        invalidate(desk, id, nullptr, false);
+        return r;
+    }
+    case MessageId::LeftButtonDown:
+    case MessageId::LeftButtonDoubleClick:
+        setFocus(desk, id);
+        setCapture(desk, id);
+        mouseDown_ = true;
+        setPressed(desk, id, true);
+        return 0;
+    case MessageId::MouseMove:
+        if (mouseDown_) {
+            Size s = clientSize(desk, id);
+            setPressed(desk, id, Rect{0, 0, s.width, s.height}.contains(unpackPoint(m.second)));
+        }
+        return 0;
+    case MessageId::LeftButtonUp: {
+        if (!mouseDown_)
+            return 0;
+        mouseDown_ = false;
+        bool inside = pressed_;
+        setPressed(desk, id, false);
+        if (desk.capture == id)
+            releaseCapture(desk);
+        if (inside)
+            click(desk, id);
+        return 0;
+    }
+    case MessageId::CaptureChanged:
+        if (mouseDown_ && std::intptr_t(m.second) != std::intptr_t(id)) {
+            mouseDown_ = false;
+            setPressed(desk, id, false);
+        }
+        return 0;
+    case MessageId::KeyDown:
+        if (Key(m.first) == Key::Space && !mouseDown_) {
+            spaceDown_ = true;
+            setPressed(desk, id, true);
+        }
+        return 0;
+    case MessageId::KeyUp:
+        if (Key(m.first) == Key::Space && spaceDown_) {
+            spaceDown_ = false;
+            setPressed(desk, id, false);
+            click(desk, id);
+        }
+        return 0;
+    default: break;
+    }
+    switch (ControlMessage(std::uint32_t(m.id))) {
+    case ControlMessage::Traits:
+        return kButton | (isPush() ? kPushButton : 0) |
+               (options_.kind == ButtonKind::DefaultPush ? kDefaultButton : 0);
+    case ControlMessage::Click:
+        if (desk.windows.isEnabled(id))
+            click(desk, id);
+        return 0;
+    case ControlMessage::SetDefaultLook:
+        defaultLook_ = m.first != 0;
+        invalidate(desk, id, nullptr, false);
+        return 0;
+    case ControlMessage::SetFont:
+        font_ = reinterpret_cast<const Font*>(m.second);
+        return 0;
+    case ControlMessage::Describe: {
+        auto* d = reinterpret_cast<ControlDescription*>(m.second);
+        d->kind = isPush() ? "button" : "checkbox";
+        d->hasChecked = true;
+        d->checked = checked_;
+        return 1;
+    }
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void Button::paint(Desk& desk, WindowId id)
+{
+    Canvas c(desk, id);
+    const Window* w = desk.windows.find(id);
+    bool enabled = desk.windows.isEnabled(id);
+    bool focused = desk.focus == id;
+    Rect r = c.bounds();
+    if (!isPush()) {
+        c.eraseWith(host_, id, kFace);
+        int box = 13;
+        Rect b = Rect::fromSize(0, (r.height() - box) / 2, box, box);
+        c.fill(b, enabled ? kWindowColour : kFace);
+        sunkenBox(c, b);
+        if (checked_)
+            for (int i = 0; i < 7; ++i) {
+                int x = b.left + 3 + i, y = b.top + (i < 2 ? 5 + i : 9 - i) + 0;
+                c.fill({x, y, x + 1, y + 3}, enabled ? kTextColour : kShadow);
+            }
+        Rect text{box + 4, 0, r.right, r.bottom};
+        int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled, true, true);
+        if (focused)
+            focusFrame(c, {text.left - 1, (r.height() - font_->height) / 2 - 1,
+                           text.left + width + 1, (r.height() + font_->height) / 2 + 1});
+        return;
+    }
+    if (looksDefault(desk, id)) {
+        edge(c, r, kDarkShadow, kDarkShadow);
+        r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    }
+    Rect inside = raisedBox(c, r, pressed_);
+    Rect label = pressed_ ? inside.offset(1, 1) : inside;
+    drawLabel(c, *font_, label, w->text, Align::Centre, kTextColour, !enabled, true, true);
+    if (focused)
+        focusFrame(c, {inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1});
+}
+
+} // namespace desk::widgets

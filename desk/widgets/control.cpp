@@ -1,0 +1,49 @@
+#include "desk/widgets/control.h"
+
+#include "desk/frame.h"
+#include "desk/raster/painter.h"
+
+namespace desk::widgets {
+
+void installProcedure(Desk& desk, WindowId id, Procedure procedure)
+{
+    if (Window* w = desk.windows.find(id))
+        w->procedure = std::move(procedure);
+}
+
+Size clientSize(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return {};
+    Rect c = clientArea(*w);
+    return {c.width(), c.height()};
+}
+
+Mnemonic parseMnemonic(std::string_view utf8, bool prefixes)
+{
+    std::u32string text = decodeUtf8(utf8);
+    if (!prefixes)
+        return {text, -1};
+    Mnemonic m;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'&' && i + 1 < text.size()) {
+            ++i;
+            if (text[i] != U'&' && m.underlined < 0)
+                m.underlined = int(m.shown.size());
+        }
+        m.shown.push_back(text[i]);
+    }
+    return m;
+}
+
+char32_t mnemonicOf(std::string_view utf8)
+{
+    Mnemonic m = parseMnemonic(utf8);
+    if (m.underlined < 0)
+        return 0;
+    char32_t c = m.shown[std::size_t(m.underlined)];
+    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
+}
+
+} // namespace desk::widgets

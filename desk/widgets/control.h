@@ -1,0 +1,107 @@
+#pragma once
+// What every control of the desk shares: how it tells its parent what happened, how it asks
+// for its colours, the few messages the dialog manager sends to any control, and the way a
+// control keeps its state. Free of either platform's numbers: a facade turns notifications
+// into its own messages and its own control messages into calls on the widget.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "desk/desk.h"
+#include "desk/look.h"
+#include "desk/raster/font.h"
+
+namespace desk::widgets {
+
+// What a control reports to its parent.
+enum class Notification : std::uint8_t {
+    Clicked,          // a button was pressed
+    Changed,          // an edit's text changed, by the user or by the program
+    SelectionChanged, // the user chose another item of a list or combo box
+    DoubleClicked,    // the user double-clicked a list item
+    DeltaPosition,    // an up-down is about to move: value the position, delta the step
+    Scrolled,         // an up-down moved: value the new position
+};
+
+// Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer
+// refuses the step.
+using Notifier =
+    std::function<std::intptr_t(WindowId control, Notification what, int value, int delta)>;
+// Asks the parent how to colour a control: it may set the context's text and background
+// colours and returns the brush to fill with (0: the control's own).
+using Colourer = std::function<ObjectId(WindowId control, ContextId dc)>;
+
+struct ControlHost {
+    Notifier notify;
+    Colourer colours;
+};
+
+// Messages the dialog manager and the dump send to any control, in the desk's own range
+// between its messages and the dialects'.
+enum class ControlMessage : std::uint32_t {
+    Traits = 0x8000, // result: ControlTraits
+    Click,           // as if the user clicked it
+    SetDefaultLook,  // first: 1 for the default button's frame (push buttons)
+    SelectAll,       // the text is selected when Tab brings the focus in
+    SetFont,         // second: const Font*
+    Describe,        // second: ControlDescription* to fill
+};
+constexpr MessageId controlMessage(ControlMessage m) { return MessageId(std::uint32_t(m)); }
+
+using ControlTraits = std::uint16_t;
+constexpr ControlTraits kWantsArrows = 1;    // arrow keys stay with the control
+constexpr ControlTraits kWantsChars = 2;     // typed characters are text, not mnemonics
+constexpr ControlTraits kPushButton = 4;     // Enter presses it while it has the focus
+constexpr ControlTraits kDefaultButton = 8;  // the dialog's default push button
+constexpr ControlTraits kNeverFocused = 16;  // statics and group boxes
+constexpr ControlTraits kSelectsOnTab = 32;  // edits
+constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
+constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc too
+
+// What a control shows, for the dump.
+struct ControlDescription {
+    std::string kind;
+    std::vector<std::string> items;
+    int selection = -1;
+    bool hasItems = false;
+    bool hasChecked = false;
+    bool checked = false;
+};
+
+// The classic grey look: the desk's colours, and the few only controls use.
+using look::kDarkShadow;
+using look::kFace;
+using look::kHighlight;
+using look::kShadow;
+constexpr Pixel kTextColour = look::kText;
+constexpr Pixel kSelectionColour = look::kSelection;
+constexpr Pixel kSelectedText = look::kSelectionText;
+constexpr Pixel kWindowColour = rgb(255, 255, 255);
+constexpr Pixel kGreyText = rgb(128, 128, 128);
+
+// A control's state lives in its window's procedure: the widget is made when the window is
+// created and goes with it.
+template <class Widget>
+Procedure procedureOf(std::shared_ptr<Widget> widget)
+{
+    return [widget](WindowId id, const Message& m) { return widget->handle(current(), id, m); };
+}
+// Gives a window the procedure that holds its widget.
+void installProcedure(Desk& desk, WindowId id, Procedure procedure);
+
+// The client size of a window.
+Size clientSize(Desk& desk, WindowId id);
+
+// A text with "&" marks: what is shown, and where the underlined character is (-1: none).
+struct Mnemonic {
+    std::u32string shown;
+    int underlined = -1;
+};
+Mnemonic parseMnemonic(std::string_view utf8, bool prefixes = true);
+// The lower-case mnemonic character of a text, 0 when it has none.
+char32_t mnemonicOf(std::string_view utf8);
+
+} // namespace desk::widgets

@@ -1,0 +1,50 @@
+#include "desk/widgets/group_box.h"
+
+#include "desk/default_procedure.h"
+
+namespace desk::widgets {
+
+std::intptr_t GroupBox::handle(Desk& desk, WindowId id, const Message& m)
+{
+    switch (m.id) {
+    case MessageId::Paint: paint(desk, id); return 0;
+    case MessageId::EraseBackground: return 1;
+    case MessageId::HitTest: return std::intptr_t(HitCode::Transparent);
+    case MessageId::SetText: {
+        std::intptr_t r = defaultProcedure(desk, id, m);
+        invalidate(desk, id, nullptr, true);
+        return r;
+    }
+    default: break;
+    }
+    switch (ControlMessage(std::uint32_t(m.id))) {
+    case ControlMessage::Traits: return kNeverFocused;
+    case ControlMessage::SetFont:
+        font_ = reinterpret_cast<const Font*>(m.second);
+        return 0;
+    case ControlMessage::Describe:
+        reinterpret_cast<ControlDescription*>(m.second)->kind = "group";
+        return 1;
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void GroupBox::paint(Desk& desk, WindowId id)
+{
+    Canvas c(desk, id);
+    const Window* w = desk.windows.find(id);
+    // The frame's top line runs through the middle of the title.
+    int top = font_->height / 2;
+    Rect r = c.bounds();
+    etchedFrame(c, {r.left, r.top + top, r.right, r.bottom});
+    if (w->text.empty())
+        return;
+    Mnemonic m = parseMnemonic(w->text);
+    int width = font_->textWidth(m.shown);
+    Rect title{8, 0, 8 + width + 4, font_->height};
+    c.fill(title, kFace);
+    drawLabel(c, *font_, {10, 0, r.right, font_->height}, w->text, Align::Left, kTextColour,
+              !desk.windows.isEnabled(id));
+}
+
+} // namespace desk::widgets

@@ -1,0 +1,174 @@
+#include "desk/widgets/look.h"
+
+#include "desk/window_manager.h"
+
+namespace desk::widgets {
+
+Canvas::Canvas(Desk& desk, WindowId window) : desk_(desk), start_(beginPaint(desk, window))
+{
+    size_ = clientSize(desk, window);
+    const DeviceContext* dc = desk.contexts.find(start_.context);
+    Window* top = desk.windows.find(desk.windows.topLevelOf(window));
+    if (dc != nullptr && top != nullptr && top->store.width() > 0) {
+        target_ = &top->store;
+        origin_ = dc->origin;
+        clip_ = dc->clip;
+    }
+    painter_.emplace(*target_, origin_, clip_);
+}
+
+Painter Canvas::clippedTo(const Rect& r)
+{
+    Region clip = clip_;
+    clip.intersect(r.offset(origin_.x, origin_.y));
+    return Painter(*target_, origin_, clip);
+}
+
+Canvas::~Canvas() { endPaint(desk_, start_.context); }
+
+void Canvas::eraseWith(const ControlHost& host, WindowId window, Pixel fallback)
+{
+    background_ = fallback;
+    ObjectId brush = 0;
+    if (host.colours) {
+        if (DeviceContext* dc = desk_.contexts.find(start_.context)) {
+            dc->textColour = kTextColour;
+            dc->backgroundColour = fallback;
+        }
+        brush = host.colours(window, start_.context);
+        if (const DeviceContext* dc = desk_.contexts.find(start_.context)) {
+            text_ = dc->textColour;
+            background_ = dc->backgroundColour;
+        }
+    }
+    Pixel fillColour = fallback;
+    if (const GdiObject* o = desk_.gdi.find(brush); o && o->kind == GdiObject::Kind::Brush) {
+        if (o->brush.hollow)
+            return;
+        fillColour = o->brush.colour;
+    }
+    fill(bounds(), fillColour);
+}
+
+void edge(Canvas& c, const Rect& r, Pixel topLeft, Pixel bottomRight)
+{
+    if (r.empty())
+        return;
+    c.fill({r.left, r.top, r.right, r.top + 1}, topLeft);
+    c.fill({r.left, r.top, r.left + 1, r.bottom}, topLeft);
+    c.fill({r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
+    c.fill({r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+}
+
+Rect raisedBox(Canvas& c, const Rect& r, bool pressed)
+{
+    look::buttonFace(c.painter(), r, pressed);
+    return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+}
+
+Rect sunkenBox(Canvas& c, const Rect& r)
+{
+    look::sunkenEdge(c.painter(), r);
+    return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+}
+
+void etchedFrame(Canvas& c, const Rect& r)
+{
+    edge(c, {r.left, r.top, r.right - 1, r.bottom - 1}, kShadow, kShadow);
+    edge(c, {r.left + 1, r.top + 1, r.right, r.bottom}, kHighlight, kHighlight);
+    // The inner white line runs inside the grey one, as on the classic look.
+    c.fill({r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1}, kShadow);
+    c.fill({r.right - 2, r.top + 1, r.right - 1, r.bottom - 1}, kShadow);
+}
+
+void focusFrame(Canvas& c, const Rect& r)
+{
+    if (r.empty())
+        return;
+    for (int x = r.left; x < r.right; x += 2) {
+        c.fill({x, r.top, x + 1, r.top + 1}, kTextColour);
+        c.fill({x, r.bottom - 1, x + 1, r.bottom}, kTextColour);
+    }
+    for (int y = r.top; y < r.bottom; y += 2) {
+        c.fill({r.left, y, r.left + 1, y + 1}, kTextColour);
+        c.fill({r.right - 1, y, r.right, y + 1}, kTextColour);
+    }
+}
+
+void arrow(Canvas& c, const Rect& r, bool up, Pixel colour)
+{
+    // Four rows, seven pixels at the widest: the size of the classic arrow.
+    int rows = std::max(1, std::min(4, std::min(r.height(), (r.width() + 1) / 2)));
+    int cx = r.left + r.width() / 2;
+    int top = r.top + (r.height() - rows) / 2;
+    for (int i = 0; i < rows; ++i) {
+        int half = up ? i : rows - 1 - i;
+        c.fill({cx - half, top + i, cx + half + 1, top + i + 1}, colour);
+    }
+}
+
+namespace {
+
+int alignedX(const Rect& r, int width, Align align)
+{
+    switch (align) {
+    case Align::Centre: return r.left + (r.width() - width) / 2;
+    case Align::Right: return r.right - width;
+    default: return r.left;
+    }
+}
+
+void drawShown(Canvas& c, const Font& font, Point at, const Mnemonic& m, Pixel colour, bool greyed)
+{
+    if (greyed)
+        look::grayedLabel(c.painter(), at, m.shown, m.underlined, font);
+    else
+        look::label(c.painter(), at, m.shown, m.underlined, font, colour);
+}
+
+} // namespace
+
+int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
+              Pixel colour, bool greyed, bool prefixes, bool centreVertically)
+{
+    Mnemonic m = parseMnemonic(utf8, prefixes);
+    int width = font.textWidth(m.shown);
+    int y = centreVertically ? r.top + (r.height() - font.height) / 2 : r.top;
+    drawShown(c, font, {alignedX(r, width, align), y}, m, colour, greyed);
+    return width;
+}
+
+void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
+                 Pixel colour, bool greyed, bool prefixes)
+{
+    Mnemonic all = parseMnemonic(utf8, prefixes);
+    const std::u32string& text = all.shown;
+    std::size_t start = 0;
+    int y = r.top;
+    while (start < text.size() && y < r.bottom) {
+        // The longest run of whole words that fits; a word longer than the line is cut.
+        std::size_t end = start, fit = start;
+        while (end < text.size() && text[end] != U'\n') {
+            std::size_t next = text.find_first_of(U" \n", end + 1);
+            if (next == std::u32string::npos)
+                next = text.size();
+            if (font.textWidth(std::u32string_view(text).substr(start, next - start)) > r.width() &&
+                fit > start)
+                break;
+            fit = end = next;
+        }
+        if (fit == start)
+            fit = std::max(end, start + 1);
+        Mnemonic line{text.substr(start, fit - start), -1};
+        if (all.underlined >= int(start) && all.underlined < int(fit))
+            line.underlined = all.underlined - int(start);
+        int width = font.textWidth(line.shown);
+        drawShown(c, font, {alignedX(r, width, align), y}, line, colour, greyed);
+        y += font.height;
+        start = fit;
+        while (start < text.size() && (text[start] == U' ' || text[start] == U'\n'))
+            ++start;
+    }
+}
+
+} // namespace desk::widgets

@@ -1,0 +1,75 @@
+#pragma once
+// How the controls draw: one paint session at a time, and the pieces of the classic grey
+// 3-D look (raised and sunken edges, the etched line, the dotted focus frame, text with its
+// underlined mnemonic, the greyed text of a disabled control, the little arrows).
+
+#include <optional>
+#include <string_view>
+
+#include "desk/raster/painter.h"
+#include "desk/update.h"
+#include "desk/widgets/control.h"
+
+namespace desk::widgets {
+
+// A paint of one window's client area: opened by the constructor, closed by the destructor.
+class Canvas {
+public:
+    Canvas(Desk& desk, WindowId window);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Desk& desk() { return desk_; }
+    ContextId context() const { return start_.context; }
+    Painter& painter() { return *painter_; }
+    Size size() const { return size_; }
+    Rect bounds() const { return {0, 0, size_.width, size_.height}; }
+
+    // Asks the parent for the colours (host.colours), then fills the client area with the
+    // brush it gave or with `fallback`. The text colours end up in text() and background().
+    void eraseWith(const ControlHost& host, WindowId window, Pixel fallback);
+    Pixel text() const { return text_; }
+    Pixel background() const { return background_; }
+
+    void fill(const Rect& r, Pixel colour) { painter_->fillRect(r, colour); }
+    // A painter that reaches only `r` (client coordinates) of what this paint may change.
+    Painter clippedTo(const Rect& r);
+
+private:
+    Desk& desk_;
+    PaintStart start_;
+    Bitmap nowhere_;
+    Bitmap* target_ = &nowhere_;
+    Point origin_;
+    Region clip_;
+    std::optional<Painter> painter_;
+    Size size_;
+    Pixel text_ = kTextColour;
+    Pixel background_ = kFace;
+};
+
+// A frame one pixel wide: top and left in one colour, bottom and right in another.
+void edge(Canvas& c, const Rect& r, Pixel topLeft, Pixel bottomRight);
+// The face of a button, raised or pressed; the rectangle left inside is returned.
+Rect raisedBox(Canvas& c, const Rect& r, bool pressed);
+// The sunken edge of an edit, a list box or a combo box; the rectangle inside is returned.
+Rect sunkenBox(Canvas& c, const Rect& r);
+// The etched line of a group box or a separator: a grey line with a white one beside it.
+void etchedFrame(Canvas& c, const Rect& r);
+// The dotted frame of the control with the keyboard focus.
+void focusFrame(Canvas& c, const Rect& r);
+// A small solid triangle pointing up or down, centred in `r`.
+void arrow(Canvas& c, const Rect& r, bool up, Pixel colour);
+
+enum class Align : std::uint8_t { Left, Centre, Right };
+
+// One line of text in `r`, with the mnemonic underlined; greyed draws it engraved, as a
+// disabled control shows it. Returns the text's width.
+int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
+              Pixel colour, bool greyed, bool prefixes = true, bool centreVertically = false);
+// Text in `r`, broken into lines at spaces where it does not fit.
+void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
+                 Pixel colour, bool greyed, bool prefixes);
+
+} // namespace desk::widgets

@@ -1,0 +1,98 @@
+#include "desk/widgets/status_bar.h"
+
+#include "desk/default_procedure.h"
+#include "desk/update.h"
+#include "desk/window_manager.h"
+
+namespace desk::widgets {
+
+namespace {
+constexpr int kGap = 2;       // between two parts
+constexpr int kTextInset = 4; // from a part's left edge to its text
+constexpr int kGripSize = 12;
+} // namespace
+
+int StatusBar::height() { return systemFont().height + 8; }
+
+std::intptr_t StatusBar::handle(Desk& desk, WindowId id, const Message& m)
+{
+    switch (m.id) {
+    case MessageId::Create:
+        if (const Window* w = desk.windows.find(id))
+            texts_[0] = w->text;
+        return 0;
+    case MessageId::SetText: {
+        // The window's text is the first part's.
+        std::intptr_t r = defaultProcedure(desk, id, m);
+        setText(desk, id, 0, m.second ? reinterpret_cast<const char*>(m.second) : "");
+        return r;
+    }
+    case MessageId::Paint: paint(desk, id); return 0;
+    case MessageId::EraseBackground: return 1;
+    case MessageId::Size: invalidate(desk, id, nullptr, false); return 0;
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void StatusBar::setParts(Desk& desk, WindowId id, std::vector<int> rightEdges)
+{
+    if (rightEdges.empty())
+        rightEdges.push_back(-1);
+    edges_ = std::move(rightEdges);
+    texts_.resize(edges_.size());
+    invalidate(desk, id, nullptr, false);
+}
+
+bool StatusBar::setText(Desk& desk, WindowId id, int part, std::string utf8)
+{
+    if (part < 0 || std::size_t(part) >= texts_.size())
+        return false;
+    if (texts_[std::size_t(part)] != utf8) {
+        texts_[std::size_t(part)] = std::move(utf8);
+        invalidate(desk, id, nullptr, false);
+    }
+    return true;
+}
+
+namespace {
+
+// One diagonal of the size grip, `d` pixels from the bottom-right corner.
+void gripDiagonal(Canvas& c, const Rect& bounds, int d, Pixel colour)
+{
+    for (int j = 0; j <= d; ++j) {
+        int x = bounds.right - 1 - j, y = bounds.bottom - 1 - (d - j);
+        c.fill({x, y, x + 1, y + 1}, colour);
+    }
+}
+
+} // namespace
+
+void StatusBar::paint(Desk& desk, WindowId id)
+{
+    Canvas c(desk, id);
+    Rect bounds = c.bounds();
+    c.fill(bounds, kFace);
+    const Font& font = systemFont();
+    int left = 0;
+    for (std::size_t i = 0; i < edges_.size(); ++i) {
+        int right = edges_[i] < 0 ? bounds.right : std::min(edges_[i], bounds.right);
+        if (right <= left)
+            continue;
+        Rect part{left, bounds.top + 2, right, bounds.bottom};
+        edge(c, part, kShadow, kHighlight);
+        Rect textArea{part.left + kTextInset, part.top + 1, part.right - 2, part.bottom - 1};
+        int y = textArea.top + (textArea.height() - font.height) / 2;
+        c.clippedTo(textArea).text({textArea.left, y}, decodeUtf8(texts_[i]), font, kTextColour,
+                                   nullptr);
+        left = right + kGap;
+    }
+    if (sizeGrip_) {
+        for (int d = 1; d < kGripSize; d += 4) {
+            gripDiagonal(c, bounds, d, kHighlight);
+            gripDiagonal(c, bounds, d + 1, kShadow);
+            gripDiagonal(c, bounds, d + 2, kShadow);
+        }
+    }
+}
+
+} // namespace desk::widgets

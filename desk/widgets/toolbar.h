@@ -1,0 +1,60 @@
+#pragma once
+// A strip of image buttons along the top of a window: plain buttons, check buttons and
+// separators. A click is reported to the parent as a command with the button's number; a
+// check button also turns itself on or off.
+
+#include <vector>
+
+#include "desk/widgets/control.h"
+#include "desk/widgets/look.h"
+
+namespace desk::widgets {
+
+enum class ToolKind : std::uint8_t { Separator, Button, Check };
+
+struct ToolButton {
+    int image = 0;   // index into the strip
+    int command = 0; // reported to the parent; none for a separator
+    ToolKind kind = ToolKind::Button;
+    bool enabled = true;
+    bool checked = false;
+};
+
+struct ToolbarOptions {
+    const Image* strip = nullptr; // the button images side by side
+    Size image{16, 15};
+    Size button{23, 22};
+    bool border = false; // a one-pixel line around the bar, inside its rectangle
+};
+
+class Toolbar {
+public:
+    static constexpr int kSeparatorWidth = 8;
+    static constexpr int kPadding = 2; // above and below the buttons, and on the left
+
+    Toolbar(ToolbarOptions options, std::vector<ToolButton> buttons)
+        : options_(options), buttons_(std::move(buttons))
+    {}
+    std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
+
+    // Spans the parent's client width at its top, as high as the buttons need.
+    void autosize(Desk& desk, WindowId id);
+    int height() const { return options_.button.height + 2 * kPadding + (options_.border ? 2 : 0); }
+    // False when no button has the command.
+    bool setChecked(Desk& desk, WindowId id, int command, bool checked);
+    const ToolButton* find(int command) const;
+    const std::vector<ToolButton>& buttons() const { return buttons_; }
+
+private:
+    Rect buttonRect(std::size_t index) const;
+    int buttonAt(Point p) const; // -1: none
+    void paint(Desk& desk, WindowId id);
+    void release(Desk& desk, WindowId id, Point at);
+
+    ToolbarOptions options_;
+    std::vector<ToolButton> buttons_;
+    int held_ = -1;        // the button the mouse went down on
+    bool heldInside_ = false;
+};
+
+} // namespace desk::widgets
