@@ -5,29 +5,16 @@
 #include <utility>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/log.h>
-#include <libswscale/swscale.h>
 }
+
+#include "desk/media/ffmpeg_owners.h"
 
 namespace desk::media {
 namespace {
 
 struct FormatCloser {
     void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScalerFreer {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 
 // A movie that will not play is skipped without a word, so the library must not speak either.
@@ -60,12 +47,12 @@ Millis FrameTiming::frameStart(int k) const
 struct Movie::Decoder {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
-    std::unique_ptr<AVCodecContext, CodecFreer> codec;
-    std::unique_ptr<AVPacket, PacketFreer> packet;
+    ffmpeg::Codec codec;
+    ffmpeg::Packet packet;
     // The frame on show, and the one decoded after it but not yet due.
-    std::unique_ptr<AVFrame, FrameFreer> shown;
-    std::unique_ptr<AVFrame, FrameFreer> ahead;
-    std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    ffmpeg::Frame shown;
+    ffmpeg::Frame ahead;
+    ffmpeg::Scaler scaler;
     int stream = -1;
     AVRational rate{0, 1};
     FrameTiming timing;

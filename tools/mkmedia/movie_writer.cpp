@@ -1,12 +1,7 @@
 #include <cstdio>
 #include <memory>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
-
+#include "desk/media/ffmpeg_owners.h"
 #include "tools/mkmedia/sample_media.h"
 
 namespace mkmedia {
@@ -20,18 +15,6 @@ struct OutputCloser {
         }
         avformat_free_context(f);
     }
-};
-struct CodecFreer {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFreer {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFreer {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct ScalerFreer {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
 };
 
 // Microsoft Video 1, the codec of the classic desktop AVI: 4 x 4 blocks of two or eight
@@ -83,7 +66,7 @@ bool writeMovie(const std::string& path)
     if (encoder == nullptr) {
         return failed(path, "no Video 1 encoder");
     }
-    std::unique_ptr<AVCodecContext, CodecFreer> codec(avcodec_alloc_context3(encoder));
+    desk::media::ffmpeg::Codec codec(avcodec_alloc_context3(encoder));
     AVStream* stream = avformat_new_stream(file.get(), nullptr);
     if (!codec || stream == nullptr) {
         return failed(path, "out of memory");
@@ -105,11 +88,11 @@ bool writeMovie(const std::string& path)
         return failed(path, "cannot write");
     }
 
-    std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-    std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-    std::unique_ptr<SwsContext, ScalerFreer> converter(
-        sws_getContext(kWidth, kHeight, AV_PIX_FMT_0RGB32, kWidth, kHeight, kCodecPixels, SWS_POINT,
-                       nullptr, nullptr, nullptr));
+    desk::media::ffmpeg::Frame frame(av_frame_alloc());
+    desk::media::ffmpeg::Packet packet(av_packet_alloc());
+    desk::media::ffmpeg::Scaler converter(sws_getContext(kWidth, kHeight, AV_PIX_FMT_0RGB32, kWidth,
+                                                         kHeight, kCodecPixels, SWS_POINT, nullptr,
+                                                         nullptr, nullptr));
     if (!frame || !packet || !converter) {
         return failed(path, "out of memory");
     }
