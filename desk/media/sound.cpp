@@ -53,8 +53,8 @@ std::optional<Samples> load(const std::string& file, bool forDevice)
 }
 
 // ALSA reports a missing sound card on stderr, line after line, before SDL hears of it. No
-// sound card is no error of ours, so its reports go nowhere. SDL loads the library itself;
-// loading it first only lets us hand it a quiet error handler.
+// sound card is no error of ours, so its reports go nowhere. SDL speaks to the same library;
+// reaching it first only lets us hand it a quiet error handler.
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietAlsa()
