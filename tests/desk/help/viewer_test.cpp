@@ -1,0 +1,285 @@
+// The help viewer as a program meets it: WinHelp on a headless desk, with a help file of the
+// test's own in the working directory, read back from the window tree and the pixels.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+#include "desk/help/help_viewer.h"
+#include "desk/raster/painter.h"
+#include "desk/winapi/handles.h"
+#include "tests/desk/test_window.h"
+
+namespace {
+
+using desk::Point;
+using desk::Rect;
+using desk::help::PageKind;
+
+constexpr desk::Pixel kPaper = desk::rgb(255, 255, 255);
+constexpr desk::Pixel kInk = desk::rgb(0, 0, 0);
+
+std::string longTopic()
+{
+    std::string text = "@topic 30 Long Topic\n";
+    for (int i = 1; i <= 40; ++i)
+        text += "Paragraph " + std::to_string(i) +
+                " of a topic long enough that the window has to scroll to show it all.\n\n";
+    return text + "The last line.\n";
+}
+
+class HelpViewer : public ::testing::Test {
+protected:
+    HelpViewer()
+    {
+        std::ofstream(file) << "@contents Test Help\n"
+                               "@topic 10 First Topic\n"
+                               "One two three\n"
+                               "four five.\n"
+                               "\n"
+                               "  Key   Meaning\n"
+                               "  F1    Help\n"
+                               "@topic 20 Second Topic\n"
+                               "Only line.\n"
+                            << longTopic();
+    }
+    ~HelpViewer() override { std::filesystem::remove(file); }
+
+    BOOL help(const char* name, UINT command, std::uintptr_t data)
+    {
+        BOOL result = FALSE;
+        program.ui([&] { result = WinHelp(mainWindow, name, command, data); });
+        return result;
+    }
+    BOOL help(UINT command, std::uintptr_t data) { return help(file.c_str(), command, data); }
+
+    std::optional<desk::help::ViewerView> view()
+    {
+        std::optional<desk::help::ViewerView> v;
+        program.ui([&] { v = desk::help::viewerView(program.driver.desk()); });
+        return v;
+    }
+    std::string text(desk::WindowId id) { return program.driver.desk().windows.find(id)->text; }
+    Rect screenRect(desk::WindowId id) { return program.driver.desk().windows.screenRect(id); }
+    Point centre(desk::WindowId id)
+    {
+        Rect r = screenRect(id);
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    void key(desk::Key k, desk::Modifiers m = 0)
+    {
+        program.driver.key(k, m);
+        program.driver.waitIdle();
+    }
+    void click(Point at)
+    {
+        program.driver.click(at);
+        program.driver.waitIdle();
+    }
+
+    // Where `line` stands on the screen inside `area`, drawn in `ink` on the page's paper.
+    std::optional<Point> drawn(desk::WindowId area, std::string_view line, desk::Pixel ink = kInk,
+                               bool underlined = false)
+    {
+        const desk::Font& font = desk::systemFont();
+        const std::u32string text = desk::decodeUtf8(line);
+        desk::Bitmap look(font.textWidth(text), font.height, kPaper);
+        desk::Painter painter(look, {}, desk::Region(look.bounds()));
+        painter.text({}, text, font, ink, nullptr);
+        if (underlined)
+            painter.fillRect({0, font.ascent + 1, look.width(), font.ascent + 2}, ink);
+        const desk::Bitmap& screen = program.driver.desk().screen;
+        const Rect r = screenRect(area);
+        for (int y = r.top; y + look.height() <= r.bottom; ++y)
+            for (int x = r.left; x + look.width() <= r.right; ++x)
+                if (matches(screen, look, x, y))
+                    return Point{x, y};
+        return std::nullopt;
+    }
+
+    std::string file = "viewer_test_" + std::to_string(getpid()) + ".hlp";
+    HWND mainWindow = nullptr;
+    desktest::Program program{[this] {
+        mainWindow = desktest::makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400);
+    }};
+
+private:
+    static bool matches(const desk::Bitmap& screen, const desk::Bitmap& look, int x, int y)
+    {
+        for (int row = 0; row < look.height(); ++row)
+            for (int col = 0; col < look.width(); ++col)
+                if (screen.at(x + col, y + row) != look.at(col, row))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    auto v = view();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->kind, PageKind::Topic);
+    EXPECT_EQ(text(v->frame), "Test Help");
+    EXPECT_EQ(text(v->title), "First Topic");
+    EXPECT_EQ(program.driver.desk().active, v->frame);
+    EXPECT_EQ(program.driver.desk().focus, v->page);
+    // The paragraph's two lines are joined; the table keeps its columns.
+    EXPECT_TRUE(drawn(v->page, "One two three four five."));
+    auto key = drawn(v->page, "  Key   Meaning");
+    auto f1 = drawn(v->page, "  F1    Help");
+    ASSERT_TRUE(key && f1);
+    EXPECT_EQ(f1->x, key->x);
+    EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
+}
+
+TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame;
+    program.ui([&] { SetActiveWindow(mainWindow); });
+    ASSERT_NE(program.driver.desk().active, frame);
+
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    auto v = view();
+    EXPECT_EQ(v->frame, frame);
+    EXPECT_EQ(program.driver.desk().active, frame);
+    EXPECT_EQ(program.driver.desk().windows.topLevels().front(), frame);
+    EXPECT_EQ(text(v->title), "Second Topic");
+    EXPECT_TRUE(drawn(v->page, "Only line."));
+    EXPECT_FALSE(drawn(v->page, "One two three four five."));
+}
+
+TEST_F(HelpViewer, TheContentsListTheTopicsAndOpenThemByKeyOrClick)
+{
+    ASSERT_TRUE(help(HELP_FINDER, 0));
+    auto v = view();
+    EXPECT_EQ(v->kind, PageKind::Contents);
+    EXPECT_EQ(text(v->title), "Test Help");
+    // Entries look like links: green and underlined.
+    const desk::Pixel link = desk::rgb(0, 128, 0);
+    EXPECT_TRUE(drawn(v->page, "Second Topic", link, true));
+    auto long_ = drawn(v->page, "Long Topic", link, true);
+    ASSERT_TRUE(long_);
+
+    key(desk::Key::Down);
+    key(desk::Key::Enter);
+    v = view();
+    EXPECT_EQ(v->kind, PageKind::Topic);
+    EXPECT_EQ(v->topic, 20);
+    EXPECT_EQ(text(v->title), "Second Topic");
+
+    // Back returns to the contents with the same entry chosen.
+    click(centre(v->backButton));
+    v = view();
+    EXPECT_EQ(v->kind, PageKind::Contents);
+    EXPECT_EQ(v->selection, 1);
+
+    click({long_->x + 3, long_->y + 3});
+    v = view();
+    EXPECT_EQ(v->topic, 30);
+    EXPECT_EQ(text(v->title), "Long Topic");
+}
+
+TEST_F(HelpViewer, TheContentsButtonAndEscapeLeadFromATopicToTheContents)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    click(centre(view()->contentsButton));
+    EXPECT_EQ(view()->kind, PageKind::Contents);
+    key(desk::Key::Enter);
+    EXPECT_EQ(view()->topic, 10);
+    key(desk::Key::Escape);
+    EXPECT_EQ(view()->kind, PageKind::Contents);
+}
+
+TEST_F(HelpViewer, HelpOnHelpNeedsNoFile)
+{
+    ASSERT_TRUE(help(nullptr, HELP_HELPONHELP, 0));
+    auto v = view();
+    EXPECT_EQ(v->kind, PageKind::HelpOnHelp);
+    EXPECT_EQ(text(v->title), "How to Use Help");
+    EXPECT_FALSE(program.driver.desk().windows.isEnabled(v->contentsButton));
+    EXPECT_TRUE(drawn(v->page, "Help shows the pages", kInk));
+}
+
+TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame;
+    EXPECT_TRUE(help(HELP_QUIT, 0));
+    EXPECT_FALSE(view());
+    EXPECT_FALSE(program.driver.desk().windows.exists(frame));
+    EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+    EXPECT_TRUE(help(HELP_QUIT, 0)) << "quitting a closed viewer is no failure";
+}
+
+TEST_F(HelpViewer, AMissingFileOrTopicFailsAndShowsNothing)
+{
+    struct Case {
+        const char* name;
+        UINT command;
+        std::uintptr_t data;
+    };
+    const Case cases[] = {
+        {"no-such-help.hlp", HELP_CONTEXT, 10},
+        {"no-such-help.hlp", HELP_FINDER, 0},
+        {file.c_str(), HELP_CONTEXT, 99},
+        {nullptr, HELP_CONTEXT, 10},
+    };
+    const std::size_t windows = program.driver.desk().windows.all().size();
+    for (const Case& c : cases) {
+        EXPECT_FALSE(help(c.name, c.command, c.data)) << (c.name ? c.name : "no file");
+        EXPECT_FALSE(view());
+        EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
+    }
+    // An open viewer stays on its page.
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    EXPECT_FALSE(help(HELP_CONTEXT, 99));
+    EXPECT_EQ(view()->topic, 20);
+}
+
+TEST_F(HelpViewer, ALongTopicScrollsByKeysAndByItsScrollBar)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 30));
+    auto v = view();
+    ASSERT_GT(v->scrollLimit, 0);
+    EXPECT_FALSE(drawn(v->page, "The last line."));
+
+    key(desk::Key::Down);
+    EXPECT_EQ(view()->scroll, desk::systemFont().height);
+    key(desk::Key::End);
+    EXPECT_EQ(view()->scroll, v->scrollLimit);
+    EXPECT_TRUE(drawn(v->page, "The last line."));
+    key(desk::Key::Home);
+    EXPECT_EQ(view()->scroll, 0);
+    key(desk::Key::PageDown);
+    const int page = view()->scroll;
+    EXPECT_GT(page, desk::systemFont().height);
+
+    // The scroll bar's down arrow is in the page's lower right corner.
+    Rect r = screenRect(v->page);
+    click({r.right - 8, r.bottom - 8});
+    EXPECT_EQ(view()->scroll, page + desk::systemFont().height);
+    click({r.right - 8, r.top + 8});
+    EXPECT_EQ(view()->scroll, page);
+}
+
+TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheViewer)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    key(desk::functionKey(4), desk::kAlt);
+    EXPECT_FALSE(view());
+    EXPECT_TRUE(IsWindow(mainWindow));
+
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame;
+    program.ui([&] { DestroyWindow(mainWindow); });
+    ASSERT_TRUE(program.driver.finished());
+    EXPECT_FALSE(program.driver.desk().windows.exists(frame));
+}
+
+} // namespace

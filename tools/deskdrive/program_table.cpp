@@ -1,0 +1,28 @@
+#include "tools/deskdrive/program_table.h"
+
+#include "desk/winapi/module.h"
+#include "tools/deskdrive/demo/demo.h"
+
+namespace deskdrive {
+
+namespace {
+// One line a program.
+constexpr ProgramInfo kPrograms[] = {
+    {"demo", [] { return desk::winapi::runWinMain(demoMain); }},
+};
+} // namespace
+
+std::span<const ProgramInfo> programs()
+{
+    return kPrograms;
+}
+
+const ProgramInfo* findProgram(std::string_view name)
+{
+    for (const ProgramInfo& p : kPrograms)
+        if (p.name == name)
+            return &p;
+    return nullptr;
+}
+
+} // namespace deskdrive
