@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -146,11 +147,23 @@ Rows compose(const FontArt& art, Rows letter, bool small, Mark which, const Rows
             std::fill(letter[std::size_t(y)].begin(), letter[std::size_t(y)].end(), '.');
         }
     }
-    const int width = int(letter.front().size());
+    int width = int(letter.front().size());
     const int markWidth = int(mark.front().size());
     const int markTop =
         which == Mark::Cedilla ? art.ascent : std::max(0, top - 1 - int(mark.size()));
-    const int left = (inkLeft(letter) + inkRight(letter) + 1 - markWidth) / 2;
+    int left = (inkLeft(letter) + inkRight(letter) + 1 - markWidth) / 2;
+    if (!art.fixedPitch) {
+        // A mark wider than its letter (the i's) widens the letter, keeping one clear column
+        // after it, rather than being cut off.
+        const int padLeft = std::max(0, -left);
+        const int padRight = std::max(0, left + markWidth + 1 - width);
+        for (std::string& row : letter) {
+            row = std::string(std::size_t(padLeft), '.') + row +
+                  std::string(std::size_t(padRight), '.');
+        }
+        left += padLeft;
+        width += padLeft + padRight;
+    }
     for (std::size_t y = 0; y < mark.size(); ++y) {
         const std::size_t row = std::size_t(markTop) + y;
         if (row >= letter.size()) {
@@ -163,6 +176,13 @@ Rows compose(const FontArt& art, Rows letter, bool small, Mark which, const Rows
         }
     }
     return letter;
+}
+
+std::string codeName(char32_t code)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", unsigned(code));
+    return text;
 }
 
 bool isLetter(char32_t code)
@@ -190,8 +210,7 @@ BuiltFont::BuiltFont(const FontArt& art)
             row.resize(width, '.');
         }
         if (ragged) {
-            problems_.push_back(std::string(art.name) + ": glyph U+" +
-                                std::to_string(unsigned(code)) + " is not " +
+            problems_.push_back(std::string(art.name) + ": glyph " + codeName(code) + " is not " +
                                 std::to_string(art.height) + " rows of one length");
         }
         rows.resize(std::size_t(art.height), std::string(width, '.'));
@@ -211,8 +230,7 @@ BuiltFont::BuiltFont(const FontArt& art)
         auto base = glyphs.find(char32_t(c.base));
         auto mark = parsed.marks.find(c.mark);
         if (base == glyphs.end() || mark == parsed.marks.end() || mark->second.empty()) {
-            problems_.push_back(std::string(art.name) + ": cannot compose U+" +
-                                std::to_string(unsigned(c.code)));
+            problems_.push_back(std::string(art.name) + ": cannot compose " + codeName(c.code));
             continue;
         }
         glyphs[c.code] = compose(art, base->second, c.base >= 'a', c.mark, mark->second);
