@@ -22,8 +22,9 @@ std::string handle(WindowId id)
 
 std::string rect(const Rect& r)
 {
-    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom) + "]";
+    char text[64];
+    std::snprintf(text, sizeof text, "[%d, %d, %d, %d]", r.left, r.top, r.right, r.bottom);
+    return text;
 }
 
 } // namespace

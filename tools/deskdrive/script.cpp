@@ -203,7 +203,7 @@ std::optional<KeyPress> parseKey(std::string name)
     else if (name.size() >= 2 && name[0] == 'f' &&
              std::isdigit(static_cast<unsigned char>(name[1]))) {
         int n = std::atoi(name.c_str() + 1);
-        if (n < 1 || n > 12 || name != "f" + std::to_string(n))
+        if (n < 1 || n > 12 || name.substr(1) != std::to_string(n))
             return std::nullopt;
         press.key = desk::functionKey(n);
     } else {
