@@ -1,1 +1,136 @@
 #include <gtest/gtest.h>
+
+#include "desk/raster/font_art.h"
+#include "desk/raster/painter.h"
+
+namespace desk {
+namespace {
+
+struct FontCase {
+    const char* name;
+    const BuiltFont& (*built)();
+    int height;
+    int averageWidth;
+};
+
+const FontCase kFonts[] = {
+    {"system", builtSystemFont, 16, 7},
+    {"dialog", builtDialogFont, 13, 6},
+    {"serif", builtSerifFont, 17, 7},
+};
+
+// Everything the programs write: printable ASCII, one half, plus-minus, the arrows and the
+// Latin-1 letters of Western names.
+std::u32string everythingWritten()
+{
+    std::u32string text;
+    for (char32_t c = 32; c <= 126; ++c) {
+        text += c;
+    }
+    text += U"\u00BD\u00B1\u2191\u2193";
+    for (char32_t c = 0xC0; c <= 0xFF; ++c) {
+        text += c;
+    }
+    return text;
+}
+
+TEST(Fonts, MetricsAreAsTheLayoutsExpect)
+{
+    for (const FontCase& f : kFonts) {
+        const Font& font = f.built().font();
+        EXPECT_EQ(font.height, f.height) << f.name;
+        EXPECT_EQ(font.averageWidth, f.averageWidth) << f.name;
+        EXPECT_GT(font.ascent, font.height / 2) << f.name;
+        EXPECT_LT(font.ascent, font.height) << f.name;
+    }
+}
+
+TEST(Fonts, ArtIsWellFormedAndCoversEveryCharacterWritten)
+{
+    for (const FontCase& f : kFonts) {
+        const BuiltFont& built = f.built();
+        EXPECT_EQ(built.problems(), std::vector<std::string>{}) << f.name;
+        const Font& font = built.font();
+        const Glyph& box = font.glyph(0x4E00);
+        for (char32_t c : everythingWritten()) {
+            const Glyph& g = font.glyph(c);
+            EXPECT_NE(&g, &box) << f.name << " lacks U+" << std::hex << unsigned(c);
+            EXPECT_GT(g.advance, 0) << f.name;
+            bool inked = c == U' ';
+            for (int y = 0; y < font.height; ++y) {
+                ASSERT_EQ(std::string(g.rows[y]).size(), std::size_t(g.advance)) << f.name;
+                inked = inked || std::string(g.rows[y]).find('#') != std::string::npos;
+            }
+            EXPECT_TRUE(inked) << f.name << " draws nothing for U+" << std::hex << unsigned(c);
+        }
+    }
+}
+
+TEST(Fonts, SystemFontIsFixedPitchSoDigitsCentreOnTheirTicks)
+{
+    const Font& font = systemFont();
+    for (char32_t c : everythingWritten()) {
+        EXPECT_EQ(font.glyph(c).advance, 7) << "U+" << std::hex << unsigned(c);
+    }
+    // A digit's ink is centred in its cell: column 3 of 0..6.
+    for (char32_t c = U'0'; c <= U'9'; ++c) {
+        const Glyph& g = font.glyph(c);
+        int left = 7, right = -1;
+        for (int y = 0; y < font.height; ++y) {
+            for (int x = 0; x < 7; ++x) {
+                if (g.rows[y][x] == '#') {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        EXPECT_EQ(left + right, 6) << char(c);
+    }
+}
+
+TEST(Fonts, AMissingCharacterDrawsTheBox)
+{
+    const Font& font = dialogFont();
+    EXPECT_EQ(&font.glyph(0x4E00), &font.glyph(0x1F600));
+    EXPECT_NE(&font.glyph(0x4E00), &font.glyph(U'x'));
+    EXPECT_EQ(font.textWidth(U"\u4E00"), font.glyph(0).advance);
+}
+
+TEST(Fonts, AccentedLettersCarryTheirMarkAboveTheLetter)
+{
+    // An e with acute has all of e's ink and more of its own, and the extra ink sits above.
+    for (const FontCase& f : kFonts) {
+        const Font& font = f.built().font();
+        for (auto [plain, marked] :
+             {std::pair{U'e', U'\u00E9'}, std::pair{U'A', U'\u00C4'}, std::pair{U'O', U'\u00D5'}}) {
+            const Glyph& a = font.glyph(plain);
+            const Glyph& b = font.glyph(marked);
+            ASSERT_EQ(a.advance, b.advance) << f.name;
+            int extraBottom = -1;
+            int plainTop = font.height;
+            for (int y = 0; y < font.height; ++y) {
+                for (int x = 0; x < a.advance; ++x) {
+                    if (a.rows[y][x] == '#') {
+                        EXPECT_EQ(b.rows[y][x], '#') << f.name;
+                        plainTop = std::min(plainTop, y);
+                    } else if (b.rows[y][x] == '#') {
+                        extraBottom = std::max(extraBottom, y);
+                    }
+                }
+            }
+            EXPECT_GE(extraBottom, 0) << f.name;
+            EXPECT_LT(extraBottom, plainTop - 1) << f.name << ": a clear row between";
+        }
+    }
+}
+
+TEST(Fonts, FindFontByFaceAndSize)
+{
+    EXPECT_EQ(&findFont("MS Sans Serif", 8), &dialogFont());
+    EXPECT_EQ(&findFont("Times New Roman", 11), &serifFont());
+    EXPECT_EQ(&findFont("System", 10), &systemFont());
+    EXPECT_EQ(&findFont("Helv", 8), &dialogFont());
+}
+
+} // namespace
+} // namespace desk
