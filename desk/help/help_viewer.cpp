@@ -1,0 +1,293 @@
+// The viewer's frame: where it stands on the screen, its parts, and the way from page to page.
+
+#include "desk/help/help_viewer.h"
+
+#include <memory>
+
+#include "desk/default_procedure.h"
+#include "desk/event_loop.h"
+#include "desk/help/viewer_drawing.h"
+#include "desk/help/viewer_state.h"
+#include "desk/update.h"
+#include "desk/window_manager.h"
+
+namespace desk::help {
+
+namespace {
+
+constexpr const char* kFrameClass = "DeskHelpViewer";
+constexpr const char* kButtonClass = "DeskHelpButton";
+constexpr const char* kTitleClass = "DeskHelpTitle";
+constexpr const char* kPageClass = "DeskHelpPage";
+
+// Beside a program's window rather than over all of it.
+constexpr Rect kFrameRect{432, 24, 1000, 720};
+constexpr int kBarHeight = 32;
+constexpr int kButtonWidth = 76;
+constexpr int kButtonHeight = 24;
+constexpr int kButtonGap = 6;
+
+using Handler = std::intptr_t (*)(Desk&, Viewer&, WindowId, const Message&);
+
+// The viewer's windows share one state, which lives as long as the desk's classes do.
+struct BoundProcedure {
+    std::shared_ptr<Viewer> viewer;
+    Handler handler = nullptr;
+    std::intptr_t operator()(WindowId id, const Message& m) const
+    {
+        return handler(current(), *viewer, id, m);
+    }
+};
+
+int titleHeight()
+{
+    return systemFont().height + 12;
+}
+
+void layOut(Desk& desk, const Viewer& viewer, Size client)
+{
+    constexpr PlaceFlags flags = kNoZOrder | kNoActivate;
+    int x = kButtonGap;
+    const int y = (kBarHeight - kButtonHeight) / 2;
+    for (WindowId button : {viewer.contentsButton, viewer.backButton}) {
+        placeWindow(desk, button, 0, Rect::fromSize(x, y, kButtonWidth, kButtonHeight), flags);
+        x += kButtonWidth + kButtonGap;
+    }
+    const int pageTop = kBarHeight + titleHeight();
+    placeWindow(desk, viewer.title, 0, {0, kBarHeight, client.width, pageTop}, flags);
+    placeWindow(desk, viewer.page, 0, {0, pageTop, client.width, std::max(pageTop, client.height)},
+                flags);
+}
+
+WindowId createChild(Desk& desk, WindowId parent, const char* className, const char* text, int id)
+{
+    CreateParams p;
+    p.className = className;
+    p.text = text;
+    p.flags = kChild | kVisible | kClipSiblings;
+    p.parent = parent;
+    p.controlId = id;
+    p.x = p.y = p.width = p.height = 0;
+    return createWindow(desk, p);
+}
+
+void drawBar(Painter& painter, Size client)
+{
+    painter.fillRect({0, 0, client.width, kBarHeight - 1}, kFace);
+    painter.fillRect({0, kBarHeight - 1, client.width, kBarHeight}, kShadow);
+}
+
+std::intptr_t frameProcedure(Desk& desk, Viewer& viewer, WindowId id, const Message& m)
+{
+    switch (m.id) {
+    case MessageId::Create:
+        viewer.frame = id;
+        viewer.contentsButton = createChild(desk, id, kButtonClass, "&Contents", kContentsCommand);
+        viewer.backButton = createChild(desk, id, kButtonClass, "&Back", kBackCommand);
+        viewer.title = createChild(desk, id, kTitleClass, "", 0);
+        viewer.page = createChild(desk, id, kPageClass, "", 0);
+        return 0;
+    case MessageId::Size: layOut(desk, viewer, {lowWord(m.second), highWord(m.second)}); return 0;
+    case MessageId::Paint: paintWindow(desk, id, drawBar); return 0;
+    case MessageId::Activate:
+        if (ActivateState(m.first) != ActivateState::Inactive && viewer.page != 0)
+            setFocus(desk, viewer.page);
+        return 0;
+    case MessageId::Command:
+        if (lowWord(std::intptr_t(m.first)) == kContentsCommand)
+            goToContents(desk, viewer);
+        else if (lowWord(std::intptr_t(m.first)) == kBackCommand)
+            goBack(desk, viewer);
+        return 0;
+    case MessageId::Destroy: viewer = Viewer{}; return 0;
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void registerClasses(Desk& desk)
+{
+    auto viewer = std::make_shared<Viewer>();
+    struct Entry {
+        const char* name;
+        Handler handler;
+    };
+    for (Entry e : {Entry{kFrameClass, frameProcedure}, Entry{kButtonClass, buttonProcedure},
+                    Entry{kTitleClass, titleProcedure}, Entry{kPageClass, pageProcedure}}) {
+        WindowClass c;
+        c.name = e.name;
+        c.procedure = BoundProcedure{viewer, e.handler};
+        c.pointer = 0;
+        registerClass(desk, std::move(c));
+    }
+}
+
+void updateCaption(Desk& desk, const Viewer& viewer)
+{
+    std::string caption = "Help";
+    if (viewer.file && !viewer.file->contentsTitle.empty())
+        caption = viewer.file->contentsTitle;
+    if (windowText(desk, viewer.frame) != caption)
+        setWindowText(desk, viewer.frame, caption);
+}
+
+std::string pageTitle(const Viewer& viewer)
+{
+    if (viewer.place.kind == PageKind::Contents)
+        return viewer.file && !viewer.file->contentsTitle.empty() ? viewer.file->contentsTitle
+                                                                  : "Contents";
+    const HelpTopic* topic = shownTopic(viewer);
+    return topic ? topic->title : std::string();
+}
+
+// Shows the page in `viewer.place` in every part of the window.
+void showPlace(Desk& desk, Viewer& viewer)
+{
+    viewer.shown = true;
+    updateCaption(desk, viewer);
+    setWindowText(desk, viewer.title, pageTitle(viewer));
+    invalidate(desk, viewer.title, nullptr, false);
+    enableWindow(desk, viewer.contentsButton, viewer.file.has_value());
+    enableWindow(desk, viewer.backButton, !viewer.history.empty());
+    refreshPage(desk, viewer);
+    invalidate(desk, viewer.page, nullptr, false);
+}
+
+// Opens the window, or brings it forward as it is.
+bool open(Desk& desk, Viewer& viewer, WindowId asker)
+{
+    if (viewer.frame == 0) {
+        CreateParams p;
+        p.parent = desk.windows.topLevelOf(asker);
+        p.className = kFrameClass;
+        p.text = "Help";
+        p.flags =
+            kCaption | kSizingFrame | kSystemMenu | kMinimizeBox | kMaximizeBox | kClipChildren;
+        p.x = kFrameRect.left;
+        p.y = kFrameRect.top;
+        p.width = kFrameRect.width();
+        p.height = kFrameRect.height();
+        if (createWindow(desk, p) == 0)
+            return false;
+    }
+    const Window* w = desk.windows.find(viewer.frame);
+    if (w != nullptr && w->showState == ShowState::Minimized)
+        showWindow(desk, viewer.frame, ShowCommand::Restore);
+    placeWindow(desk, viewer.frame, kPlaceTop, {}, kNoMove | kNoSize | kShowWindow);
+    if (desk.active == viewer.frame && !desk.windows.isDescendant(desk.focus, viewer.frame))
+        setFocus(desk, viewer.page);
+    return viewer.frame != 0;
+}
+
+// Takes a freshly read file; the way back leads through the old file's pages only when it
+// is the same file.
+void adopt(Viewer& viewer, const std::string& path, HelpFile file)
+{
+    if (path != viewer.path)
+        viewer.history.clear();
+    viewer.path = path;
+    viewer.file = std::move(file);
+}
+
+bool openAt(Desk& desk, Viewer& viewer, WindowId asker, Place place)
+{
+    if (!open(desk, viewer, asker))
+        return false;
+    goTo(desk, viewer, place);
+    return true;
+}
+
+} // namespace
+
+Viewer& viewerOf(Desk& desk)
+{
+    if (findClass(desk, kFrameClass) == nullptr)
+        registerClasses(desk);
+    return *findClass(desk, kFrameClass)->procedure.target<BoundProcedure>()->viewer;
+}
+
+const HelpTopic* shownTopic(const Viewer& viewer)
+{
+    switch (viewer.place.kind) {
+    case PageKind::Topic:
+        return viewer.file ? findTopic(*viewer.file, viewer.place.topic) : nullptr;
+    case PageKind::HelpOnHelp: return &helpOnHelpTopic();
+    default: return nullptr;
+    }
+}
+
+void goTo(Desk& desk, Viewer& viewer, Place next)
+{
+    if (viewer.frame == 0)
+        return;
+    Place& here = viewer.place;
+    bool same =
+        next.kind == here.kind && (next.kind != PageKind::Topic || next.topic == here.topic);
+    if (!same && viewer.shown)
+        viewer.history.push_back(here);
+    here = next;
+    showPlace(desk, viewer);
+}
+
+void goBack(Desk& desk, Viewer& viewer)
+{
+    if (viewer.history.empty() || viewer.frame == 0)
+        return;
+    viewer.place = viewer.history.back();
+    viewer.history.pop_back();
+    // A topic the file no longer has (it changed on disk) gives way to the contents.
+    if (viewer.place.kind == PageKind::Topic && shownTopic(viewer) == nullptr)
+        viewer.place = {};
+    showPlace(desk, viewer);
+}
+
+void goToContents(Desk& desk, Viewer& viewer)
+{
+    if (viewer.file)
+        goTo(desk, viewer, {PageKind::Contents});
+}
+
+bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number)
+{
+    std::optional<HelpFile> file = readHelpFile(path);
+    if (!file || findTopic(*file, number) == nullptr)
+        return false;
+    Viewer& viewer = viewerOf(desk);
+    adopt(viewer, path, std::move(*file));
+    return openAt(desk, viewer, asker, {PageKind::Topic, number});
+}
+
+bool showContents(Desk& desk, WindowId asker, const std::string& path)
+{
+    std::optional<HelpFile> file = readHelpFile(path);
+    if (!file)
+        return false;
+    Viewer& viewer = viewerOf(desk);
+    adopt(viewer, path, std::move(*file));
+    return openAt(desk, viewer, asker, {PageKind::Contents});
+}
+
+bool showHelpOnHelp(Desk& desk, WindowId asker)
+{
+    return openAt(desk, viewerOf(desk), asker, {PageKind::HelpOnHelp});
+}
+
+void closeViewer(Desk& desk)
+{
+    Viewer& viewer = viewerOf(desk);
+    if (viewer.frame != 0)
+        destroyWindow(desk, viewer.frame);
+}
+
+std::optional<ViewerView> viewerView(Desk& desk)
+{
+    Viewer& viewer = viewerOf(desk);
+    if (viewer.frame == 0)
+        return std::nullopt;
+    return ViewerView{viewer.frame,        viewer.title,
+                      viewer.page,         viewer.contentsButton,
+                      viewer.backButton,   viewer.place.kind,
+                      viewer.place.topic,  viewer.place.selection,
+                      viewer.place.scroll, scrollLimit(desk, viewer)};
+}
+
+} // namespace desk::help

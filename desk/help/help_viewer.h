@@ -1,0 +1,42 @@
+#pragma once
+// The desk's help viewer: a top-level window of its own that shows a help file's contents,
+// one of its topics, or the viewer's own page on using help. One viewer a desk; asking again
+// shows the new page in it and brings it forward. The window that first asks (its top-level
+// window) owns the viewer, so that the viewer goes when the program's window goes and the
+// program's window stays the one a close request is for.
+
+#include <optional>
+#include <string>
+
+#include "desk/desk.h"
+
+namespace desk::help {
+
+// False, and nothing shown, when the file cannot be read or has no topic `number`.
+bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number);
+// False, and nothing shown, when the file cannot be read.
+bool showContents(Desk& desk, WindowId asker, const std::string& path);
+// Needs no file.
+bool showHelpOnHelp(Desk& desk, WindowId asker);
+// Closes the viewer if it is open.
+void closeViewer(Desk& desk);
+
+enum class PageKind : std::uint8_t { Contents, Topic, HelpOnHelp };
+
+// What the viewer shows now: for tests and for anyone who describes the desk.
+struct ViewerView {
+    WindowId frame = 0;
+    WindowId title = 0; // its text is the page's title
+    WindowId page = 0;
+    WindowId contentsButton = 0;
+    WindowId backButton = 0;
+    PageKind kind = PageKind::Contents;
+    int topic = 0;     // the topic's number
+    int selection = 0; // the highlighted entry of the contents
+    int scroll = 0;    // how far the text is moved up, in pixels
+    int scrollLimit = 0;
+};
+// None while the viewer is closed.
+std::optional<ViewerView> viewerView(Desk& desk);
+
+} // namespace desk::help
