@@ -17,10 +17,6 @@ HWND CreateDialogParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM)
 {
     return nullptr;
 }
-BOOL WinHelp(HWND, LPCSTR, UINT, std::uintptr_t)
-{
-    return FALSE;
-}
 BOOL PlaySound(LPCSTR, HMODULE, DWORD)
 {
     return FALSE;
