@@ -273,7 +273,7 @@ TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheV
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
     key(desk::functionKey(4), desk::kAlt);
     EXPECT_FALSE(view());
-    EXPECT_TRUE(IsWindow(mainWindow));
+    EXPECT_FALSE(program.driver.finished());
 
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
     const desk::WindowId frame = view()->frame;
