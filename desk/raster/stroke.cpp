@@ -247,6 +247,18 @@ void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashS
         const long long dx = bx - ax;
         const long long dy = by - ay;
         const long long length = target.length(dx, dy);
+        // Most segments of a curve lie inside one dash or one gap.
+        if (into + length < lengths[element]) {
+            if (element % 2 == 0) {
+                target.piece(ax, ay, bx, by, drawing && ax == drawnTo.x && ay == drawnTo.y);
+                drawnTo = {bx, by};
+                drawing = true;
+            } else {
+                drawing = false;
+            }
+            into += length;
+            continue;
+        }
         const long long steps = std::max(std::llabs(dx), std::llabs(dy));
         // The step nearest to q units along the segment.
         auto stepAt = [&](long long q) -> long long {
