@@ -104,5 +104,27 @@ void BM_ScrollOneDay(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollOneDay)->Unit(benchmark::kMicrosecond);
 
+// An update region gathering three hundred small invalidations, then clipped to a window
+// and cut by a covering one, as a busy screen does.
+void BM_RegionOfThreeHundredRectangles(benchmark::State& state)
+{
+    std::vector<Rect> rects;
+    for (int i = 0; i < 300; ++i) {
+        const int x = (i * 97) % 900;
+        const int y = (i * 61) % 700;
+        rects.push_back(Rect::fromSize(x, y, 10 + i % 40, 8 + i % 30));
+    }
+    for (auto _ : state) {
+        Region region;
+        for (const Rect& r : rects) {
+            region.unite(r);
+        }
+        region.intersect(Rect{50, 50, 850, 650});
+        region.subtract(Rect{300, 200, 600, 400});
+        benchmark::DoNotOptimize(region.rects().data());
+    }
+}
+BENCHMARK(BM_RegionOfThreeHundredRectangles)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace desk

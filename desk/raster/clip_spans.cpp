@@ -16,6 +16,9 @@ ClipSpans::ClipSpans(const Region& clip) : rects_(clip.rects()), bounds_(clip.bo
 
 const ClipSpans::Band& ClipSpans::bandOf(int y) const
 {
+    if (bands_.empty()) {
+        return gap_;
+    }
     const Band& last = bands_[lastBand_];
     if (y >= last.top && y < last.bottom) {
         return last;

@@ -114,6 +114,32 @@ std::vector<Rect> combine(const std::vector<Rect>& a, const std::vector<Rect>& b
     return out;
 }
 
+// The same with a rectangle, redone only over the bands the rectangle's rows reach, and one
+// band either side so that a band it makes equal to its neighbour still joins it; the bands
+// above and below stay as they are. An update region gathers many small rectangles this way.
+template <class Keep>
+void combineWithRect(std::vector<Rect>& rects, const Rect& r, Keep keep)
+{
+    auto first = std::partition_point(rects.begin(), rects.end(),
+                                      [&](const Rect& x) { return x.bottom <= r.top; });
+    if (first != rects.begin()) {
+        const int above = std::prev(first)->top;
+        first = std::partition_point(rects.begin(), first,
+                                     [&](const Rect& x) { return x.top < above; });
+    }
+    auto last =
+        std::partition_point(first, rects.end(), [&](const Rect& x) { return x.top < r.bottom; });
+    if (last != rects.end()) {
+        const int below = last->top;
+        last =
+            std::partition_point(last, rects.end(), [&](const Rect& x) { return x.top <= below; });
+    }
+    const std::vector<Rect> window(first, last);
+    const std::vector<Rect> combined = combine(window, std::vector<Rect>{r}, keep);
+    const auto at = rects.erase(first, last);
+    rects.insert(at, combined.begin(), combined.end());
+}
+
 constexpr auto kUnion = [](bool a, bool b) { return a || b; };
 constexpr auto kDifference = [](bool a, bool b) { return a && !b; };
 constexpr auto kIntersection = [](bool a, bool b) { return a && b; };
@@ -185,7 +211,7 @@ void Region::unite(const Rect& r)
         rects_.assign(1, r);
         return;
     }
-    rects_ = combine(rects_, std::vector<Rect>{r}, kUnion);
+    combineWithRect(rects_, r, kUnion);
 }
 
 void Region::unite(const Region& other)
@@ -205,7 +231,7 @@ void Region::subtract(const Rect& r)
     if (r.empty() || !intersects(r)) {
         return;
     }
-    rects_ = combine(rects_, std::vector<Rect>{r}, kDifference);
+    combineWithRect(rects_, r, kDifference);
 }
 
 void Region::subtract(const Region& other)

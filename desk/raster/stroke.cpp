@@ -13,8 +13,8 @@ namespace desk {
 namespace {
 
 // The shapes of the shortest pieces, of which curves are mostly made, as offsets into the
-// rows of one bitmap, so that stamping one is a handful of stores. Kept per thread for the
-// width and row length used last.
+// rows of one bitmap, so that stamping one is a handful of stores. Kept per thread, for each
+// width the row length used last.
 constexpr int kNearReach = 2;
 constexpr int kNearSide = 2 * kNearReach + 1;
 
@@ -32,7 +32,8 @@ struct NearStamps {
 
 const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
 {
-    thread_local NearStamps stamps;
+    thread_local NearStamps perWidth[kShapeWidth];
+    NearStamps& stamps = perWidth[width - 1];
     if (stamps.width == width && stamps.stride == stride) {
         return stamps;
     }
