@@ -12,15 +12,14 @@ constexpr int kTextInset = 4; // from a part's left edge to its text
 constexpr int kGripSize = 12;
 } // namespace
 
-int StatusBar::height() { return systemFont().height + 8; }
+int StatusBar::height()
+{
+    return systemFont().height + 8;
+}
 
 std::intptr_t StatusBar::handle(Desk& desk, WindowId id, const Message& m)
 {
     switch (m.id) {
-    case MessageId::Create:
-        if (const Window* w = desk.windows.find(id))
-            texts_[0] = w->text;
-        return 0;
     case MessageId::SetText: {
         // The window's text is the first part's.
         std::intptr_t r = defaultProcedure(desk, id, m);

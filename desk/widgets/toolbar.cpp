@@ -93,12 +93,12 @@ const ToolButton* Toolbar::find(int command) const
 
 Rect Toolbar::buttonRect(std::size_t index) const
 {
-    int inset = options_.border ? 1 : 0;
-    int x = inset + kPadding;
+    int x = kPadding;
     for (std::size_t i = 0; i < index; ++i)
         x += buttons_[i].kind == ToolKind::Separator ? kSeparatorWidth : options_.button.width;
-    int width = buttons_[index].kind == ToolKind::Separator ? kSeparatorWidth : options_.button.width;
-    return Rect::fromSize(x, inset + kPadding, width, options_.button.height);
+    int width =
+        buttons_[index].kind == ToolKind::Separator ? kSeparatorWidth : options_.button.width;
+    return Rect::fromSize(x, kPadding, width, options_.button.height);
 }
 
 int Toolbar::buttonAt(Point p) const
@@ -115,8 +115,6 @@ void Toolbar::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     c.fill(c.bounds(), kFace);
-    if (options_.border)
-        edge(c, c.bounds(), kDarkShadow, kDarkShadow);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const ToolButton& b = buttons_[i];
         if (b.kind == ToolKind::Separator)

@@ -24,7 +24,7 @@ struct ToolbarOptions {
     const Image* strip = nullptr; // the button images side by side
     Size image{16, 15};
     Size button{23, 22};
-    bool border = false; // a one-pixel line around the bar, inside its rectangle
+    bool framed = false; // the window has a one-pixel frame around its client area
 };
 
 class Toolbar {
@@ -37,9 +37,10 @@ public:
     {}
     std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
 
-    // Spans the parent's client width at its top, as high as the buttons need.
+    // Spans the parent's client width at its top, as high as the buttons need (the window's
+    // rectangle, frame included).
     void autosize(Desk& desk, WindowId id);
-    int height() const { return options_.button.height + 2 * kPadding + (options_.border ? 2 : 0); }
+    int height() const { return options_.button.height + 2 * kPadding + (options_.framed ? 2 : 0); }
     // False when no button has the command.
     bool setChecked(Desk& desk, WindowId id, int command, bool checked);
     const ToolButton* find(int command) const;
@@ -53,7 +54,7 @@ private:
 
     ToolbarOptions options_;
     std::vector<ToolButton> buttons_;
-    int held_ = -1;        // the button the mouse went down on
+    int held_ = -1; // the button the mouse went down on
     bool heldInside_ = false;
 };
 

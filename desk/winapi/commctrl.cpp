@@ -1,0 +1,183 @@
+// The toolbar and the status bar: desk widgets spoken to in Win32's numbers.
+
+#include "desk/winapi/commctrl.h"
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "desk/default_procedure.h"
+#include "desk/widgets/status_bar.h"
+#include "desk/widgets/toolbar.h"
+#include "desk/winapi/codepage.h"
+#include "desk/winapi/handles.h"
+#include "desk/winapi/translate.h"
+#include "desk/window_manager.h"
+
+using namespace desk;
+using namespace desk::winapi;
+
+namespace {
+
+constexpr char kToolbarClass[] = "ToolbarWindow32";
+constexpr char kStatusClass[] = "msctls_statusbar32";
+
+void registerControlClass(const char* name)
+{
+    Desk& desk = current();
+    if (findClass(desk, name) != nullptr)
+        return;
+    WindowClass wc;
+    wc.name = name;
+    wc.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
+    registerClass(desk, std::move(wc));
+}
+
+WindowId createControl(const char* className, LPCSTR text, DWORD style, const Rect& r, HWND parent,
+                       UINT id)
+{
+    CreateParams p;
+    p.className = className;
+    p.text = fromAnsi(text ? text : "");
+    p.flags = deskFlags(style | WS_CHILD, true);
+    p.dialectStyle = style | WS_CHILD;
+    p.x = r.left;
+    p.y = r.top;
+    p.width = r.width();
+    p.height = r.height();
+    p.parent = toWindow(parent);
+    p.controlId = int(id);
+    return createWindow(current(), p);
+}
+
+// The widget's own messages first, then TB_* and SB_* in Win32's numbers.
+template <class Widget, class Dialect>
+void installWidget(WindowId id, std::shared_ptr<Widget> widget, Dialect dialect)
+{
+    widgets::installProcedure(
+        current(), id, [widget, dialect](WindowId window, const Message& m) -> std::intptr_t {
+            Desk& desk = current();
+            if (isDialect(m.id))
+                if (std::optional<std::intptr_t> r = dialect(desk, window, *widget, m))
+                    return *r;
+            return widget->handle(desk, window, m);
+        });
+}
+
+std::optional<std::intptr_t> toolbarMessage(Desk& desk, WindowId id, widgets::Toolbar& bar,
+                                            const Message& m)
+{
+    switch (dialectNumber(m.id)) {
+    case TB_AUTOSIZE: bar.autosize(desk, id); return 0;
+    case TB_CHECKBUTTON:
+        return bar.setChecked(desk, id, int(m.first), LOWORD(std::uintptr_t(m.second)) != 0);
+    case TB_ISBUTTONCHECKED: {
+        const widgets::ToolButton* b = bar.find(int(m.first));
+        return b == nullptr ? -1 : b->checked ? 1 : 0;
+    }
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::intptr_t> statusMessage(Desk& desk, WindowId id, widgets::StatusBar& bar,
+                                           const Message& m)
+{
+    int part = int(m.first & 0xFF);
+    switch (dialectNumber(m.id)) {
+    case SB_SETTEXT: {
+        const char* text = reinterpret_cast<const char*>(m.second);
+        return bar.setText(desk, id, part, fromAnsi(text ? text : "")) ? TRUE : FALSE;
+    }
+    case SB_GETTEXT:
+    case SB_GETTEXTLENGTH: {
+        if (std::size_t(part) >= bar.texts().size())
+            return 0;
+        std::string text = toAnsi(bar.texts()[std::size_t(part)]);
+        if (dialectNumber(m.id) == SB_GETTEXT && m.second != 0)
+            std::memcpy(reinterpret_cast<char*>(m.second), text.c_str(), text.size() + 1);
+        return MAKELONG(WORD(text.size()), 0);
+    }
+    case SB_SETPARTS: {
+        const int* edges = reinterpret_cast<const int*>(m.second);
+        if (edges == nullptr || m.first == 0 || m.first > 256)
+            return FALSE;
+        bar.setParts(desk, id, std::vector<int>(edges, edges + m.first));
+        return TRUE;
+    }
+    case SB_GETPARTS: {
+        const std::vector<int>& edges = bar.parts();
+        auto* out = reinterpret_cast<int*>(m.second);
+        for (std::size_t i = 0; out != nullptr && i < edges.size() && i < m.first; ++i)
+            out[i] = edges[i];
+        return std::intptr_t(edges.size());
+    }
+    default: return std::nullopt;
+    }
+}
+
+widgets::ToolKind toolKind(BYTE style)
+{
+    if (style & TBSTYLE_SEP)
+        return widgets::ToolKind::Separator;
+    return (style & TBSTYLE_CHECK) ? widgets::ToolKind::Check : widgets::ToolKind::Button;
+}
+
+} // namespace
+
+void InitCommonControls()
+{
+    registerControlClass(kToolbarClass);
+    registerControlClass(kStatusClass);
+}
+
+HWND CreateToolbarEx(HWND parent, DWORD style, UINT id, int bitmapCount, HINSTANCE bitmapInstance,
+                     UINT_PTR bitmapId, LPCTBBUTTON buttons, int buttonCount, int buttonWidth,
+                     int buttonHeight, int bitmapWidth, int bitmapHeight, UINT buttonRecordSize)
+{
+    if (buttonRecordSize != sizeof(TBBUTTON) || buttonCount < 0 || (buttonCount > 0 && !buttons))
+        return nullptr;
+    InitCommonControls();
+    widgets::ToolbarOptions options;
+    options.strip =
+        current().resources.image(ImageKind::Bitmap, toModule(bitmapInstance), int(bitmapId));
+    if (bitmapWidth > 0 && bitmapHeight > 0)
+        options.image = {bitmapWidth, bitmapHeight};
+    if (buttonWidth > 0 && buttonHeight > 0)
+        options.button = {buttonWidth, buttonHeight};
+    options.framed = (style & WS_BORDER) != 0;
+
+    std::vector<widgets::ToolButton> list;
+    for (int i = 0; i < buttonCount; ++i) {
+        const TBBUTTON& b = buttons[i];
+        bool inStrip = b.iBitmap >= 0 && b.iBitmap < bitmapCount;
+        list.push_back({inStrip ? b.iBitmap : 0, b.idCommand, toolKind(b.fsStyle),
+                        (b.fsState & TBSTATE_ENABLED) != 0, (b.fsState & TBSTATE_CHECKED) != 0});
+    }
+    auto bar = std::make_shared<widgets::Toolbar>(options, std::move(list));
+    RECT client{};
+    GetClientRect(parent, &client);
+    WindowId window =
+        createControl(kToolbarClass, "", style, {0, 0, client.right, bar->height()}, parent, id);
+    if (window == 0)
+        return nullptr;
+    installWidget(window, bar, toolbarMessage);
+    return toHWND(window);
+}
+
+HWND CreateStatusWindow(LONG style, LPCSTR text, HWND parent, UINT id)
+{
+    InitCommonControls();
+    RECT client{};
+    GetClientRect(parent, &client);
+    int height = widgets::StatusBar::height();
+    WindowId window =
+        createControl(kStatusClass, text, DWORD(style),
+                      {0, client.bottom - height, client.right, client.bottom}, parent, id);
+    if (window == 0)
+        return nullptr;
+    auto bar = std::make_shared<widgets::StatusBar>((DWORD(style) & SBARS_SIZEGRIP) != 0);
+    bar->setText(current(), window, 0, fromAnsi(text ? text : ""));
+    installWidget(window, bar, statusMessage);
+    return toHWND(window);
+}
