@@ -9,7 +9,7 @@ namespace desk {
 struct Glyph {
     char32_t code = 0;
     int advance = 0;                   // distance to the next glyph's origin
-    const char* const* rows = nullptr; // `height` rows of equal length, '#' = ink, '.' = none
+    const char* const* rows = nullptr; // `height` rows `advance` long, '#' = ink, '.' = none
 };
 
 struct Font {
@@ -18,18 +18,20 @@ struct Font {
     int ascent = 0;       // baseline from the top
     int averageWidth = 0; // tmAveCharWidth
     int maxWidth = 0;
-    std::span<const Glyph> glyphs; // sorted by code
+    std::span<const Glyph> glyphs; // sorted by code; the first, code 0, is the replacement box
 
     // The glyph of a code point, or the font's replacement box when it has none.
     const Glyph& glyph(char32_t code) const;
     int textWidth(std::u32string_view text) const;
 };
 
-// The default font of every window: average width 7, height 16.
+// The default font of every window: fixed pitch, 7 wide and 16 high, ascent 13.
 const Font& systemFont();
-// The dialogs' "MS Sans Serif" 8-point look.
+// The dialogs' "MS Sans Serif" 8-point look: proportional, height 13, ascent 11, letters 6
+// wide on average.
 const Font& dialogFont();
-// The About box's "Times New Roman" 11-point look.
+// The About box's "Times New Roman" 11-point look: proportional serif, height 17, ascent 13,
+// letters 7 wide on average.
 const Font& serifFont();
 // A face and point size as a dialog template names them; the dialog font when unknown.
 const Font& findFont(std::string_view face, int pointSize);

@@ -1,9 +1,27 @@
 #include "desk/raster/painter.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace desk {
+namespace {
+
+// A logical rectangle in target pixels, first cut to `within` (target pixels) so that far-off
+// coordinates cannot overflow on the way.
+Rect toTarget(const Rect& r, Point origin, const Rect& within)
+{
+    return r.intersect(within.offset(-origin.x, -origin.y)).offset(origin.x, origin.y);
+}
+
+// Whether a point lies so far out that nothing drawn from it can reach the target.
+bool farOff(Point at)
+{
+    constexpr int kFar = 1 << 28;
+    return at.x < -kFar || at.x > kFar || at.y < -kFar || at.y > kFar;
+}
+
+} // namespace
 
 Painter::Painter(Bitmap& target, Point origin, Region clip)
     : target_(target), origin_(origin), clip_(std::move(clip))
@@ -14,7 +32,7 @@ Painter::Painter(Bitmap& target, Point origin, Region clip)
 
 void Painter::fillRect(const Rect& r, Pixel colour)
 {
-    const Rect area = r.offset(origin_.x, origin_.y).intersect(spans_.bounds());
+    const Rect area = toTarget(r, origin_, spans_.bounds());
     if (area.empty()) {
         return;
     }
@@ -63,7 +81,7 @@ void Painter::polyline(std::span<const Point> points, const Pen& pen)
 void Painter::blit(const Bitmap& source, const Rect& sourceRect, Point at)
 {
     const Rect from = sourceRect.intersect(source.bounds());
-    if (from.empty()) {
+    if (from.empty() || farOff(at)) {
         return;
     }
     // Where the source's (0, 0) lands on the target.
@@ -81,6 +99,9 @@ void Painter::blit(const Bitmap& source, const Rect& sourceRect, Point at)
 
 void Painter::drawImage(const Image& image, Point at)
 {
+    if (farOff(at)) {
+        return;
+    }
     const Bitmap& source = image.pixels;
     const int dx = at.x + origin_.x;
     const int dy = at.y + origin_.y;
@@ -101,11 +122,13 @@ void Painter::drawImage(const Image& image, Point at)
 
 void Painter::moveArea(const Rect& area, int dx, int dy)
 {
-    const Rect from = area.offset(origin_.x, origin_.y).intersect(target_.bounds());
-    const Rect to = from.offset(dx, dy);
-    if (from.empty() || (dx == 0 && dy == 0)) {
+    const Rect from = toTarget(area, origin_, target_.bounds());
+    // A move as far as the target is wide or high takes every pixel out of it.
+    if (from.empty() || (dx == 0 && dy == 0) || std::llabs(dx) >= target_.width() ||
+        std::llabs(dy) >= target_.height()) {
         return;
     }
+    const Rect to = from.offset(dx, dy);
     // Rows are taken in the order that reads every source row before it is written over, and
     // the pieces of a row likewise, so no copy of the area is needed.
     const auto& bands = spans_.bands();
@@ -153,6 +176,9 @@ void Painter::moveArea(const Rect& area, int dx, int dy)
 void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel colour,
                    const Pixel* background)
 {
+    if (farOff(at)) {
+        return;
+    }
     const int x0 = at.x + origin_.x;
     const int y0 = at.y + origin_.y;
     if (background) {

@@ -140,6 +140,10 @@ TEST(Painter, DrawingPastTheTargetsEdgesIsCut)
     painter.fillRect({0, 0, 100, 100}, kInk);
     painter.text({10, 7}, U"MMMM", systemFont(), kInk, &kBackground);
     painter.moveArea({0, 0, 100, 100}, 50, 50);
+    // Coordinates far beyond any screen are cut, not overflowed.
+    painter.fillRect({-2000000000, -2000000000, 2147483647, 2147483647}, kInk);
+    painter.moveArea({-2000000000, 0, 2147483647, 5}, -2147483647, 0);
+    painter.text({2147483600, 0}, U"W", systemFont(), kBackground, &kBackground);
     EXPECT_EQ(picture(bitmap), Rows(6, "########"));
 }
 
