@@ -5,6 +5,8 @@
 #include "desk/drawing.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/nonclient/frame_input.h"
+#include "desk/pointer.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -29,8 +31,13 @@ std::intptr_t setCursor(Desk& desk, const Window& w, const Message& m)
     // The parent has the first say, so a dialog can set the pointer over its controls.
     if (w.parent != 0 && sendMessage(desk, w.parent, MessageId::SetCursor, m.first, m.second) != 0)
         return 1;
-    if (HitCode(lowWord(m.second)) == HitCode::Client && w.windowClass->pointer >= 0) {
+    auto hit = HitCode(lowWord(m.second));
+    if (hit == HitCode::Client && w.windowClass->pointer >= 0) {
         desk.pointer.shape = w.windowClass->pointer;
+        return 1;
+    }
+    if (hit != HitCode::Client && hit != HitCode::Nowhere) {
+        desk.pointer.shape = framePointer(hit); // the sizing arrows over the borders
         return 1;
     }
     return 0;
@@ -43,7 +50,8 @@ std::intptr_t sysCommand(Desk& desk, WindowId id, SysCommandKind kind)
     case SysCommandKind::Minimize: showWindow(desk, id, ShowCommand::Minimize); break;
     case SysCommandKind::Maximize: showWindow(desk, id, ShowCommand::Maximize); break;
     case SysCommandKind::Restore: showWindow(desk, id, ShowCommand::Restore); break;
-    default: break;
+    case SysCommandKind::Move: moveOrSizeByKeys(desk, id, false); break;
+    case SysCommandKind::Size: moveOrSizeByKeys(desk, id, true); break;
     }
     return 0;
 }
@@ -94,6 +102,17 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
     case MessageId::SysKeyDown:
         if (Key(m.first) == functionKey(4) && (m.second & kAlt) && !(w->flags & kChild))
             postMessage(desk, id, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close));
+        else
+            menuKeyDown(desk, id, Key(m.first), Modifiers(m.second));
+        return 0;
+    // The frame and the menus: desk/nonclient/frame_input.h.
+    case MessageId::SysKeyUp: menuKeyUp(desk, id, Key(m.first)); return 0;
+    case MessageId::SysChar: menuCharacter(desk, id, char32_t(m.first)); return 0;
+    case MessageId::NcLeftButtonDown:
+        framePress(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
+        return 0;
+    case MessageId::NcLeftButtonDoubleClick:
+        frameDoubleClick(desk, id, HitCode(int(m.first)));
         return 0;
     default: return 0;
     }

@@ -59,10 +59,11 @@ bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
     return true;
 }
 
-bool isDoubleClick(const Desk& desk, WindowId target, const InputEvent& e)
+// The frame always tells double clicks; the client area only when its class asks for them.
+bool isDoubleClick(const Desk& desk, WindowId target, const InputEvent& e, bool client)
 {
     const Window* w = desk.windows.find(target);
-    if (w == nullptr || !(w->windowClass->flags & kDoubleClicks))
+    if (w == nullptr || (client && !(w->windowClass->flags & kDoubleClicks)))
         return false;
     const ClickMemory& last = desk.lastClick;
     return last.window == target && last.button == e.button &&
@@ -85,8 +86,8 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
             return false;
     }
     bool down = e.kind == InputKind::ButtonDown;
-    bool twice = down && isDoubleClick(desk, target, e);
     bool client = hit == HitCode::Client;
+    bool twice = down && isDoubleClick(desk, target, e, client);
     MessageId id = e.kind == InputKind::MouseMove
                        ? (client ? MessageId::MouseMove : MessageId::NcMouseMove)
                    : client ? buttonMessage(e.button, down, twice)

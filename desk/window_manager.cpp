@@ -493,7 +493,7 @@ void requestClose(Desk& desk)
         postMessage(desk, target, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close), 0);
 }
 
-void repaintFrame(Desk& desk, WindowId id)
+void repaintFrame(Desk& desk, WindowId id, HitCode pressed)
 {
     Window* w = desk.windows.find(id);
     if (w == nullptr || !desk.windows.isShown(id))
@@ -501,7 +501,8 @@ void repaintFrame(Desk& desk, WindowId id)
     WindowId top = desk.windows.topLevelOf(id);
     Window* topWindow = desk.windows.find(top);
     Region clip = desk.windows.visibleRegion(id, false);
-    paintFrame(desk, *w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top);
+    paintFrame(desk, *w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top,
+               pressed);
     markStoreDirty(desk, top, clip);
 }
 

@@ -44,6 +44,10 @@ public:
     const Menu* find(MenuId id) const;
     bool exists(MenuId id) const { return find(id) != nullptr; }
 
+    // The top-level window whose Alt key went down with no other key since: its coming up
+    // selects the menu bar.
+    WindowId altPressed = 0;
+
 private:
     std::unordered_map<MenuId, std::unique_ptr<Menu>> menus_;
     MenuId nextId_ = 0x100;

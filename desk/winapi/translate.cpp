@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desk/menu/menu_loop.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 
@@ -55,6 +56,9 @@ constexpr std::pair<MessageId, UINT> kNumbers[] = {
     {MessageId::NcRightButtonDown, WM_NCRBUTTONDOWN},
     {MessageId::NcRightButtonUp, WM_NCRBUTTONUP},
     {MessageId::CaptureChanged, WM_CAPTURECHANGED},
+    {MessageId::InitMenu, WM_INITMENU},
+    {MessageId::InitMenuPopup, WM_INITMENUPOPUP},
+    {MessageId::MenuSelect, WM_MENUSELECT},
 };
 
 constexpr std::pair<Key, int> kKeys[] = {
@@ -135,6 +139,31 @@ bool isMouseClient(MessageId id)
 bool isMouseFrame(MessageId id)
 {
     return id >= MessageId::NcMouseMove && id <= MessageId::NcRightButtonUp;
+}
+
+constexpr std::pair<MenuSelectFlags, WORD> kMenuFlags[] = {
+    {kSelectPopup, MF_POPUP},     {kSelectSystem, MF_SYSMENU},
+    {kSelectChecked, MF_CHECKED}, {kSelectGrayed, MF_GRAYED},
+    {kSelectSeparator, MF_SEPARATOR}, {kSelectHighlighted, MF_HILITE},
+    {kSelectByMouse, MF_MOUSESELECT},
+};
+
+// WM_MENUSELECT: the item (its SC_ number on the window menu) and MF_ flags, and the menu.
+WPARAM menuSelectWParam(std::uintptr_t first)
+{
+    WORD item = lowBits(std::intptr_t(first));
+    auto flags = MenuSelectFlags(highBits(std::intptr_t(first)));
+    if (flags == kMenuClosed)
+        return MAKEWPARAM(0, 0xFFFF);
+    WORD mf = 0;
+    for (auto [bit, f] : kMenuFlags)
+        if (flags & bit)
+            mf |= f;
+    if ((flags & kSelectSystem) && !(flags & kSelectPopup))
+        for (auto [k, sc] : kSysCommands)
+            if (windowMenuId(k) == item)
+                item = WORD(sc);
+    return MAKEWPARAM(item, mf);
 }
 
 } // namespace
@@ -269,6 +298,7 @@ Win32Message toWin32(const Message& m, Scratch& scratch)
             if (std::uintptr_t(k) == m.first)
                 w.wParam = sc;
         break;
+    case MessageId::MenuSelect: w.wParam = menuSelectWParam(m.first); break;
     case MessageId::SetCursor:
     case MessageId::MouseActivate:
         w.lParam = MAKELPARAM(WORD(win32HitCode(HitCode(lowWord(m.second)))),

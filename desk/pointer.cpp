@@ -1,0 +1,90 @@
+#include "desk/pointer.h"
+
+#include "desk/pointer_images.h"
+#include "desk/raster/painter.h"
+
+namespace desk {
+
+namespace {
+
+const Image& ownImage(PointerShape shape)
+{
+    static const Image arrow = imageFromArt(arrowPointerArt());
+    static const Image westEast = imageFromArt(sizeWestEastArt());
+    static const Image northSouth = imageFromArt(sizeNorthSouthArt());
+    static const Image northWest = imageFromArt(sizeNorthWestSouthEastArt());
+    static const Image northEast = imageFromArt(sizeNorthEastSouthWestArt());
+    switch (shape) {
+    case kSizeWestEast: return westEast;
+    case kSizeNorthSouth: return northSouth;
+    case kSizeNorthWestSouthEast: return northWest;
+    case kSizeNorthEastSouthWest: return northEast;
+    default: return arrow;
+    }
+}
+
+} // namespace
+
+PointerShape framePointer(HitCode hit)
+{
+    switch (hit) {
+    case HitCode::Left:
+    case HitCode::Right: return kSizeWestEast;
+    case HitCode::Top:
+    case HitCode::Bottom: return kSizeNorthSouth;
+    case HitCode::TopLeft:
+    case HitCode::BottomRight: return kSizeNorthWestSouthEast;
+    case HitCode::TopRight:
+    case HitCode::BottomLeft: return kSizeNorthEastSouthWest;
+    default: return kArrowPointer;
+    }
+}
+
+const Image& pointerImage(Desk& desk, PointerShape shape)
+{
+    if (shape > 0) {
+        // Pointer handles carry only the number; one run has one program's modules.
+        for (ModuleId module = 1; module < desk.nextModule; ++module)
+            if (const Image* image = desk.resources.image(ImageKind::Pointer, module, shape))
+                return *image;
+    }
+    return ownImage(shape);
+}
+
+Rect pointerRect(Desk& desk)
+{
+    const Image& image = pointerImage(desk, desk.pointer.shape);
+    Point at{desk.pointer.at.x - image.hotSpot.x, desk.pointer.at.y - image.hotSpot.y};
+    return Rect::fromSize(at.x, at.y, image.pixels.width(), image.pixels.height());
+}
+
+void drawPointer(Desk& desk, Bitmap& target, Point origin)
+{
+    const Image& image = pointerImage(desk, desk.pointer.shape);
+    Rect at = pointerRect(desk);
+    Painter painter(target, {0, 0}, Region(target.bounds()));
+    painter.drawImage(image, {at.left - origin.x, at.top - origin.y});
+}
+
+void movePointer(Desk& desk, Point to)
+{
+    to = {std::clamp(to.x, 0, kScreenWidth - 1), std::clamp(to.y, 0, kScreenHeight - 1)};
+    desk.pointer.at = to;
+    InputEvent move = mouseEvent(InputKind::MouseMove, to);
+    move.time = desk.clock.now();
+    desk.queue.input.push_back(move);
+}
+
+std::string pointerShapeName(PointerShape shape)
+{
+    switch (shape) {
+    case kArrowPointer: return "arrow";
+    case kSizeWestEast: return "size-we";
+    case kSizeNorthSouth: return "size-ns";
+    case kSizeNorthWestSouthEast: return "size-nwse";
+    case kSizeNorthEastSouthWest: return "size-nesw";
+    default: return std::to_string(shape);
+    }
+}
+
+} // namespace desk

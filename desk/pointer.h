@@ -1,0 +1,36 @@
+#pragma once
+// The pointer: drawn by the desk over everything (the host's own stays hidden), in the shape
+// the window under it chose, at the position the mouse or the program gave it.
+
+#include <string>
+
+#include "desk/desk.h"
+
+namespace desk {
+
+// The desk's own shapes besides the arrow (0); a positive shape is a pointer resource, and
+// -1 (a class without a pointer) keeps the shape as it was.
+constexpr PointerShape kArrowPointer = 0;
+constexpr PointerShape kSizeWestEast = -2;
+constexpr PointerShape kSizeNorthSouth = -3;
+constexpr PointerShape kSizeNorthWestSouthEast = -4;
+constexpr PointerShape kSizeNorthEastSouthWest = -5;
+
+// The shape the frame shows over a hit code: the sizing arrows over the borders and
+// corners, the arrow elsewhere.
+PointerShape framePointer(HitCode hit);
+
+// The image of a shape; the arrow for a resource that no module has.
+const Image& pointerImage(Desk& desk, PointerShape shape);
+// Where the pointer's image lies on the screen now.
+Rect pointerRect(Desk& desk);
+// Draws the pointer over `target`, whose (0, 0) is the screen's `origin`.
+void drawPointer(Desk& desk, Bitmap& target, Point origin = {});
+
+// Moves the pointer as the mouse would: the window under it hears of it as a mouse move.
+void movePointer(Desk& desk, Point to);
+
+// "arrow", "size-we", "size-ns", "size-nwse", "size-nesw", or the resource number.
+std::string pointerShapeName(PointerShape shape);
+
+} // namespace desk

@@ -1,0 +1,10 @@
+// The pointer's position.
+
+#include "desk/pointer.h"
+#include "desk/winapi/handles.h"
+
+BOOL SetCursorPos(int x, int y)
+{
+    desk::movePointer(desk::current(), {x, y});
+    return TRUE;
+}
