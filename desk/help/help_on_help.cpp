@@ -23,9 +23,9 @@ the keys:
   Page Up, Page Down   one window
   Home, End            the start or the end of the topic
 
-In many programs, F1 opens help about the menu or the dialog field you are in. The help
-window stays open beside the program until you close it; asking for help again brings it to
-the front with the new topic.
+In many programs, F1 opens help about the menu or the dialog field you are in; in this window
+it shows this page. The help window stays open beside the program until you close it; asking
+for help again brings it to the front with the new topic.
 )";
 
 } // namespace

@@ -198,6 +198,10 @@ int entryAt(const Viewer& viewer, Point at)
 
 std::intptr_t keyDown(Desk& desk, Viewer& viewer, Key key)
 {
+    if (key == functionKey(1)) {
+        goTo(desk, viewer, {PageKind::HelpOnHelp});
+        return 0;
+    }
     const int entriesInPage = std::max(1, pageStep(desk, viewer) / (lineStep() + kEntrySpacing));
     const int scroll = viewer.place.scroll;
     const int limit = scrollLimit(desk, viewer);

@@ -278,6 +278,12 @@ void closeViewer(Desk& desk)
         destroyWindow(desk, viewer.frame);
 }
 
+bool isViewerWindow(Desk& desk, WindowId id)
+{
+    const WindowId frame = viewerOf(desk).frame;
+    return frame != 0 && id != 0 && desk.windows.isDescendant(id, frame);
+}
+
 std::optional<ViewerView> viewerView(Desk& desk)
 {
     Viewer& viewer = viewerOf(desk);

@@ -20,6 +20,9 @@ bool showContents(Desk& desk, WindowId asker, const std::string& path);
 bool showHelpOnHelp(Desk& desk, WindowId asker);
 // Closes the viewer if it is open.
 void closeViewer(Desk& desk);
+// Whether a window is the viewer or one of its parts. The viewer is no part of the program
+// that opened it: the program's accelerators are not for the keys typed into it.
+bool isViewerWindow(Desk& desk, WindowId id);
 
 enum class PageKind : std::uint8_t { Contents, Topic, HelpOnHelp };
 

@@ -123,8 +123,8 @@ TEST(HelpLayout, KeptLinesAreNotWrappedAndABlankLineLeavesHalfALine)
     for (const auto& line : page.lines)
         lines.emplace_back(desk::encodeUtf8(line.text), line.y);
     const std::vector<std::pair<std::string, int>> expected = {
-        {"one two", 0},  {"three", 2}, {"  a kept line longer than the page", 5},
-        {"  next", 7}, {"end", 10},
+        {"one two", 0}, {"three", 2}, {"  a kept line longer than the page", 5},
+        {"  next", 7},  {"end", 10},
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(page.height, 12);

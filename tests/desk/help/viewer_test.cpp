@@ -206,6 +206,16 @@ TEST_F(HelpViewer, HelpOnHelpNeedsNoFile)
     EXPECT_TRUE(drawn(v->page, "Help shows the pages", kInk));
 }
 
+TEST_F(HelpViewer, F1InTheViewerShowsHowToUseItAndBackspaceReturns)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    key(desk::functionKey(1));
+    EXPECT_EQ(view()->kind, PageKind::HelpOnHelp);
+    key(desk::Key::Backspace);
+    EXPECT_EQ(view()->kind, PageKind::Topic);
+    EXPECT_EQ(view()->topic, 10);
+}
+
 TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
 {
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
