@@ -135,6 +135,34 @@ TEST(GeometricLine, WidthsOneToThreeCoverThatManyColumns)
     }
 }
 
+TEST(GeometricLine, CoversTheSamePixelsFromEitherEndAndAnywhere)
+{
+    // Short pieces come from precomputed shapes and long ones are worked out row by row; both
+    // must give one stroke whichever end it starts from, and the same one wherever it lies,
+    // also where the clip cuts it (compared through a clip that leaves the whole stroke in).
+    for (int width = 1; width <= 5; ++width) {
+        for (int x = -12; x <= 12; x += 3) {
+            for (int y = -12; y <= 12; y += 2) {
+                Bitmap forward(40, 40);
+                Bitmap backward(40, 40);
+                Bitmap moved(40, 40);
+                Painter pf(forward, {0, 0}, Region(forward.bounds()));
+                Painter pb(backward, {0, 0}, Region(backward.bounds()));
+                Region cutClip(Rect{0, 0, 40, 40});
+                cutClip.subtract(Rect{0, 0, 3, 3});
+                Painter pm(moved, {-5, 3}, cutClip);
+                const Point a{20, 20};
+                const Point b{20 + x, 20 + y};
+                pf.line(a, b, geometric(width));
+                pb.line(b, a, geometric(width));
+                pm.line({a.x + 5, a.y - 3}, {b.x + 5, b.y - 3}, geometric(width));
+                ASSERT_EQ(inked(forward), inked(backward)) << width << ": " << x << ", " << y;
+                ASSERT_EQ(inked(forward), inked(moved)) << width << ": " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(GeometricLine, EndsAreRound)
 {
     // A wide dot is a disc; a short wide line is a slot with rounded ends.
