@@ -209,7 +209,7 @@ StepPoint stepPoint(long long ax, long long ay, long long dx, long long dy, long
 
 void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash)
 {
-    const int width = std::max(1, pen.width);
+    const int width = std::clamp(pen.width, 1, kMaxPenWidth);
     const StrokeTarget target{target_, spans_, pen.colour, width};
 
     // The pattern in dash units; where the path stands in it: element `element`, `into` units

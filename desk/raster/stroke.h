@@ -19,8 +19,12 @@ using Wide = __int128;
 
 struct Spine {
     long long ax, ay, bx, by; // doubled coordinates
-    long long radius;         // the width, which is the half-width doubled
+    long long radius;         // the width, which is the half-width doubled; below kMaxPenWidth
 };
+
+// Wider pens are drawn this wide: far more than any screen, and it keeps the exact
+// arithmetic inside 128 bits.
+constexpr int kMaxPenWidth = 1 << 15;
 
 // The spine of the piece from pixel a to pixel b: through pixel centres for odd widths,
 // through top-left corners for even ones.
@@ -51,8 +55,12 @@ inline bool strokeCovers(const Spine& s, long long px, long long py)
     if (along >= length2) {
         return nearEnd(px - s.bx, py - s.by);
     }
-    // Beside the segment: the offset is cross * (dy, -dx) / length2.
+    // Beside the segment: the offset is cross * (dy, -dx) / length2. A cross this large is
+    // beyond any radius (they stay below 2^16) and its square would not fit.
     const Wide cross = Wide(vx) * dy - Wide(vy) * dx;
+    if (cross >= (Wide(1) << 63) || cross <= -(Wide(1) << 63)) {
+        return false;
+    }
     const Wide lhs = cross * cross;
     const Wide rhs = r2 * length2;
     if (lhs != rhs) {

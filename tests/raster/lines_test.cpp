@@ -259,9 +259,22 @@ TEST(GeometricLine, OnePointPolylineDrawsNothing)
 TEST(GeometricLine, FarEndsAreClippedSafely)
 {
     Bitmap bitmap(10, 10);
+    {
+        // A diagonal from far away still finds its pixels: x = y - 10 never meets this bitmap,
+        // x = y + 0 runs through it.
+        Painter painter(bitmap, {0, 0}, Region(bitmap.bounds()));
+        painter.line({-2000000000, -2000000000}, {2000000000, 2000000000}, geometric(1));
+        EXPECT_EQ(picture(bitmap)[3], "...#......");
+        EXPECT_EQ(picture(bitmap)[9], ".........#");
+        // An absurd width covers everything, and nothing overflows.
+        painter.line({0, 0}, {1, 1}, geometric(2147483647));
+        EXPECT_EQ(picture(bitmap), Rows(10, "##########"));
+        bitmap = Bitmap(10, 10);
+    }
     Painter painter(bitmap, {0, 0}, Region(bitmap.bounds()));
     painter.line({-2000000000, 5}, {2000000000, 5}, geometric(2));
     painter.line({5, -2000000000}, {5, 2000000000}, kCosmetic);
+    painter.line({-2000000000, -1999999990}, {2000000000, 2000000010}, geometric(3));
     const Rows rows = picture(bitmap);
     EXPECT_EQ(rows[4], "##########");
     EXPECT_EQ(rows[5], "##########");
