@@ -5,7 +5,6 @@
 
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
-#include "desk/help/viewer_drawing.h"
 #include "desk/help/viewer_state.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
@@ -14,22 +13,34 @@ namespace desk::help {
 
 namespace {
 
-constexpr int kMargin = 10;      // left and right of the text
+using widgets::ScrollPart;
+
 constexpr int kTextTop = 8;      // above the first line
 constexpr int kTextBottom = 8;   // below the last
 constexpr int kEntrySpacing = 4; // between two entries of the contents
-constexpr int kBarWidth = 16;    // the scroll bar
-constexpr int kMinThumb = 8;
+constexpr Pixel kLinkInk = rgb(0, 128, 0);
 
 const Font& pageFont()
 {
     return systemFont();
 }
+int lineStep()
+{
+    return pageFont().height;
+}
 
 Size pageSize(Desk& desk, const Viewer& viewer)
 {
-    Rect r = desk.windows.clientScreenRect(viewer.page);
-    return {r.width(), r.height()};
+    return widgets::clientSize(desk, viewer.page);
+}
+
+bool isContents(const Viewer& viewer)
+{
+    return viewer.place.kind == PageKind::Contents;
+}
+int entryCount(const Viewer& viewer)
+{
+    return int(viewer.layout.lines.size());
 }
 
 PageLayout contentsLayout(const HelpFile& file)
@@ -47,115 +58,75 @@ PageLayout contentsLayout(const HelpFile& file)
 
 PageLayout layoutFor(const Viewer& viewer, int width)
 {
-    if (viewer.place.kind == PageKind::Contents)
+    if (isContents(viewer))
         return viewer.file ? contentsLayout(*viewer.file) : PageLayout{};
     const HelpTopic* topic = shownTopic(viewer);
     return topic ? layoutBlocks(topic->blocks, pageFont(), width) : PageLayout{};
 }
 
-bool hasBar(Desk& desk, const Viewer& viewer)
+// The scroll position in pixels, as the scroll bar counts.
+widgets::ScrollState scrollState(Desk& desk, const Viewer& viewer)
 {
-    return kTextTop + viewer.layout.height + kTextBottom > pageSize(desk, viewer).height;
+    return {viewer.place.scroll, pageSize(desk, viewer).height,
+            kTextTop + viewer.layout.height + kTextBottom};
 }
 
-int lineStep()
+bool hasBar(Desk& desk, const Viewer& viewer)
 {
-    return pageFont().height;
+    widgets::ScrollState s = scrollState(desk, viewer);
+    return s.count > s.visible;
 }
+
+Rect barRect(Desk& desk, const Viewer& viewer)
+{
+    Size size = pageSize(desk, viewer);
+    return {size.width - widgets::kScrollBarWidth, 0, size.width, size.height};
+}
+
 int pageStep(Desk& desk, const Viewer& viewer)
 {
     return std::max(lineStep(), pageSize(desk, viewer).height - lineStep());
 }
 
-bool isContents(const Viewer& viewer)
-{
-    return viewer.place.kind == PageKind::Contents;
-}
-int entryCount(const Viewer& viewer)
-{
-    return int(viewer.layout.lines.size());
-}
-
-// The scroll bar's parts, in page coordinates.
-struct Bar {
-    Rect whole, up, down, track, thumb;
-};
-
-Bar barOf(Desk& desk, Viewer& viewer)
-{
-    Size size = pageSize(desk, viewer);
-    Bar bar;
-    bar.whole = {size.width - kBarWidth, 0, size.width, size.height};
-    int arrow = std::min(kBarWidth, size.height / 2);
-    bar.up = {bar.whole.left, 0, bar.whole.right, arrow};
-    bar.down = {bar.whole.left, size.height - arrow, bar.whole.right, size.height};
-    bar.track = {bar.whole.left, bar.up.bottom, bar.whole.right, bar.down.top};
-    int total = kTextTop + viewer.layout.height + kTextBottom;
-    int length = std::clamp(bar.track.height() * size.height / std::max(1, total), kMinThumb,
-                            std::max(kMinThumb, bar.track.height()));
-    int limit = scrollLimit(desk, viewer);
-    int room = std::max(0, bar.track.height() - length);
-    int top = bar.track.top + (limit > 0 ? room * viewer.place.scroll / limit : 0);
-    bar.thumb = {bar.whole.left, top, bar.whole.right, std::min(top + length, bar.track.bottom)};
-    return bar;
-}
-
-void drawArrow(Painter& painter, const Rect& box, bool up)
-{
-    drawButtonFace(painter, box, false);
-    const int cx = box.left + box.width() / 2, cy = box.top + box.height() / 2;
-    for (int row = 0; row < 4; ++row) {
-        int y = up ? cy - 2 + row : cy + 1 - row;
-        painter.fillRect({cx - row, y, cx + row + 1, y + 1}, kInk);
-    }
-}
-
-void drawBar(Painter& painter, const Bar& bar)
-{
-    painter.fillRect(bar.track, rgb(224, 224, 224));
-    drawArrow(painter, bar.up, true);
-    drawArrow(painter, bar.down, false);
-    drawButtonFace(painter, bar.thumb, false);
-}
-
-void drawLines(Painter& painter, const Viewer& viewer, Size size, int textRight)
+void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
 {
     const Font& font = pageFont();
-    const bool links = isContents(viewer);
-    for (int i = 0; i < int(viewer.layout.lines.size()); ++i) {
+    Painter& painter = canvas.painter();
+    for (int i = 0; i < entryCount(viewer); ++i) {
         const PageLine& line = viewer.layout.lines[std::size_t(i)];
         const int y = kTextTop + line.y - viewer.place.scroll;
-        if (y + font.height <= 0 || y >= size.height)
+        if (y + font.height <= 0 || y >= canvas.size().height)
             continue;
-        if (!links) {
-            painter.text({kMargin, y}, line.text, font, kInk, nullptr);
+        if (!isContents(viewer)) {
+            painter.text({kTextMargin, y}, line.text, font, look::kText, nullptr);
             continue;
         }
         // The contents' entries are links: green and underlined, the chosen one highlighted.
-        const int width = std::min(font.textWidth(line.text), textRight - kMargin);
+        const int width = std::min(font.textWidth(line.text), textRight - kTextMargin);
         const bool chosen = i == viewer.place.selection;
         if (chosen)
-            painter.fillRect({kMargin - 2, y - 1, kMargin + width + 2, y + font.height + 1},
-                             kSelection);
-        const Pixel ink = chosen ? kSelectedInk : kLinkInk;
-        painter.text({kMargin, y}, line.text, font, ink, nullptr);
-        painter.fillRect(Rect::fromSize(kMargin, y + font.ascent + 1, width, 1), ink);
+            canvas.fill({kTextMargin - 2, y - 1, kTextMargin + width + 2, y + font.height + 1},
+                        look::kSelection);
+        const Pixel ink = chosen ? look::kSelectionText : kLinkInk;
+        painter.text({kTextMargin, y}, line.text, font, ink, nullptr);
+        canvas.fill(Rect::fromSize(kTextMargin, y + font.ascent + 1, width, 1), ink);
     }
 }
 
 void paintPage(Desk& desk, Viewer& viewer, WindowId id)
 {
     const bool bar = hasBar(desk, viewer);
-    const Bar parts = barOf(desk, viewer);
-    paintWindow(desk, id, [&](Painter& painter, Size size) {
-        const int textRight = size.width - (bar ? kBarWidth : 0) - kMargin;
-        painter.fillRect({0, 0, size.width - (bar ? kBarWidth : 0), size.height}, kPaper);
-        drawLines(painter, viewer, size, textRight);
-        // The text stops at the margin, and kept lines too wide for the page are cut there.
-        painter.fillRect({textRight, 0, size.width, size.height}, kPaper);
-        if (bar)
-            drawBar(painter, parts);
-    });
+    widgets::Canvas canvas(desk, id);
+    const Size size = canvas.size();
+    const int paperRight = size.width - (bar ? widgets::kScrollBarWidth : 0);
+    const int textRight = paperRight - kTextMargin;
+    canvas.fill({0, 0, paperRight, size.height}, widgets::kWindowColour);
+    drawLines(canvas, viewer, textRight);
+    // The text stops at the margin, and kept lines too wide for the page are cut there.
+    canvas.fill({textRight, 0, paperRight, size.height}, widgets::kWindowColour);
+    if (bar)
+        widgets::paintScrollBar(canvas, barRect(desk, viewer), scrollState(desk, viewer),
+                                viewer.held);
 }
 
 void select(Desk& desk, Viewer& viewer, int entry)
@@ -165,13 +136,10 @@ void select(Desk& desk, Viewer& viewer, int entry)
     entry = std::clamp(entry, 0, entryCount(viewer) - 1);
     viewer.place.selection = entry;
     // Keeps the chosen entry in sight.
-    const PageLine& line = viewer.layout.lines[std::size_t(entry)];
-    const int top = kTextTop + line.y, bottom = top + pageFont().height;
-    int scroll = viewer.place.scroll;
-    if (top - kTextTop < scroll)
-        scroll = top - kTextTop;
-    else if (bottom + kTextBottom > scroll + pageSize(desk, viewer).height)
-        scroll = bottom + kTextBottom - pageSize(desk, viewer).height;
+    const int top = viewer.layout.lines[std::size_t(entry)].y;
+    const int bottom = kTextTop + top + pageFont().height + kTextBottom;
+    int scroll = std::min(viewer.place.scroll, top);
+    scroll = std::max(scroll, bottom - pageSize(desk, viewer).height);
     viewer.place.scroll = std::clamp(scroll, 0, scrollLimit(desk, viewer));
     invalidate(desk, viewer.page, nullptr, false);
 }
@@ -196,44 +164,41 @@ int entryAt(const Viewer& viewer, Point at)
     return -1;
 }
 
-std::intptr_t keyDown(Desk& desk, Viewer& viewer, Key key)
+void contentsKey(Desk& desk, Viewer& viewer, Key key)
 {
-    if (key == functionKey(1)) {
-        goTo(desk, viewer, {PageKind::HelpOnHelp});
-        return 0;
-    }
     const int entriesInPage = std::max(1, pageStep(desk, viewer) / (lineStep() + kEntrySpacing));
-    const int scroll = viewer.place.scroll;
-    const int limit = scrollLimit(desk, viewer);
-    if (isContents(viewer)) {
-        const int at = viewer.place.selection;
-        switch (key) {
-        case Key::Up: select(desk, viewer, at - 1); return 0;
-        case Key::Down: select(desk, viewer, at + 1); return 0;
-        case Key::PageUp: select(desk, viewer, at - entriesInPage); return 0;
-        case Key::PageDown: select(desk, viewer, at + entriesInPage); return 0;
-        case Key::Home: select(desk, viewer, 0); return 0;
-        case Key::End: select(desk, viewer, entryCount(viewer) - 1); return 0;
-        case Key::Enter: openEntry(desk, viewer, at); return 0;
-        case Key::Backspace: goBack(desk, viewer); return 0;
-        default: return 0;
-        }
-    }
+    const int at = viewer.place.selection;
     switch (key) {
-    case Key::Up: scrollTo(desk, viewer, scroll - lineStep()); return 0;
-    case Key::Down: scrollTo(desk, viewer, scroll + lineStep()); return 0;
-    case Key::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); return 0;
-    case Key::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); return 0;
-    case Key::Home: scrollTo(desk, viewer, 0); return 0;
-    case Key::End: scrollTo(desk, viewer, limit); return 0;
+    case Key::Up: select(desk, viewer, at - 1); break;
+    case Key::Down: select(desk, viewer, at + 1); break;
+    case Key::PageUp: select(desk, viewer, at - entriesInPage); break;
+    case Key::PageDown: select(desk, viewer, at + entriesInPage); break;
+    case Key::Home: select(desk, viewer, 0); break;
+    case Key::End: select(desk, viewer, entryCount(viewer) - 1); break;
+    case Key::Enter: openEntry(desk, viewer, at); break;
+    case Key::Backspace: goBack(desk, viewer); break;
+    default: break;
+    }
+}
+
+void topicKey(Desk& desk, Viewer& viewer, Key key)
+{
+    const int scroll = viewer.place.scroll;
+    switch (key) {
+    case Key::Up: scrollTo(desk, viewer, scroll - lineStep()); break;
+    case Key::Down: scrollTo(desk, viewer, scroll + lineStep()); break;
+    case Key::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); break;
+    case Key::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); break;
+    case Key::Home: scrollTo(desk, viewer, 0); break;
+    case Key::End: scrollTo(desk, viewer, scrollLimit(desk, viewer)); break;
     case Key::Backspace:
         if (viewer.history.empty())
             goToContents(desk, viewer);
         else
             goBack(desk, viewer);
-        return 0;
-    case Key::Escape: goToContents(desk, viewer); return 0;
-    default: return 0;
+        break;
+    case Key::Escape: goToContents(desk, viewer); break;
+    default: break;
     }
 }
 
@@ -251,48 +216,55 @@ std::intptr_t sysKeyDown(Desk& desk, Viewer& viewer, const Message& m)
     return sendMessage(desk, viewer.frame, MessageId::SysKeyDown, m.first, m.second);
 }
 
-void dragThumb(Desk& desk, Viewer& viewer, int y)
+void hold(Desk& desk, Viewer& viewer, WindowId id, ScrollPart part)
 {
-    Bar bar = barOf(desk, viewer);
-    int room = bar.track.height() - bar.thumb.height();
-    if (room <= 0)
+    if (viewer.held == part)
         return;
-    int top = std::clamp(y - viewer.dragOffset, bar.track.top, bar.track.top + room);
-    scrollTo(desk, viewer, (top - bar.track.top) * scrollLimit(desk, viewer) / room);
+    viewer.held = part;
+    if (part != ScrollPart::None)
+        setCapture(desk, id);
+    Rect bar = barRect(desk, viewer);
+    invalidate(desk, id, &bar, false);
 }
 
-std::intptr_t buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
+void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
 {
     if (desk.focus != id)
         setFocus(desk, id);
-    if (hasBar(desk, viewer)) {
-        Bar bar = barOf(desk, viewer);
-        const int scroll = viewer.place.scroll;
-        if (bar.up.contains(at))
-            scrollTo(desk, viewer, scroll - lineStep());
-        else if (bar.down.contains(at))
-            scrollTo(desk, viewer, scroll + lineStep());
-        else if (bar.thumb.contains(at)) {
-            viewer.dragging = true;
-            viewer.dragOffset = at.y - bar.thumb.top;
-            setCapture(desk, id);
-        } else if (bar.track.contains(at))
-            scrollTo(desk, viewer,
-                     scroll + (at.y < bar.thumb.top ? -1 : 1) * pageStep(desk, viewer));
-        if (bar.whole.contains(at))
-            return 0;
+    const Rect bar = barRect(desk, viewer);
+    if (!hasBar(desk, viewer) || !bar.contains(at)) {
+        if (isContents(viewer))
+            openEntry(desk, viewer, entryAt(viewer, at));
+        return;
     }
-    if (isContents(viewer))
-        openEntry(desk, viewer, entryAt(viewer, at));
-    return 0;
+    const widgets::ScrollState state = scrollState(desk, viewer);
+    const int scroll = viewer.place.scroll;
+    const ScrollPart part = widgets::scrollPartAt(bar, state, at);
+    switch (part) {
+    case ScrollPart::LineUp: scrollTo(desk, viewer, scroll - lineStep()); break;
+    case ScrollPart::LineDown: scrollTo(desk, viewer, scroll + lineStep()); break;
+    case ScrollPart::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); break;
+    case ScrollPart::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); break;
+    case ScrollPart::Thumb: viewer.dragOffset = at.y - widgets::thumbRect(bar, state).top; break;
+    case ScrollPart::None: break;
+    }
+    hold(desk, viewer, id, part);
+}
+
+void mouseMove(Desk& desk, Viewer& viewer, Point at)
+{
+    if (viewer.held != ScrollPart::Thumb)
+        return;
+    scrollTo(desk, viewer,
+             widgets::firstForThumb(barRect(desk, viewer), scrollState(desk, viewer),
+                                    at.y - viewer.dragOffset));
 }
 
 } // namespace
 
 int scrollLimit(Desk& desk, Viewer& viewer)
 {
-    return std::max(0,
-                    kTextTop + viewer.layout.height + kTextBottom - pageSize(desk, viewer).height);
+    return scrollState(desk, viewer).lastFirst();
 }
 
 void scrollTo(Desk& desk, Viewer& viewer, int scroll)
@@ -307,11 +279,11 @@ void scrollTo(Desk& desk, Viewer& viewer, int scroll)
 void refreshPage(Desk& desk, Viewer& viewer)
 {
     const Size size = pageSize(desk, viewer);
-    const int width = std::max(size.width - 2 * kMargin, 10 * pageFont().averageWidth);
+    const int width = std::max(size.width - 2 * kTextMargin, 10 * pageFont().averageWidth);
     viewer.layout = layoutFor(viewer, width);
     // The scroll bar takes its room from the text when the text needs it.
     if (hasBar(desk, viewer) && !isContents(viewer))
-        viewer.layout = layoutFor(viewer, width - kBarWidth);
+        viewer.layout = layoutFor(viewer, width - widgets::kScrollBarWidth);
     viewer.place.scroll = std::clamp(viewer.place.scroll, 0, scrollLimit(desk, viewer));
     viewer.place.selection =
         std::clamp(viewer.place.selection, 0, std::max(0, entryCount(viewer) - 1));
@@ -328,20 +300,25 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
             invalidate(desk, id, nullptr, false);
         }
         return 0;
-    case MessageId::KeyDown: return keyDown(desk, viewer, Key(m.first));
+    case MessageId::KeyDown:
+        if (Key(m.first) == functionKey(1))
+            goTo(desk, viewer, {PageKind::HelpOnHelp});
+        else if (isContents(viewer))
+            contentsKey(desk, viewer, Key(m.first));
+        else
+            topicKey(desk, viewer, Key(m.first));
+        return 0;
     case MessageId::SysKeyDown: return sysKeyDown(desk, viewer, m);
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick:
-        return buttonDown(desk, viewer, id, unpackPoint(m.second));
-    case MessageId::MouseMove:
-        if (viewer.dragging)
-            dragThumb(desk, viewer, unpackPoint(m.second).y);
+        buttonDown(desk, viewer, id, unpackPoint(m.second));
         return 0;
+    case MessageId::MouseMove: mouseMove(desk, viewer, unpackPoint(m.second)); return 0;
     case MessageId::LeftButtonUp:
         if (desk.capture == id)
             releaseCapture(desk);
         return 0;
-    case MessageId::CaptureChanged: viewer.dragging = false; return 0;
+    case MessageId::CaptureChanged: hold(desk, viewer, id, ScrollPart::None); return 0;
     default: return defaultProcedure(desk, id, m);
     }
 }

@@ -6,9 +6,9 @@
 
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
-#include "desk/help/viewer_drawing.h"
 #include "desk/help/viewer_state.h"
 #include "desk/update.h"
+#include "desk/widgets/look.h"
 #include "desk/window_manager.h"
 
 namespace desk::help {
@@ -71,10 +71,18 @@ WindowId createChild(Desk& desk, WindowId parent, const char* className, const c
     return createWindow(desk, p);
 }
 
-void drawBar(Painter& painter, Size client)
+void paintBar(Desk& desk, WindowId id)
 {
-    painter.fillRect({0, 0, client.width, kBarHeight - 1}, kFace);
-    painter.fillRect({0, kBarHeight - 1, client.width, kBarHeight}, kShadow);
+    widgets::Canvas canvas(desk, id);
+    const int width = canvas.size().width;
+    canvas.fill({0, 0, width, kBarHeight - 1}, look::kFace);
+    canvas.fill({0, kBarHeight - 1, width, kBarHeight}, look::kShadow);
+}
+
+// The buttons' class until the button widget takes the window over.
+std::intptr_t plainProcedure(Desk& desk, Viewer&, WindowId id, const Message& m)
+{
+    return defaultProcedure(desk, id, m);
 }
 
 std::intptr_t frameProcedure(Desk& desk, Viewer& viewer, WindowId id, const Message& m)
@@ -84,11 +92,13 @@ std::intptr_t frameProcedure(Desk& desk, Viewer& viewer, WindowId id, const Mess
         viewer.frame = id;
         viewer.contentsButton = createChild(desk, id, kButtonClass, "&Contents", kContentsCommand);
         viewer.backButton = createChild(desk, id, kButtonClass, "&Back", kBackCommand);
+        makeButton(desk, viewer.contentsButton);
+        makeButton(desk, viewer.backButton);
         viewer.title = createChild(desk, id, kTitleClass, "", 0);
         viewer.page = createChild(desk, id, kPageClass, "", 0);
         return 0;
     case MessageId::Size: layOut(desk, viewer, {lowWord(m.second), highWord(m.second)}); return 0;
-    case MessageId::Paint: paintWindow(desk, id, drawBar); return 0;
+    case MessageId::Paint: paintBar(desk, id); return 0;
     case MessageId::Activate:
         if (ActivateState(m.first) != ActivateState::Inactive && viewer.page != 0)
             setFocus(desk, viewer.page);
@@ -98,6 +108,9 @@ std::intptr_t frameProcedure(Desk& desk, Viewer& viewer, WindowId id, const Mess
             goToContents(desk, viewer);
         else if (lowWord(std::intptr_t(m.first)) == kBackCommand)
             goBack(desk, viewer);
+        // The keys are for the page again, not for the button that was clicked.
+        if (viewer.page != 0)
+            setFocus(desk, viewer.page);
         return 0;
     case MessageId::Destroy: viewer = Viewer{}; return 0;
     default: return defaultProcedure(desk, id, m);
@@ -111,7 +124,7 @@ void registerClasses(Desk& desk)
         const char* name;
         Handler handler;
     };
-    for (Entry e : {Entry{kFrameClass, frameProcedure}, Entry{kButtonClass, buttonProcedure},
+    for (Entry e : {Entry{kFrameClass, frameProcedure}, Entry{kButtonClass, plainProcedure},
                     Entry{kTitleClass, titleProcedure}, Entry{kPageClass, pageProcedure}}) {
         WindowClass c;
         c.name = e.name;

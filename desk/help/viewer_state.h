@@ -8,6 +8,7 @@
 #include "desk/help/help_file.h"
 #include "desk/help/help_layout.h"
 #include "desk/help/help_viewer.h"
+#include "desk/widgets/scroll_bar.h"
 
 namespace desk::help {
 
@@ -34,13 +35,16 @@ struct Viewer {
 
     // The page's text laid out for the page's width; made anew when either changes.
     PageLayout layout;
-    bool dragging = false; // the scroll bar's thumb is held
-    int dragOffset = 0;    // where in the thumb it was taken
+    widgets::ScrollPart held = widgets::ScrollPart::None; // the part of the scroll bar held down
+    int dragOffset = 0;                                   // where in the thumb it was taken
 };
 
 // Button ids, the frame's commands.
 constexpr int kContentsCommand = 1;
 constexpr int kBackCommand = 2;
+
+// The page's text and the title stand this far from the window's left edge.
+constexpr int kTextMargin = 10;
 
 Viewer& viewerOf(Desk& desk);
 
@@ -59,7 +63,8 @@ void refreshPage(Desk& desk, Viewer& viewer);
 int scrollLimit(Desk& desk, Viewer& viewer);
 
 // The button bar's buttons and the title (help_chrome.cpp).
-std::intptr_t buttonProcedure(Desk& desk, Viewer& viewer, WindowId id, const Message& m);
+// Gives a window of the viewer the desk's push button: it tells its command to its parent.
+void makeButton(Desk& desk, WindowId id);
 std::intptr_t titleProcedure(Desk& desk, Viewer& viewer, WindowId id, const Message& m);
 
 // The viewer's own page on using help (help_on_help.cpp).
