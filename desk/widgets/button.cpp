@@ -11,7 +11,8 @@ namespace {
 bool focusIsPushButton(Desk& desk)
 {
     return desk.focus != 0 &&
-           (sendMessage(desk, desk.focus, controlMessage(ControlMessage::Traits)) & kPushButton) != 0;
+           (sendMessage(desk, desk.focus, controlMessage(ControlMessage::Traits)) & kPushButton) !=
+               0;
 }
 
 // The push buttons beside this one show the default frame by where the focus is, so they
@@ -144,9 +145,7 @@ std::intptr_t Button::handle(Desk& desk, WindowId id, const Message& m)
         defaultLook_ = m.first != 0;
         invalidate(desk, id, nullptr, false);
         return 0;
-    case ControlMessage::SetFont:
-        font_ = reinterpret_cast<const Font*>(m.second);
-        return 0;
+    case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe: {
         auto* d = reinterpret_cast<ControlDescription*>(m.second);
         d->kind = isPush() ? "button" : "checkbox";
@@ -177,7 +176,8 @@ void Button::paint(Desk& desk, WindowId id)
                 c.fill({x, y, x + 1, y + 3}, enabled ? kTextColour : kShadow);
             }
         Rect text{box + 4, 0, r.right, r.bottom};
-        int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled, true, true);
+        int width =
+            drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled, true, true);
         if (focused)
             focusFrame(c, {text.left - 1, (r.height() - font_->height) / 2 - 1,
                            text.left + width + 1, (r.height() + font_->height) / 2 + 1});

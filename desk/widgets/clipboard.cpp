@@ -7,7 +7,13 @@ namespace {
 thread_local std::u32string clipboard;
 } // namespace
 
-void setClipboardText(std::u32string text) { clipboard = std::move(text); }
-const std::u32string& clipboardText() { return clipboard; }
+void setClipboardText(std::u32string text)
+{
+    clipboard = std::move(text);
+}
+const std::u32string& clipboardText()
+{
+    return clipboard;
+}
 
 } // namespace desk::widgets

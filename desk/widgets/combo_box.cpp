@@ -174,9 +174,7 @@ std::intptr_t ComboBox::handle(Desk& desk, WindowId id, const Message& m)
         placeWindow(desk, id, 0, r, kNoMove | kNoZOrder | kNoActivate);
         return 0;
     }
-    case MessageId::Destroy:
-        close(desk, id, true);
-        return 0;
+    case MessageId::Destroy: close(desk, id, true); return 0;
     case MessageId::Paint: paint(desk, id); return 0;
     case MessageId::EraseBackground: return 1;
     case MessageId::SetFocus:
@@ -185,9 +183,7 @@ std::intptr_t ComboBox::handle(Desk& desk, WindowId id, const Message& m)
         close(desk, id, true);
         invalidate(desk, id, nullptr, false);
         return 0;
-    case MessageId::KeyDown:
-        keyDown(desk, id, Key(m.first), Modifiers(m.second), false);
-        return 0;
+    case MessageId::KeyDown: keyDown(desk, id, Key(m.first), Modifiers(m.second), false); return 0;
     case MessageId::SysKeyDown:
         keyDown(desk, id, Key(m.first), Modifiers(m.second), true);
         return defaultProcedure(desk, id, m);
@@ -207,7 +203,8 @@ std::intptr_t ComboBox::handle(Desk& desk, WindowId id, const Message& m)
     default: break;
     }
     switch (ControlMessage(std::uint32_t(m.id))) {
-    case ControlMessage::Traits: return kWantsArrows | kWantsChars | (list_ != 0 ? kWantsAllKeys : 0);
+    case ControlMessage::Traits:
+        return kWantsArrows | kWantsChars | (list_ != 0 ? kWantsAllKeys : 0);
     case ControlMessage::SetFont: {
         font_ = reinterpret_cast<const Font*>(m.second);
         return 0;
@@ -240,8 +237,8 @@ void ComboBox::paint(Desk& desk, WindowId id)
     if (const std::string* text = items_.text(items_.selection())) {
         Painter p = c.clippedTo(field);
         Pixel ink = !enabled ? kGreyText : focused ? kSelectedText : kTextColour;
-        p.text({field.left + 1, field.top + (field.height() - font_->height) / 2}, decodeUtf8(*text),
-               *font_, ink, nullptr);
+        p.text({field.left + 1, field.top + (field.height() - font_->height) / 2},
+               decodeUtf8(*text), *font_, ink, nullptr);
     }
     if (focused)
         focusFrame(c, field);
@@ -253,7 +250,10 @@ Rect ComboBox::listRows(Desk& desk) const
     return {0, 0, s.width - (listHasBar() ? kScrollBarWidth : 0), s.height};
 }
 
-ScrollState ComboBox::listScroll(Desk&) const { return {first_, visibleRows_, items_.count()}; }
+ScrollState ComboBox::listScroll(Desk&) const
+{
+    return {first_, visibleRows_, items_.count()};
+}
 
 std::intptr_t ComboBox::listHandle(Desk& desk, WindowId list, const Message& m)
 {
@@ -289,7 +289,9 @@ std::intptr_t ComboBox::listHandle(Desk& desk, WindowId list, const Message& m)
             case ScrollPart::LineUp: first_ = std::max(0, first_ - 1); break;
             case ScrollPart::LineDown: first_ = std::min(st.lastFirst(), first_ + 1); break;
             case ScrollPart::PageUp: first_ = std::max(0, first_ - visibleRows_); break;
-            case ScrollPart::PageDown: first_ = std::min(st.lastFirst(), first_ + visibleRows_); break;
+            case ScrollPart::PageDown:
+                first_ = std::min(st.lastFirst(), first_ + visibleRows_);
+                break;
             default: break;
             }
             invalidate(desk, list, nullptr, false);

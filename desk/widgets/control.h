@@ -49,7 +49,10 @@ enum class ControlMessage : std::uint32_t {
     SetFont,         // second: const Font*
     Describe,        // second: ControlDescription* to fill
 };
-constexpr MessageId controlMessage(ControlMessage m) { return MessageId(std::uint32_t(m)); }
+constexpr MessageId controlMessage(ControlMessage m)
+{
+    return MessageId(std::uint32_t(m));
+}
 
 using ControlTraits = std::uint16_t;
 constexpr ControlTraits kWantsArrows = 1;    // arrow keys stay with the control

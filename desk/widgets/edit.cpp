@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "desk/default_procedure.h"
-#include "desk/window_manager.h"
 #include "desk/widgets/clipboard.h"
+#include "desk/window_manager.h"
 
 namespace desk::widgets {
 
@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kMargin = 1; // between the border and the text
 
-char32_t controlCode(char letter) { return char32_t(letter - 'a' + 1); }
+char32_t controlCode(char letter)
+{
+    return char32_t(letter - 'a' + 1);
+}
 
 } // namespace
 
@@ -83,7 +86,9 @@ void Edit::setText(Desk& desk, WindowId id, std::u32string text)
 
 void Edit::select(Desk& desk, WindowId id, int anchor, int caret)
 {
-    auto clamp = [&](int v) { return v < 0 ? text_.size() : std::min<std::size_t>(std::size_t(v), text_.size()); };
+    auto clamp = [&](int v) {
+        return v < 0 ? text_.size() : std::min<std::size_t>(std::size_t(v), text_.size());
+    };
     anchor_ = clamp(anchor);
     caret_ = clamp(caret);
     scrollToCaret(desk, id);
@@ -116,7 +121,10 @@ void Edit::replaceSelection(Desk& desk, WindowId id, std::u32string_view typed)
     changed(desk, id);
 }
 
-void Edit::eraseSelection(Desk& desk, WindowId id) { replaceSelection(desk, id, U""); }
+void Edit::eraseSelection(Desk& desk, WindowId id)
+{
+    replaceSelection(desk, id, U"");
+}
 
 void Edit::moveCaret(Desk& desk, WindowId id, std::size_t to, bool extend)
 {
@@ -213,7 +221,8 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
         setFocus(desk, id);
         if (desk.focus != id)
             return 0;
-        moveCaret(desk, id, indexAt(desk, id, unpackPoint(m.second).x), (m.first & kShiftHeld) != 0);
+        moveCaret(desk, id, indexAt(desk, id, unpackPoint(m.second).x),
+                  (m.first & kShiftHeld) != 0);
         setCapture(desk, id);
         dragging_ = true;
         return 0;
@@ -234,9 +243,7 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
     switch (ControlMessage(std::uint32_t(m.id))) {
     case ControlMessage::Traits: return kWantsArrows | kWantsChars | kSelectsOnTab;
     case ControlMessage::SelectAll: select(desk, id, 0, -1); return 0;
-    case ControlMessage::SetFont:
-        font_ = reinterpret_cast<const Font*>(m.second);
-        return 0;
+    case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe:
         reinterpret_cast<ControlDescription*>(m.second)->kind = "edit";
         return 1;

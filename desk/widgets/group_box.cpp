@@ -19,9 +19,7 @@ std::intptr_t GroupBox::handle(Desk& desk, WindowId id, const Message& m)
     }
     switch (ControlMessage(std::uint32_t(m.id))) {
     case ControlMessage::Traits: return kNeverFocused;
-    case ControlMessage::SetFont:
-        font_ = reinterpret_cast<const Font*>(m.second);
-        return 0;
+    case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe:
         reinterpret_cast<ControlDescription*>(m.second)->kind = "group";
         return 1;

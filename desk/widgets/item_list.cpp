@@ -18,8 +18,9 @@ char32_t folded(char32_t c)
 bool lessFolded(const std::string& a, const std::string& b)
 {
     std::u32string x = decodeUtf8(a), y = decodeUtf8(b);
-    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                        [](char32_t l, char32_t r) { return folded(l) < folded(r); });
+    return std::lexicographical_compare(
+        x.begin(), x.end(), y.begin(), y.end(),
+        [](char32_t l, char32_t r) { return folded(l) < folded(r); });
 }
 
 } // namespace

@@ -194,7 +194,8 @@ void ListBox::mouse(Desk& desk, WindowId id, const Message& m)
     }
     if (m.id == MessageId::MouseMove) {
         if (pressedPart_ == ScrollPart::Thumb)
-            setFirst(desk, id, firstForThumb(bar(desk, id), scrollState(desk, id), at.y - thumbGrab_));
+            setFirst(desk, id,
+                     firstForThumb(bar(desk, id), scrollState(desk, id), at.y - thumbGrab_));
         else if (selecting_ && items_.count() > 0)
             choose(desk, id, rowAt(desk, id, at));
         return;
@@ -240,9 +241,7 @@ std::intptr_t ListBox::handle(Desk& desk, WindowId id, const Message& m)
     }
     switch (ControlMessage(std::uint32_t(m.id))) {
     case ControlMessage::Traits: return kWantsArrows | kWantsChars;
-    case ControlMessage::SetFont:
-        font_ = reinterpret_cast<const Font*>(m.second);
-        return 0;
+    case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe: {
         auto* d = reinterpret_cast<ControlDescription*>(m.second);
         d->kind = "listbox";

@@ -24,7 +24,10 @@ Painter Canvas::clippedTo(const Rect& r)
     return Painter(*target_, origin_, clip);
 }
 
-Canvas::~Canvas() { endPaint(desk_, start_.context); }
+Canvas::~Canvas()
+{
+    endPaint(desk_, start_.context);
+}
 
 void Canvas::eraseWith(const ControlHost& host, WindowId window, Pixel fallback)
 {

@@ -4,7 +4,10 @@ namespace desk::widgets {
 
 namespace {
 
-int arrowHeight(const Rect& bar) { return std::min(kScrollBarWidth, bar.height() / 2); }
+int arrowHeight(const Rect& bar)
+{
+    return std::min(kScrollBarWidth, bar.height() / 2);
+}
 
 Rect track(const Rect& bar)
 {

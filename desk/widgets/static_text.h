@@ -19,7 +19,8 @@ struct StaticOptions {
 
 class StaticText {
 public:
-    StaticText(StaticOptions options, ControlHost host) : options_(options), host_(std::move(host)) {}
+    StaticText(StaticOptions options, ControlHost host) : options_(options), host_(std::move(host))
+    {}
     std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
 
 private:

@@ -77,7 +77,8 @@ void UpDown::hookBuddyKeys(Desk& desk)
     WindowId buddy = buddy_;
     b->procedure = [own, self, buddy](WindowId w, const Message& m) -> std::intptr_t {
         auto upDown = self.lock();
-        bool arrow = m.id == MessageId::KeyDown && (Key(m.first) == Key::Up || Key(m.first) == Key::Down);
+        bool arrow =
+            m.id == MessageId::KeyDown && (Key(m.first) == Key::Up || Key(m.first) == Key::Down);
         if (upDown && arrow && upDown->buddy_ == buddy && current().windows.exists(upDown->self_)) {
             upDown->step(current(), upDown->self_, Key(m.first) == Key::Up ? 1 : -1);
             return 0;

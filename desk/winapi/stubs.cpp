@@ -8,14 +8,6 @@
 using namespace desk;
 using namespace desk::winapi;
 
-INT_PTR DialogBoxParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM)
-{
-    return -1;
-}
-HWND CreateDialogParam(HINSTANCE, LPCSTR, HWND, DLGPROC, LPARAM)
-{
-    return nullptr;
-}
 BOOL PlaySound(LPCSTR, HMODULE, DWORD)
 {
     return FALSE;

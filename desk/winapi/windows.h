@@ -676,3 +676,4 @@ BOOL UnhookWindowsHookEx(HHOOK hook);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
 #include "desk/winapi/user_frames.h"
+#include "desk/winapi/dialogs.h"

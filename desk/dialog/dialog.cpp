@@ -1,0 +1,174 @@
+#include "desk/dialog/dialog.h"
+
+#include "desk/default_procedure.h"
+#include "desk/dialog/navigation.h"
+#include "desk/drawing.h"
+#include "desk/event_loop.h"
+#include "desk/frame.h"
+#include "desk/look.h"
+#include "desk/update.h"
+#include "desk/widgets/control.h"
+#include "desk/window_manager.h"
+
+namespace desk::dialog {
+
+namespace {
+
+constexpr char kDialogClass[] = "desk:dialog";
+
+void registerDialogClass(Desk& desk)
+{
+    if (findClass(desk, kDialogClass) != nullptr)
+        return;
+    WindowClass c;
+    c.name = kDialogClass;
+    c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
+    registerClass(desk, std::move(c));
+}
+
+// Where the dialog's frame goes on the screen for a client area of `client` pixels.
+Rect frameRect(Desk& desk, const Layout& layout, WindowId owner, Size client)
+{
+    Window probe;
+    probe.flags = layout.flags;
+    Insets in = frameInsets(probe);
+    int width = client.width + in.left + in.right;
+    int height = client.height + in.top + in.bottom;
+    BaseUnits base = baseUnitsOf(layout.font ? *layout.font : dialogFont());
+    Point at{unitsToPixelsX(layout.x, base), unitsToPixelsY(layout.y, base)};
+    switch (layout.placement) {
+    case Placement::Centred: at = {(kScreenWidth - width) / 2, (kScreenHeight - height) / 2}; break;
+    case Placement::OwnerClient:
+        if (desk.windows.exists(owner)) {
+            Point origin = desk.windows.clientOrigin(owner);
+            at = {origin.x + at.x, origin.y + at.y};
+        }
+        break;
+    case Placement::Screen: break;
+    }
+    return Rect::fromSize(at.x, at.y, width, height);
+}
+
+} // namespace
+
+WindowId Dialog::item(int id) const
+{
+    for (const Item& i : items)
+        if (i.id == id)
+            return i.window;
+    return 0;
+}
+
+const Item* Dialog::itemOf(WindowId control) const
+{
+    for (const Item& i : items)
+        if (i.window == control)
+            return &i;
+    return nullptr;
+}
+
+WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId owner,
+                      Procedure procedure)
+{
+    registerDialogClass(desk);
+    dialog.font = layout.font ? layout.font : &dialogFont();
+    dialog.units = baseUnitsOf(*dialog.font);
+    Size client{unitsToPixelsX(layout.width, dialog.units),
+                unitsToPixelsY(layout.height, dialog.units)};
+    Rect r = frameRect(desk, layout, owner, client);
+
+    CreateParams p;
+    p.className = kDialogClass;
+    p.text = layout.caption;
+    p.flags = layout.flags & ~kVisible;
+    p.dialectStyle = layout.dialectStyle;
+    p.dialectExStyle = layout.dialectExStyle;
+    p.x = r.left;
+    p.y = r.top;
+    p.width = r.width();
+    p.height = r.height();
+    p.parent = owner;
+    WindowId frame = createWindow(desk, p);
+    if (frame == 0)
+        return 0;
+    dialog.window = frame;
+    widgets::installProcedure(desk, frame, std::move(procedure));
+
+    for (const ItemLayout& item : layout.items) {
+        CreateParams c;
+        c.className = item.className;
+        c.text = item.text;
+        c.flags = item.flags | kChild;
+        c.dialectStyle = item.dialectStyle;
+        c.dialectExStyle = item.dialectExStyle;
+        Rect at = unitsToPixels(item.x, item.y, item.width, item.height, dialog.units);
+        c.x = at.left;
+        c.y = at.top;
+        c.width = at.width();
+        c.height = at.height();
+        c.parent = frame;
+        c.controlId = item.id;
+        WindowId control = createWindow(desk, c);
+        if (control == 0) {
+            destroyWindow(desk, frame);
+            dialog.window = 0;
+            return 0;
+        }
+        sendMessage(desk, control, widgets::controlMessage(widgets::ControlMessage::SetFont), 0,
+                    reinterpret_cast<std::intptr_t>(dialog.font));
+        dialog.items.push_back({control, item.id, item.tabStop, item.group});
+    }
+    return frame;
+}
+
+std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& m)
+{
+    WindowId id = dialog.window;
+    switch (m.id) {
+    case MessageId::EraseBackground: {
+        ObjectId brush = dialog.background ? dialog.background(ContextId(m.first)) : 0;
+        const DeviceContext* dc = desk.contexts.find(ContextId(m.first));
+        if (dc == nullptr)
+            return 0;
+        Rect all = dc->clip.bounds().offset(-dc->origin.x, -dc->origin.y);
+        if (brush == 0) {
+            Painter p(desk.windows.find(desk.windows.topLevelOf(id))->store, dc->origin, dc->clip);
+            p.fillRect(all, look::kFace);
+        } else {
+            fillRect(desk, ContextId(m.first), all, brush);
+        }
+        return 1;
+    }
+    case MessageId::Activate:
+        if (ActivateState(m.first) == ActivateState::Inactive) {
+            if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id) && desk.focus != id)
+                dialog.savedFocus = desk.focus;
+            return 0;
+        }
+        if (dialog.savedFocus != 0 && desk.windows.exists(dialog.savedFocus) &&
+            desk.windows.isEnabled(dialog.savedFocus))
+            setFocus(desk, dialog.savedFocus);
+        else if (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id))
+            focusFirst(desk, dialog);
+        return 0;
+    case MessageId::SetFocus:
+        // The frame itself passes the focus on to a control.
+        focusFirst(desk, dialog);
+        return 0;
+    case MessageId::Close:
+        if (dialog.command)
+            dialog.command(kCancelId, dialog.item(kCancelId));
+        return 0;
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void endDialog(Desk& desk, Dialog& dialog, std::intptr_t result)
+{
+    dialog.ended = true;
+    dialog.result = result;
+    // Wakes the loop, should it be waiting in another loop's reading.
+    postMessage(desk, dialog.window, MessageId::Null);
+}
+
+} // namespace desk::dialog

@@ -1,0 +1,430 @@
+// EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX and the up-down: each class makes its widget when
+// a window of it is created, turns the class's messages into calls on the widget and the
+// widget's notifications into WM_COMMAND, WM_NOTIFY and WM_VSCROLL to the parent.
+
+#include "desk/winapi/controls.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "desk/default_procedure.h"
+#include "desk/event_loop.h"
+#include "desk/present/dump.h"
+#include "desk/widgets/button.h"
+#include "desk/widgets/combo_box.h"
+#include "desk/widgets/edit.h"
+#include "desk/widgets/group_box.h"
+#include "desk/widgets/list_box.h"
+#include "desk/widgets/static_text.h"
+#include "desk/widgets/up_down.h"
+#include "desk/winapi/codepage.h"
+#include "desk/winapi/handles.h"
+#include "desk/winapi/window_procedure.h"
+#include "desk/window_manager.h"
+
+using namespace desk;
+using namespace desk::widgets;
+
+namespace desk::winapi {
+
+namespace {
+
+// Copies a text into a program's buffer, as LB_GETTEXT and CB_GETLBTEXT do: no size given,
+// the buffer is as long as the text's length said.
+LRESULT copyOut(const std::string& utf8, LPARAM buffer)
+{
+    std::string ansi = toAnsi(utf8);
+    if (buffer != 0) {
+        std::memcpy(reinterpret_cast<char*>(buffer), ansi.data(), ansi.size());
+        reinterpret_cast<char*>(buffer)[ansi.size()] = '\0';
+    }
+    return LRESULT(ansi.size());
+}
+
+std::string textIn(LPARAM text)
+{
+    return fromAnsi(text ? reinterpret_cast<const char*>(text) : "");
+}
+
+void command(WindowId control, WORD code)
+{
+    Desk& desk = current();
+    const Window* w = desk.windows.find(control);
+    if (w == nullptr || w->parent == 0)
+        return;
+    sendWin32(toHWND(w->parent), WM_COMMAND, MAKEWPARAM(WORD(w->controlId), code),
+              reinterpret_cast<LPARAM>(toHWND(control)));
+}
+
+LRESULT upDownNotice(WindowId control, Notification what, int value, int delta)
+{
+    Desk& desk = current();
+    const Window* w = desk.windows.find(control);
+    if (w == nullptr || w->parent == 0)
+        return 0;
+    HWND parent = toHWND(w->parent);
+    if (what == Notification::DeltaPosition) {
+        NMUPDOWN n{{toHWND(control), UINT_PTR(w->controlId), UDN_DELTAPOS}, value, delta};
+        return sendWin32(parent, WM_NOTIFY, WPARAM(w->controlId), reinterpret_cast<LPARAM>(&n));
+    }
+    LPARAM from = reinterpret_cast<LPARAM>(toHWND(control));
+    sendWin32(parent, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(value)), from);
+    sendWin32(parent, WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, WORD(value)), from);
+    return 0;
+}
+
+LRESULT notice(WindowId control, Notification what, int value, int delta)
+{
+    switch (what) {
+    case Notification::Clicked: command(control, BN_CLICKED); return 0;
+    case Notification::Changed: command(control, EN_CHANGE); return 0;
+    case Notification::SelectionChanged: command(control, LBN_SELCHANGE); return 0;
+    case Notification::DoubleClicked: command(control, LBN_DBLCLK); return 0;
+    case Notification::DeltaPosition:
+    case Notification::Scrolled: return upDownNotice(control, what, value, delta);
+    }
+    return 0;
+}
+
+// The parent chooses the colours with a WM_CTLCOLOR message.
+Colourer colourWith(UINT message)
+{
+    return [message](WindowId control, ContextId dc) -> ObjectId {
+        const Window* w = current().windows.find(control);
+        if (w == nullptr || w->parent == 0)
+            return 0;
+        LRESULT brush = sendWin32(toHWND(w->parent), message, reinterpret_cast<WPARAM>(toHDC(dc)),
+                                  reinterpret_cast<LPARAM>(toHWND(control)));
+        return toObject(reinterpret_cast<const void*>(brush));
+    };
+}
+
+ControlHost hostWith(UINT colourMessage)
+{
+    return {notice, colourMessage ? colourWith(colourMessage) : Colourer{}};
+}
+
+// What every control answers alike in Win32's words.
+bool common(WindowId id, UINT message, LRESULT& result)
+{
+    if (message == WM_GETTEXTLENGTH) {
+        const Window* w = current().windows.find(id);
+        result = w ? LRESULT(toAnsi(w->text).size()) : 0;
+        return true;
+    }
+    if (message == WM_SETFONT || message == WM_GETFONT) {
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+// Makes the widget on Create and hands every later message to `speak`, which answers the
+// class's own messages and passes the rest to the widget.
+template <class Widget, class Make, class Speak>
+std::intptr_t createControl(WindowId id, const Message& m, Make make, Speak speak)
+{
+    Desk& desk = current();
+    Window* w = desk.windows.find(id);
+    if (m.id != MessageId::Create || w == nullptr)
+        return defaultProcedure(desk, id, m);
+    std::shared_ptr<Widget> widget = make(*w);
+    // The controls draw their own edges; a plain border would sit outside them.
+    w->flags &= ~kBorder;
+    Procedure procedure = [widget, speak](WindowId window,
+                                          const Message& message) -> std::intptr_t {
+        if (isDialect(message.id)) {
+            LRESULT result = 0;
+            if (common(window, dialectNumber(message.id), result))
+                return result;
+            return speak(*widget, window, dialectNumber(message.id), message.first, message.second);
+        }
+        return widget->handle(current(), window, message);
+    };
+    installProcedure(desk, id, procedure);
+    return procedure(id, m);
+}
+
+bool bordered(const Window& w)
+{
+    return (w.dialectStyle & WS_BORDER) || (w.dialectExStyle & WS_EX_CLIENTEDGE);
+}
+
+std::intptr_t editClass(WindowId id, const Message& m)
+{
+    auto make = [](const Window& w) {
+        EditOptions o;
+        o.autoScroll = (w.dialectStyle & ES_AUTOHSCROLL) != 0;
+        o.readOnly = (w.dialectStyle & ES_READONLY) != 0;
+        o.sunkenBorder = bordered(w);
+        return std::make_shared<Edit>(o,
+                                      hostWith(o.readOnly ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT));
+    };
+    auto speak = [](Edit& e, WindowId id, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        Desk& desk = current();
+        switch (message) {
+        case EM_LIMITTEXT: e.setLimit(wParam); return 0;
+        case EM_GETLIMITTEXT: return LRESULT(e.limit());
+        case EM_SETSEL: e.select(desk, id, int(wParam), int(lParam)); return 0;
+        case EM_GETSEL: {
+            auto [from, to] = e.selection();
+            if (wParam)
+                *reinterpret_cast<DWORD*>(wParam) = DWORD(from);
+            if (lParam)
+                *reinterpret_cast<DWORD*>(lParam) = DWORD(to);
+            return MAKELONG(WORD(from), WORD(to));
+        }
+        case EM_REPLACESEL: e.replaceSelection(desk, id, decodeUtf8(textIn(lParam))); return 0;
+        case EM_SETREADONLY: e.setReadOnly(desk, id, wParam != 0); return TRUE;
+        default: return 0;
+        }
+    };
+    return createControl<Edit>(id, m, make, speak);
+}
+
+std::intptr_t buttonClass(WindowId id, const Message& m)
+{
+    Desk& desk = current();
+    const Window* w = desk.windows.find(id);
+    if (w != nullptr && (w->dialectStyle & BS_TYPEMASK) == BS_GROUPBOX) {
+        auto make = [](const Window&) {
+            return std::make_shared<GroupBox>(hostWith(WM_CTLCOLORSTATIC));
+        };
+        auto speak = [](GroupBox&, WindowId, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
+        return createControl<GroupBox>(id, m, make, speak);
+    }
+    auto make = [](const Window& w) {
+        ButtonOptions o;
+        switch (w.dialectStyle & BS_TYPEMASK) {
+        case BS_DEFPUSHBUTTON: o.kind = ButtonKind::DefaultPush; break;
+        case BS_CHECKBOX:
+            o.kind = ButtonKind::CheckBox;
+            o.autoCheck = false;
+            break;
+        case BS_AUTOCHECKBOX: o.kind = ButtonKind::CheckBox; break;
+        default: o.kind = ButtonKind::Push; break;
+        }
+        return std::make_shared<Button>(o, hostWith(WM_CTLCOLORSTATIC));
+    };
+    auto speak = [](Button& b, WindowId id, UINT message, WPARAM wParam, LPARAM) -> LRESULT {
+        Desk& desk = current();
+        switch (message) {
+        case BM_CLICK:
+            if (desk.windows.isEnabled(id))
+                b.click(desk, id);
+            return 0;
+        case BM_GETCHECK: return b.checked() ? BST_CHECKED : BST_UNCHECKED;
+        case BM_SETCHECK: b.setChecked(desk, id, wParam == BST_CHECKED); return 0;
+        default: return 0;
+        }
+    };
+    return createControl<Button>(id, m, make, speak);
+}
+
+std::intptr_t staticClass(WindowId id, const Message& m)
+{
+    auto make = [](const Window& w) {
+        StaticOptions o;
+        switch (w.dialectStyle & SS_TYPEMASK) {
+        case SS_CENTER: o.align = Align::Centre; break;
+        case SS_RIGHT: o.align = Align::Right; break;
+        case SS_BLACKFRAME: o.kind = StaticKind::BlackFrame; break;
+        case SS_ICON: {
+            o.kind = StaticKind::Icon;
+            // The icon is named by its number, "#103" or "103", as the text.
+            std::string name = w.text;
+            if (!name.empty() && name[0] == '#')
+                name.erase(0, 1);
+            int number = name.empty() ? 0 : std::atoi(name.c_str());
+            o.icon = current().resources.image(ImageKind::Icon, w.module, number);
+            break;
+        }
+        default: break;
+        }
+        o.sunken = (w.dialectStyle & SS_SUNKEN) != 0;
+        o.prefixes = (w.dialectStyle & SS_NOPREFIX) == 0;
+        return std::make_shared<StaticText>(o, hostWith(WM_CTLCOLORSTATIC));
+    };
+    auto speak = [](StaticText&, WindowId, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
+    return createControl<StaticText>(id, m, make, speak);
+}
+
+LRESULT errorOr(int value, LRESULT error)
+{
+    return value < 0 ? error : LRESULT(value);
+}
+
+std::intptr_t listBoxClass(WindowId id, const Message& m)
+{
+    auto make = [](const Window& w) {
+        ListBoxOptions o;
+        o.sorted = (w.dialectStyle & LBS_SORT) != 0;
+        o.notify = (w.dialectStyle & LBS_NOTIFY) != 0;
+        o.scrollBar = (w.dialectStyle & WS_VSCROLL) != 0;
+        o.sunkenBorder = bordered(w);
+        return std::make_shared<ListBox>(o, hostWith(0));
+    };
+    auto speak = [](ListBox& l, WindowId id, UINT message, WPARAM wParam,
+                    LPARAM lParam) -> LRESULT {
+        Desk& desk = current();
+        switch (message) {
+        case LB_ADDSTRING: return l.add(desk, id, textIn(lParam));
+        case LB_INSERTSTRING:
+            return errorOr(l.insert(desk, id, int(wParam), textIn(lParam)), LB_ERR);
+        case LB_DELETESTRING: return errorOr(l.remove(desk, id, int(wParam)), LB_ERR);
+        case LB_RESETCONTENT: l.clear(desk, id); return 0;
+        case LB_SETCURSEL:
+            // Clearing with -1 succeeds but answers LB_ERR, as on the platform.
+            return l.select(desk, id, int(wParam)) && int(wParam) >= 0 ? LRESULT(wParam) : LB_ERR;
+        case LB_GETCURSEL: return errorOr(l.items().selection(), LB_ERR);
+        case LB_GETCOUNT: return l.items().count();
+        case LB_GETTEXT: {
+            const std::string* t = l.items().text(int(wParam));
+            return t ? copyOut(*t, lParam) : LB_ERR;
+        }
+        case LB_GETTEXTLEN: {
+            const std::string* t = l.items().text(int(wParam));
+            return t ? LRESULT(toAnsi(*t).size()) : LB_ERR;
+        }
+        default: return 0;
+        }
+    };
+    return createControl<ListBox>(id, m, make, speak);
+}
+
+std::intptr_t comboBoxClass(WindowId id, const Message& m)
+{
+    auto make = [](const Window& w) {
+        ComboBoxOptions o;
+        o.sorted = (w.dialectStyle & CBS_SORT) != 0;
+        o.scrollBar = (w.dialectStyle & WS_VSCROLL) != 0;
+        return std::make_shared<ComboBox>(o, hostWith(0));
+    };
+    auto speak = [](ComboBox& c, WindowId id, UINT message, WPARAM wParam,
+                    LPARAM lParam) -> LRESULT {
+        Desk& desk = current();
+        switch (message) {
+        case CB_ADDSTRING: return c.add(desk, id, textIn(lParam));
+        case CB_INSERTSTRING:
+            return errorOr(c.insert(desk, id, int(wParam), textIn(lParam)), CB_ERR);
+        case CB_DELETESTRING: return errorOr(c.remove(desk, id, int(wParam)), CB_ERR);
+        case CB_RESETCONTENT: c.clear(desk, id); return 0;
+        case CB_SETCURSEL:
+            return c.select(desk, id, int(wParam)) && int(wParam) >= 0 ? LRESULT(wParam) : CB_ERR;
+        case CB_GETCURSEL: return errorOr(c.items().selection(), CB_ERR);
+        case CB_GETCOUNT: return c.items().count();
+        case CB_GETLBTEXT: {
+            const std::string* t = c.items().text(int(wParam));
+            return t ? copyOut(*t, lParam) : CB_ERR;
+        }
+        case CB_GETLBTEXTLEN: {
+            const std::string* t = c.items().text(int(wParam));
+            return t ? LRESULT(toAnsi(*t).size()) : CB_ERR;
+        }
+        case CB_GETDROPPEDSTATE: return c.dropped() ? TRUE : FALSE;
+        default: return 0;
+        }
+    };
+    return createControl<ComboBox>(id, m, make, speak);
+}
+
+std::intptr_t upDownClass(WindowId id, const Message& m)
+{
+    auto make = [](const Window& w) {
+        UpDownOptions o;
+        o.wrap = (w.dialectStyle & UDS_WRAP) != 0;
+        o.arrowKeys = (w.dialectStyle & UDS_ARROWKEYS) != 0;
+        o.setBuddyText = (w.dialectStyle & UDS_SETBUDDYINT) != 0;
+        o.alignRight = (w.dialectStyle & UDS_ALIGNRIGHT) != 0;
+        return std::make_shared<UpDown>(o, hostWith(0));
+    };
+    auto speak = [](UpDown& u, WindowId id, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        Desk& desk = current();
+        switch (message) {
+        case UDM_SETRANGE:
+            u.setRange(SHORT(HIWORD(DWORD(lParam))), SHORT(LOWORD(DWORD(lParam))));
+            return 0;
+        case UDM_GETRANGE: return MAKELONG(WORD(u.upper()), WORD(u.lower()));
+        case UDM_SETPOS:
+            return MAKELONG(WORD(u.setPosition(desk, SHORT(LOWORD(DWORD(lParam))))), 0);
+        case UDM_GETPOS: {
+            bool ok = true;
+            int at = u.position(desk, &ok);
+            return MAKELONG(WORD(at), ok ? 0 : 1);
+        }
+        case UDM_SETBUDDY:
+            return reinterpret_cast<LRESULT>(
+                toHWND(u.setBuddy(desk, id, toWindow(reinterpret_cast<HWND>(wParam)))));
+        case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(toHWND(u.buddy()));
+        default: return 0;
+        }
+    };
+    return createControl<UpDown>(id, m, make, speak);
+}
+
+// What a control shows, for the dump: the items and selection of lists, a button's check,
+// an up-down's position.
+std::string describe(Desk& desk, WindowId id)
+{
+    // The dump reads while the UI thread is idle, from the thread that asked for it.
+    bool borrowed = !hasCurrent();
+    if (borrowed)
+        setCurrent(&desk);
+    struct Return {
+        bool borrowed;
+        ~Return()
+        {
+            if (borrowed)
+                setCurrent(nullptr);
+        }
+    } giveBack{borrowed};
+    ControlDescription d;
+    if (sendMessage(desk, id, controlMessage(ControlMessage::Describe), 0,
+                    reinterpret_cast<std::intptr_t>(&d)) == 0)
+        return {};
+    std::string out;
+    if (d.hasItems) {
+        out += "\"items\": [";
+        for (std::size_t i = 0; i < d.items.size(); ++i)
+            out += (i ? ", " : "") + present::jsonString(d.items[i]);
+        out += "], \"selection\": " + std::to_string(d.selection);
+    }
+    if (d.hasChecked)
+        out +=
+            std::string(out.empty() ? "" : ", ") + "\"checked\": " + (d.checked ? "true" : "false");
+    if (d.kind == "updown")
+        out +=
+            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.selection);
+    return out;
+}
+
+} // namespace
+
+void registerControlClasses()
+{
+    static std::once_flag described;
+    std::call_once(described, [] { present::addWindowDescriber(describe); });
+    Desk& desk = current();
+    struct Entry {
+        const char* name;
+        std::intptr_t (*procedure)(WindowId, const Message&);
+        ClassFlags flags;
+    };
+    static constexpr Entry kClasses[] = {
+        {"EDIT", editClass, 0},         {"BUTTON", buttonClass, 0},
+        {"STATIC", staticClass, 0},     {"LISTBOX", listBoxClass, kDoubleClicks},
+        {"COMBOBOX", comboBoxClass, 0}, {UPDOWN_CLASS, upDownClass, 0},
+    };
+    for (const Entry& e : kClasses) {
+        if (findClass(desk, e.name) != nullptr)
+            continue;
+        WindowClass c;
+        c.name = e.name;
+        c.procedure = e.procedure;
+        c.flags = e.flags;
+        c.pointer = 0;
+        registerClass(desk, std::move(c));
+    }
+}
+
+} // namespace desk::winapi
