@@ -104,6 +104,24 @@ void BM_ScrollOneDay(benchmark::State& state)
 }
 BENCHMARK(BM_ScrollOneDay)->Unit(benchmark::kMicrosecond);
 
+// The text of one paint of the chart: day numbers under 39 ticks, a few month labels, the
+// amplitude labels and legend initials, opaque on black in the system font.
+void BM_ChartTexts(benchmark::State& state)
+{
+    Bitmap screen(kClientWidth, kClientHeight);
+    const Pixel black = 0;
+    const std::u32string days[] = {U"7", U"18", U"29", U"05/1996", U"+\u00BD", U"JD"};
+    for (auto _ : state) {
+        Painter painter(screen, {0, 0}, Region(screen.bounds()));
+        for (int i = 0; i < 60; ++i) {
+            painter.text({(i * 22) % 800, 530 + (i % 3) * 21}, days[i % 6], systemFont(),
+                         rgb(0, 255, 0), &black);
+        }
+        benchmark::DoNotOptimize(screen.row(0));
+    }
+}
+BENCHMARK(BM_ChartTexts)->Unit(benchmark::kMicrosecond);
+
 // An update region gathering three hundred small invalidations, then clipped to a window
 // and cut by a covering one, as a busy screen does.
 void BM_RegionOfThreeHundredRectangles(benchmark::State& state)

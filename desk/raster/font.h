@@ -1,15 +1,24 @@
 #pragma once
 // Built-in bitmap fonts. Glyphs are pixel art of our own; text reaches them as Unicode.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace desk {
 
+// A run of ink on one row of a glyph: columns [left, right).
+struct GlyphRun {
+    std::int16_t row = 0;
+    std::int16_t left = 0;
+    std::int16_t right = 0;
+};
+
 struct Glyph {
     char32_t code = 0;
     int advance = 0;                   // distance to the next glyph's origin
     const char* const* rows = nullptr; // `height` rows `advance` long, '#' = ink, '.' = none
+    std::span<const GlyphRun> ink;     // the same ink as runs, top to bottom, for drawing
 };
 
 struct Font {

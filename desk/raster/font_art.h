@@ -47,6 +47,7 @@ private:
     std::vector<Glyph> glyphs_;
     std::vector<std::string> rows_;
     std::vector<const char*> rowPointers_;
+    std::vector<GlyphRun> runs_;
     std::vector<std::string> problems_;
 };
 

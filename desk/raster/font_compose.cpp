@@ -247,12 +247,31 @@ BuiltFont::BuiltFont(const FontArt& art)
     for (const std::string& row : rows_) {
         rowPointers_.push_back(row.c_str());
     }
+    std::vector<std::size_t> firstRun;
+    for (std::size_t row = 0; row < rows_.size(); ++row) {
+        if (row % std::size_t(art.height) == 0) {
+            firstRun.push_back(runs_.size());
+        }
+        const std::string& ink = rows_[row];
+        for (std::size_t x = ink.find('#'); x != std::string::npos; x = ink.find('#', x)) {
+            const std::size_t end = std::min(ink.find('.', x), ink.size());
+            runs_.push_back(
+                {std::int16_t(row % std::size_t(art.height)), std::int16_t(x), std::int16_t(end)});
+            x = end;
+        }
+    }
+    firstRun.push_back(runs_.size());
     std::size_t next = 0;
     int maxWidth = 0;
     int letterWidths = 0;
     for (const auto& [code, rows] : glyphs) {
         const int advance = int(rows_[next].size());
-        glyphs_.push_back({code, advance, rowPointers_.data() + next});
+        const std::size_t glyph = glyphs_.size();
+        glyphs_.push_back(
+            {code,
+             advance,
+             rowPointers_.data() + next,
+             {runs_.data() + firstRun[glyph], firstRun[glyph + 1] - firstRun[glyph]}});
         next += std::size_t(art.height);
         maxWidth = std::max(maxWidth, advance);
         if (isLetter(code)) {

@@ -185,28 +185,21 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
     if (background) {
         fillRect(Rect::fromSize(at.x, at.y, font.textWidth(text), font.height), *background);
     }
+    const Rect& bounds = spans_.bounds();
     int x = x0;
     for (char32_t code : text) {
         const Glyph& glyph = font.glyph(code);
-        for (int row = 0; row < font.height; ++row) {
-            const char* ink = glyph.rows[row];
-            const int y = y0 + row;
-            if (y < spans_.bounds().top || y >= spans_.bounds().bottom) {
-                continue;
-            }
-            Pixel* out = target_.row(y);
-            for (int i = 0; ink[i];) {
-                if (ink[i] != '#') {
-                    ++i;
-                    continue;
-                }
-                int j = i;
-                while (ink[j] == '#') {
-                    ++j;
-                }
-                spans_.forEachPiece(y, x + i, x + j,
-                                    [&](int l, int r) { std::fill(out + l, out + r, colour); });
-                i = j;
+        const bool inside = spans_.isRect() && x >= bounds.left && y0 >= bounds.top &&
+                            x + glyph.advance <= bounds.right && y0 + font.height <= bounds.bottom;
+        for (const GlyphRun& run : glyph.ink) {
+            const int y = y0 + run.row;
+            if (inside) {
+                Pixel* row = target_.row(y);
+                std::fill(row + x + run.left, row + x + run.right, colour);
+            } else if (y >= bounds.top && y < bounds.bottom) {
+                Pixel* row = target_.row(y);
+                spans_.forEachPiece(y, x + run.left, x + run.right,
+                                    [&](int l, int r) { std::fill(row + l, row + r, colour); });
             }
         }
         x += glyph.advance;

@@ -62,6 +62,18 @@ TEST(Fonts, ArtIsWellFormedAndCoversEveryCharacterWritten)
                 inked = inked || std::string(g.rows[y]).find('#') != std::string::npos;
             }
             EXPECT_TRUE(inked) << f.name << " draws nothing for U+" << std::hex << unsigned(c);
+            // The runs the painter draws are the art's ink exactly.
+            std::vector<std::string> fromRuns(std::size_t(font.height),
+                                              std::string(std::size_t(g.advance), '.'));
+            for (const GlyphRun& run : g.ink) {
+                for (int x = run.left; x < run.right; ++x) {
+                    fromRuns[std::size_t(run.row)][std::size_t(x)] = '#';
+                }
+            }
+            for (int y = 0; y < font.height; ++y) {
+                ASSERT_EQ(fromRuns[std::size_t(y)], g.rows[y])
+                    << f.name << " U+" << std::hex << unsigned(c) << " row " << y;
+            }
         }
     }
 }
