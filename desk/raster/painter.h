@@ -52,8 +52,9 @@ public:
     void blit(const Bitmap& source, const Rect& sourceRect, Point at);
     void drawImage(const Image& image, Point at);
 
-    // Moves the pixels of `area` by (dx, dy) inside the target, both clipped: what lands
-    // outside the clip is dropped, what the move uncovers is left as it was.
+    // Moves the pixels of `area` by (dx, dy) inside the target. They are read from all of the
+    // area, in the clip or not, and written only where they land in the clip; what the move
+    // uncovers is left as it was.
     void moveArea(const Rect& area, int dx, int dy);
 
 private:
