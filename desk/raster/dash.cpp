@@ -7,11 +7,17 @@ constexpr std::uint8_t kCosmeticDot[] = {1, 1};
 constexpr std::uint8_t kCosmeticDash[] = {18, 6};
 constexpr std::uint8_t kCosmeticDashDot[] = {9, 6, 3, 6};
 constexpr std::uint8_t kCosmeticDashDotDot[] = {9, 3, 3, 3, 3, 3};
+constexpr std::uint8_t kCosmeticShortDash[] = {6, 3};
+constexpr std::uint8_t kCosmeticLongDash[] = {12, 4};
+constexpr std::uint8_t kCosmeticDoubleDot[] = {1, 1, 1, 5};
 
 constexpr std::uint8_t kGeometricDot[] = {0, 3};
 constexpr std::uint8_t kGeometricDash[] = {6, 4};
 constexpr std::uint8_t kGeometricDashDot[] = {6, 4, 0, 4};
 constexpr std::uint8_t kGeometricDashDotDot[] = {6, 4, 0, 4, 0, 4};
+constexpr std::uint8_t kGeometricShortDash[] = {3, 3};
+constexpr std::uint8_t kGeometricLongDash[] = {10, 4};
+constexpr std::uint8_t kGeometricDoubleDot[] = {0, 2, 0, 5};
 
 } // namespace
 
@@ -22,6 +28,9 @@ std::span<const std::uint8_t> cosmeticPattern(LineStyle style)
     case LineStyle::Dash: return kCosmeticDash;
     case LineStyle::DashDot: return kCosmeticDashDot;
     case LineStyle::DashDotDot: return kCosmeticDashDotDot;
+    case LineStyle::ShortDash: return kCosmeticShortDash;
+    case LineStyle::LongDash: return kCosmeticLongDash;
+    case LineStyle::DoubleDot: return kCosmeticDoubleDot;
     case LineStyle::Solid:
     case LineStyle::Null: break;
     }
@@ -35,6 +44,9 @@ std::span<const std::uint8_t> geometricPattern(LineStyle style)
     case LineStyle::Dash: return kGeometricDash;
     case LineStyle::DashDot: return kGeometricDashDot;
     case LineStyle::DashDotDot: return kGeometricDashDotDot;
+    case LineStyle::ShortDash: return kGeometricShortDash;
+    case LineStyle::LongDash: return kGeometricLongDash;
+    case LineStyle::DoubleDot: return kGeometricDoubleDot;
     case LineStyle::Solid:
     case LineStyle::Null: break;
     }

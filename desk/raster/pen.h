@@ -9,6 +9,9 @@
 //   Dash        18 on, 6 off
 //   DashDot     9 on, 6 off, 3 on, 6 off
 //   DashDotDot  9 on, 3 off, 3 on, 3 off, 3 on, 3 off
+//   ShortDash   6 on, 3 off
+//   LongDash    12 on, 4 off
+//   DoubleDot   1 on, 1 off, 1 on, 5 off
 //
 // A geometric pen of width w covers the pixels whose centre lies within w/2 of the path. The
 // path runs through pixel centres for odd widths and through the top-left corner of each
@@ -21,6 +24,9 @@
 //   Dash        6 on, 4 off              (dashes 7w long, gaps 3w)
 //   DashDot     6 on, 4 off, 0 on, 4 off
 //   DashDotDot  6 on, 4 off, 0 on, 4 off, 0 on, 4 off
+//   ShortDash   3 on, 3 off
+//   LongDash    10 on, 4 off
+//   DoubleDot   0 on, 2 off, 0 on, 5 off
 // Lengths are measured along the path; the ends of a dash are moved to the nearest pixel of
 // the segment they fall in, so every dash starts and ends on a pixel.
 //
@@ -30,7 +36,19 @@
 
 namespace desk {
 
-enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot, Null };
+// The first five are what Windows pens offer; short and long dashes and double dots are the
+// other line types of Presentation Manager.
+enum class LineStyle {
+    Solid,
+    Dash,
+    Dot,
+    DashDot,
+    DashDotDot,
+    Null,
+    ShortDash,
+    LongDash,
+    DoubleDot
+};
 enum class PenKind { Cosmetic, Geometric };
 enum class LineCap { Round, Square, Flat };
 enum class LineJoin { Round, Bevel, Miter };

@@ -109,6 +109,32 @@ TEST(CosmeticLine, DotsAlternateAndKeepTheirPhaseAlongAPath)
     EXPECT_EQ(picture(bitmap), Rows{"#.#.#.#."});
 }
 
+TEST(CosmeticLine, StylesRepeatTheirPatterns)
+{
+    struct Case {
+        LineStyle style;
+        std::string period; // one repeat, from the first pixel
+    };
+    const Case cases[] = {
+        {LineStyle::Dash, std::string(18, '#') + std::string(6, '.')},
+        {LineStyle::DashDot, "#########......###......"},
+        {LineStyle::DashDotDot, "#########...###...###..."},
+        {LineStyle::ShortDash, "######..."},
+        {LineStyle::LongDash, "############...."},
+        {LineStyle::DoubleDot, "#.#....."},
+    };
+    for (const Case& c : cases) {
+        const std::string row = drawn(60, 1, [&](Painter& p) {
+            p.line({0, 0}, {60, 0}, Pen{PenKind::Cosmetic, c.style, 1, kInk});
+        })[0];
+        std::string expected;
+        while (expected.size() < 60) {
+            expected += c.period;
+        }
+        EXPECT_EQ(row, expected.substr(0, 60)) << int(c.style);
+    }
+}
+
 TEST(GeometricLine, EvenWidthsCoverTheirColumnsAroundTheCorner)
 {
     // Width 2 runs along pixel corners: x - 1 and x, y - 1 down to the end point.
@@ -217,6 +243,9 @@ TEST(GeometricLine, DashesScaleWithTheWidth)
         {LineStyle::DashDot, {7, 3, 1, 3, 7, 3}},
         {LineStyle::DashDotDot, {7, 3, 1, 3, 1, 3, 7, 3}},
         {LineStyle::Dot, {1, 2, 1, 2}},
+        {LineStyle::ShortDash, {4, 2, 4, 2}},
+        {LineStyle::LongDash, {11, 3, 11, 3}},
+        {LineStyle::DoubleDot, {1, 1, 1, 4, 1, 1}},
     };
     for (const Case& c : cases) {
         for (int width = 1; width <= 3; ++width) {
