@@ -473,8 +473,12 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
     Window* w = desk.windows.find(id);
     if (w == nullptr || (w->flags & kChild))
         return;
+    // The client changes with the bar: placeWindow compares against the client as it is now.
+    Rect before = clientArea(*w);
     w->menu = menu;
     placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
+    if (const Window* now = desk.windows.find(id); now != nullptr && clientArea(*now) != before)
+        sendSize(desk, id);
 }
 
 void requestClose(Desk& desk)
