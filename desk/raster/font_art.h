@@ -28,7 +28,15 @@ struct FontArt {
     int smallTop = 0; // first row of a small letter without ascender
     bool fixedPitch = false;
     std::string_view art;
+    // Another font with the same rows for capitals, small letters and baseline, whose
+    // figures, signs and marks this one takes for all it does not draw itself: cut to their
+    // ink and set with one clear column after. Letters are always the font's own.
+    const FontArt* borrows = nullptr;
+    int spaceWidth = 0; // the advance of a borrowed space
 };
+
+// The system font's art, for fonts that borrow from it.
+const FontArt& systemFontArt();
 
 // A font made from its art, with the storage its glyphs point into.
 class BuiltFont {

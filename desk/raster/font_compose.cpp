@@ -190,12 +190,47 @@ bool isLetter(char32_t code)
     return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z');
 }
 
+// A glyph of another font cut to its ink, one clear column after, as tall as this font.
+Rows proportional(const FontArt& art, Rows rows)
+{
+    if (rows.empty()) {
+        return rows;
+    }
+    const bool blank = std::all_of(rows.begin(), rows.end(), [](const std::string& row) {
+        return row.find('#') == std::string::npos;
+    });
+    const std::size_t left = blank ? 0 : std::size_t(inkLeft(rows));
+    const std::size_t width =
+        blank ? std::size_t(art.spaceWidth) : std::size_t(inkRight(rows)) + 1 - left + 1;
+    for (std::string& row : rows) {
+        row = row.substr(std::min(left, row.size()));
+        row.resize(width, '.');
+    }
+    rows.resize(std::size_t(art.height), std::string(width, '.'));
+    return rows;
+}
+
+void borrow(const FontArt& art, ParsedArt other, ParsedArt& own)
+{
+    for (auto& [code, rows] : other.glyphs) {
+        if (!isLetter(code) && !own.glyphs.count(code)) {
+            own.glyphs[code] = proportional(art, std::move(rows));
+        }
+    }
+    for (auto& [mark, rows] : other.marks) {
+        own.marks.emplace(mark, std::move(rows));
+    }
+}
+
 } // namespace
 
 BuiltFont::BuiltFont(const FontArt& art)
 {
     ParsedArt parsed = parse(art, problems_);
     std::map<char32_t, Rows>& glyphs = parsed.glyphs;
+    if (art.borrows) {
+        borrow(art, parse(*art.borrows, problems_), parsed);
+    }
     if (!glyphs.count(0)) {
         problems_.push_back(std::string(art.name) + ": no [box]");
         glyphs[0] = Rows(std::size_t(art.height), std::string(std::size_t(art.height / 2), '.'));

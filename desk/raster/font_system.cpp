@@ -1923,6 +1923,11 @@ constexpr FontArt kSystem{"System", 16, 13, 3, 6, true, kArt};
 
 } // namespace
 
+const FontArt& systemFontArt()
+{
+    return kSystem;
+}
+
 const BuiltFont& builtSystemFont()
 {
     static const BuiltFont kFont(kSystem);
