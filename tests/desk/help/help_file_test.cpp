@@ -87,9 +87,18 @@ TEST(HelpFile, AFileThatCannotBeReadIsNoHelpFile)
 }
 
 // A font in which every character is one pixel wide: widths are character counts.
-const char* const kRows[] = {"#", "#"};
-const desk::Glyph kBox[] = {{0, 1, kRows}};
-const desk::Font kNarrow{"narrow", 2, 1, 1, 1, kBox};
+const desk::Font& narrowFont()
+{
+    static const char* const rows[] = {"#", "#"};
+    static desk::Glyph box[1];
+    static desk::Font font;
+    box[0].advance = 1;
+    box[0].rows = rows;
+    font.height = 2;
+    font.averageWidth = font.maxWidth = 1;
+    font.glyphs = box;
+    return font;
+}
 
 TEST(HelpLayout, WrapsAtSpacesAndBreaksOnlyWordsLongerThanALine)
 {
@@ -106,7 +115,7 @@ TEST(HelpLayout, WrapsAtSpacesAndBreaksOnlyWordsLongerThanALine)
         {U"", 10, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(desk::help::wrapText(c.text, kNarrow, c.width), c.lines)
+        EXPECT_EQ(desk::help::wrapText(c.text, narrowFont(), c.width), c.lines)
             << desk::encodeUtf8(c.text) << " in " << c.width;
 }
 
@@ -118,7 +127,7 @@ TEST(HelpLayout, KeptLinesAreNotWrappedAndABlankLineLeavesHalfALine)
         {true, false, "  next"},
         {false, true, "end"},
     };
-    const desk::help::PageLayout page = desk::help::layoutBlocks(blocks, kNarrow, 8);
+    const desk::help::PageLayout page = desk::help::layoutBlocks(blocks, narrowFont(), 8);
     std::vector<std::pair<std::string, int>> lines;
     for (const auto& line : page.lines)
         lines.emplace_back(desk::encodeUtf8(line.text), line.y);

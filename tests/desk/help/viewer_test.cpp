@@ -137,6 +137,18 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
 }
 
+TEST_F(HelpViewer, ParagraphsWrapToTheWindowsWidth)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const Rect r = screenRect(view()->frame);
+    program.ui([&] { MoveWindow(GetActiveWindow(), r.left, r.top, 140, 300, TRUE); });
+    auto first = drawn(view()->page, "One two three");
+    auto second = drawn(view()->page, "four five.");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->x, first->x);
+    EXPECT_EQ(second->y, first->y + desk::systemFont().height);
+}
+
 TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
 {
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
