@@ -2,6 +2,7 @@
 // The painter's clip, laid out for drawing: its bands with their spans, so that a row of pixels
 // finds the pieces it may touch without walking the whole region. Internal to the raster.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,23 @@ public:
             int r = std::min(right, c.right);
             if (l < r) {
                 draw(l, r);
+            }
+        }
+    }
+
+    // Calls draw(piece) for each non-empty piece of `area` inside the clip, top to bottom;
+    // only the bands the area reaches are looked at.
+    template <class Draw>
+    void forEachRect(const Rect& area, Draw&& draw) const
+    {
+        auto band = std::partition_point(bands_.begin(), bands_.end(),
+                                         [&](const Band& b) { return b.bottom <= area.top; });
+        for (; band != bands_.end() && band->top < area.bottom; ++band) {
+            for (std::uint32_t i = band->first; i < band->last; ++i) {
+                const Rect piece = rects_[i].intersect(area);
+                if (!piece.empty()) {
+                    draw(piece);
+                }
             }
         }
     }

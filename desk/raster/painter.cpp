@@ -37,12 +37,11 @@ void Painter::fillRect(const Rect& r, Pixel colour)
     if (area.empty()) {
         return;
     }
-    for (const Rect& c : clip_.rects()) {
-        const Rect piece = c.intersect(area);
+    spans_.forEachRect(area, [&](const Rect& piece) {
         for (int y = piece.top; y < piece.bottom; ++y) {
             std::fill(target_.row(y) + piece.left, target_.row(y) + piece.right, colour);
         }
-    }
+    });
 }
 
 void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
@@ -89,13 +88,12 @@ void Painter::blit(const Bitmap& source, const Rect& sourceRect, Point at)
     const int dx = at.x + origin_.x - sourceRect.left;
     const int dy = at.y + origin_.y - sourceRect.top;
     const Rect to = from.offset(dx, dy);
-    for (const Rect& c : clip_.rects()) {
-        const Rect piece = c.intersect(to);
+    spans_.forEachRect(to, [&](const Rect& piece) {
         for (int y = piece.top; y < piece.bottom; ++y) {
             std::memcpy(target_.row(y) + piece.left, source.row(y - dy) + piece.left - dx,
                         std::size_t(piece.width()) * sizeof(Pixel));
         }
-    }
+    });
 }
 
 void Painter::drawImage(const Image& image, Point at)
@@ -107,8 +105,7 @@ void Painter::drawImage(const Image& image, Point at)
     const int dx = at.x + origin_.x;
     const int dy = at.y + origin_.y;
     const Rect to = source.bounds().offset(dx, dy);
-    for (const Rect& c : clip_.rects()) {
-        const Rect piece = c.intersect(to);
+    spans_.forEachRect(to, [&](const Rect& piece) {
         for (int y = piece.top; y < piece.bottom; ++y) {
             Pixel* out = target_.row(y);
             const Pixel* in = source.row(y - dy);
@@ -118,7 +115,7 @@ void Painter::drawImage(const Image& image, Point at)
                 }
             }
         }
-    }
+    });
 }
 
 void Painter::moveArea(const Rect& area, int dx, int dy)
