@@ -15,7 +15,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-enum class Mark { None, Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Cedilla };
+enum class Mark { Grave, Acute, Circumflex, Tilde, Diaeresis, Ring, Cedilla };
 
 constexpr std::pair<std::string_view, Mark> kMarkNames[] = {
     {"grave", Mark::Grave},     {"acute", Mark::Acute},         {"circumflex", Mark::Circumflex},

@@ -1,5 +1,6 @@
 #include "desk/raster/region.h"
 
+#include <algorithm>
 #include <climits>
 #include <span>
 
