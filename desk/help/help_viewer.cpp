@@ -195,8 +195,10 @@ bool open(Desk& desk, Viewer& viewer, WindowId asker)
 // is the same file.
 void adopt(Viewer& viewer, const std::string& path, HelpFile file)
 {
-    if (path != viewer.path)
+    if (path != viewer.path) {
         viewer.history.clear();
+        viewer.shown = false; // the page shown now is the other file's
+    }
     viewer.path = path;
     viewer.file = std::move(file);
 }
@@ -211,12 +213,26 @@ bool openAt(Desk& desk, Viewer& viewer, WindowId asker, Place place)
 
 } // namespace
 
-Viewer& viewerOf(Desk& desk)
+namespace {
+
+// The viewer of a desk where help was asked for, or null.
+Viewer* findViewer(const Desk& desk)
+{
+    const WindowClass* frame = findClass(desk, kFrameClass);
+    const BoundProcedure* bound = frame ? frame->procedure.target<BoundProcedure>() : nullptr;
+    return bound ? bound->viewer.get() : nullptr;
+}
+
+// The viewer of a desk, made when help is first asked for; null only when a program took
+// the viewer's class names for its own.
+Viewer* viewerOf(Desk& desk)
 {
     if (findClass(desk, kFrameClass) == nullptr)
         registerClasses(desk);
-    return *findClass(desk, kFrameClass)->procedure.target<BoundProcedure>()->viewer;
+    return findViewer(desk);
 }
+
+} // namespace
 
 const HelpTopic* shownTopic(const Viewer& viewer)
 {
@@ -262,51 +278,53 @@ void goToContents(Desk& desk, Viewer& viewer)
 bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number)
 {
     std::optional<HelpFile> file = readHelpFile(path);
-    if (!file || findTopic(*file, number) == nullptr)
+    Viewer* viewer = viewerOf(desk);
+    if (!file || findTopic(*file, number) == nullptr || viewer == nullptr)
         return false;
-    Viewer& viewer = viewerOf(desk);
-    adopt(viewer, path, std::move(*file));
-    return openAt(desk, viewer, asker, {PageKind::Topic, number});
+    adopt(*viewer, path, std::move(*file));
+    return openAt(desk, *viewer, asker, {PageKind::Topic, number});
 }
 
 bool showContents(Desk& desk, WindowId asker, const std::string& path)
 {
     std::optional<HelpFile> file = readHelpFile(path);
-    if (!file)
+    Viewer* viewer = viewerOf(desk);
+    if (!file || viewer == nullptr)
         return false;
-    Viewer& viewer = viewerOf(desk);
-    adopt(viewer, path, std::move(*file));
-    return openAt(desk, viewer, asker, {PageKind::Contents});
+    adopt(*viewer, path, std::move(*file));
+    return openAt(desk, *viewer, asker, {PageKind::Contents});
 }
 
 bool showHelpOnHelp(Desk& desk, WindowId asker)
 {
-    return openAt(desk, viewerOf(desk), asker, {PageKind::HelpOnHelp});
+    Viewer* viewer = viewerOf(desk);
+    return viewer != nullptr && openAt(desk, *viewer, asker, {PageKind::HelpOnHelp});
 }
 
 void closeViewer(Desk& desk)
 {
-    Viewer& viewer = viewerOf(desk);
-    if (viewer.frame != 0)
-        destroyWindow(desk, viewer.frame);
+    if (Viewer* viewer = findViewer(desk); viewer != nullptr && viewer->frame != 0)
+        destroyWindow(desk, viewer->frame);
 }
 
 bool isViewerWindow(Desk& desk, WindowId id)
 {
-    const WindowId frame = viewerOf(desk).frame;
-    return frame != 0 && id != 0 && desk.windows.isDescendant(id, frame);
+    const Viewer* viewer = findViewer(desk);
+    return viewer != nullptr && viewer->frame != 0 && id != 0 &&
+           desk.windows.isDescendant(id, viewer->frame);
 }
 
 std::optional<ViewerView> viewerView(Desk& desk)
 {
-    Viewer& viewer = viewerOf(desk);
-    if (viewer.frame == 0)
+    Viewer* viewer = findViewer(desk);
+    if (viewer == nullptr || viewer->frame == 0)
         return std::nullopt;
-    return ViewerView{viewer.frame,        viewer.title,
-                      viewer.page,         viewer.contentsButton,
-                      viewer.backButton,   viewer.place.kind,
-                      viewer.place.topic,  viewer.place.selection,
-                      viewer.place.scroll, scrollLimit(desk, viewer)};
+    const Place& at = viewer->place;
+    return ViewerView{viewer->frame,      viewer->title,
+                      viewer->page,       viewer->contentsButton,
+                      viewer->backButton, at.kind,
+                      at.topic,           at.selection,
+                      at.scroll,          scrollLimit(desk, *viewer)};
 }
 
 } // namespace desk::help

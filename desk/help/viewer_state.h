@@ -35,8 +35,9 @@ struct Viewer {
 
     // The page's text laid out for the page's width; made anew when either changes.
     PageLayout layout;
-    widgets::ScrollPart held = widgets::ScrollPart::None; // the part of the scroll bar held down
-    int dragOffset = 0;                                   // where in the thumb it was taken
+    // The part of the scroll bar held down, and where in the thumb it was taken.
+    widgets::ScrollPart held = widgets::ScrollPart::None;
+    int dragOffset = 0;
 };
 
 // Button ids, the frame's commands.
@@ -45,8 +46,6 @@ constexpr int kBackCommand = 2;
 
 // The page's text and the title stand this far from the window's left edge.
 constexpr int kTextMargin = 10;
-
-Viewer& viewerOf(Desk& desk);
 
 // Navigation (help_viewer.cpp).
 void goTo(Desk& desk, Viewer& viewer, Place next);

@@ -166,6 +166,19 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
     EXPECT_FALSE(drawn(v->page, "One two three four five."));
 }
 
+TEST_F(HelpViewer, AnotherFilesTopicLeavesNoWayBackIntoTheFirstFile)
+{
+    const std::string other = "other_" + file;
+    std::ofstream(other) << "@contents Other Help\n@topic 10 Elsewhere\nText.\n";
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    ASSERT_TRUE(help(other.c_str(), HELP_CONTEXT, 10));
+    std::filesystem::remove(other);
+    auto v = view();
+    EXPECT_EQ(text(v->frame), "Other Help");
+    EXPECT_EQ(text(v->title), "Elsewhere");
+    EXPECT_FALSE(program.driver.desk().windows.isEnabled(v->backButton));
+}
+
 TEST_F(HelpViewer, TheContentsListTheTopicsAndOpenThemByKeyOrClick)
 {
     ASSERT_TRUE(help(HELP_FINDER, 0));
