@@ -14,6 +14,7 @@
 #include "desk/device_context.h"
 #include "desk/gdi_objects.h"
 #include "desk/inbox.h"
+#include "desk/media/sound.h"
 #include "desk/menu/menu.h"
 #include "desk/message_queue.h"
 #include "desk/paint_log.h"
@@ -83,6 +84,11 @@ struct Desk {
     ClickMemory lastClick;
     int nestedLoops = 0; // modal loops running now (menus, dialogs, message boxes)
     ModuleId nextModule = 1;
+
+    // The sounds of the run (desk/sounds.h): the player, made at the first sound and gone when
+    // the entry point returns, and every request, kept for whoever looks afterwards.
+    std::shared_ptr<media::SoundPlayer> sounds;
+    std::vector<media::SoundRequest> soundRequests;
 };
 
 // The desk of the calling UI thread. Only the UI thread of a run has one.

@@ -40,6 +40,8 @@ UiThread::UiThread(Desk& desk, EntryPoint entry)
         }
         core::resetClock();
         dropWindows(desk);
+        // Before the presenter closes its audio.
+        desk.sounds.reset();
         setCurrent(nullptr);
         desk.inbox.markFinished(code);
     });

@@ -1,6 +1,6 @@
 #pragma once
-// Sounds by file name. Until the desk has its sound player, PlaySound plays nothing, as on a
-// machine without a sound card.
+// Sounds by file name. PlaySound(NULL, ...) cuts off what is playing; on a machine without a
+// sound card every sound is silent.
 
 #include "desk/winapi/windows.h"
 

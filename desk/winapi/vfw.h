@@ -1,6 +1,6 @@
 #pragma once
-// The movie window. Until the desk decodes movies, MCIWndCreate makes no window, so a
-// program skips its intro as it does when the movie cannot play.
+// The movie window: a child window that plays a movie file and tells its parent when playing
+// stops (MCIWNDM_NOTIFYMODE, the window in the first parameter, the mode in the second).
 
 #include "desk/winapi/windows.h"
 
@@ -28,3 +28,21 @@ constexpr LPARAM MCI_MODE_STOP = 525;
 constexpr LPARAM MCI_MODE_PLAY = 526;
 
 HWND MCIWndCreate(HWND parent, HINSTANCE instance, DWORD style, LPCSTR file);
+
+// The movie window's commands, as the platform spells them.
+inline LRESULT MCIWndSeek(HWND window, LONG position)
+{
+    return SendMessage(window, MCI_SEEK, 0, position);
+}
+inline LRESULT MCIWndPlayTo(HWND window, LONG position)
+{
+    return SendMessage(window, MCIWNDM_PLAYTO, 0, position);
+}
+inline LRESULT MCIWndPlay(HWND window)
+{
+    return SendMessage(window, MCI_PLAY, 0, 0);
+}
+inline LRESULT MCIWndStop(HWND window)
+{
+    return SendMessage(window, MCI_STOP, 0, 0);
+}

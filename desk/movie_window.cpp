@@ -1,0 +1,94 @@
+#include "desk/movie_window.h"
+
+#include <algorithm>
+
+#include "desk/default_procedure.h"
+#include "desk/update.h"
+#include "desk/widgets/look.h"
+
+namespace desk {
+
+namespace {
+
+// The window's own timer, set afresh for the moment the next frame is due: a tick that comes
+// late (a busy program, a driver that jumps) simply shows the frame due by then.
+constexpr std::uintptr_t kFrameTimer = 1;
+
+} // namespace
+
+MovieWindow::MovieWindow(const std::string& path, MovieNotifier notify)
+    : movie_(path), playback_(movie_.timing()), notify_(std::move(notify))
+{}
+
+std::intptr_t MovieWindow::handle(Desk& desk, WindowId id, const Message& m)
+{
+    switch (m.id) {
+    case MessageId::Timer:
+        if (m.first == kFrameTimer)
+            tick(desk, id);
+        return 0;
+    case MessageId::Paint: paint(desk, id); return 0;
+    case MessageId::EraseBackground: return 1;
+    case MessageId::Size: invalidate(desk, id, nullptr, false); return 0;
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void MovieWindow::seek(Desk& desk, WindowId id, int frame)
+{
+    bool wasPlaying = playback_.playing();
+    playback_.seek(frame);
+    settle(desk, id, wasPlaying);
+}
+
+void MovieWindow::play(Desk& desk, WindowId id, int to)
+{
+    if (!canPlay())
+        return;
+    bool wasPlaying = playback_.playing();
+    playback_.play(desk.clock.now(), to);
+    settle(desk, id, wasPlaying);
+}
+
+void MovieWindow::stop(Desk& desk, WindowId id)
+{
+    settle(desk, id, playback_.stop(desk.clock.now()));
+}
+
+void MovieWindow::tick(Desk& desk, WindowId id)
+{
+    bool wasPlaying = playback_.playing();
+    playback_.update(desk.clock.now());
+    settle(desk, id, wasPlaying);
+}
+
+void MovieWindow::settle(Desk& desk, WindowId id, bool wasPlaying)
+{
+    if (playback_.frameOnShow() != shown_)
+        invalidate(desk, id, nullptr, false);
+    Millis now = desk.clock.now();
+    if (playback_.playing()) {
+        desk.timers.set(id, kFrameTimer, std::max<Millis>(1, playback_.nextChange() - now), now);
+        if (!wasPlaying && notify_)
+            notify_(id, MovieMode::Playing);
+        return;
+    }
+    desk.timers.kill(id, kFrameTimer);
+    if (wasPlaying && notify_)
+        notify_(id, MovieMode::Stopped);
+}
+
+void MovieWindow::paint(Desk& desk, WindowId id)
+{
+    widgets::Canvas c(desk, id);
+    Size size = c.size();
+    if (!canPlay() || size.width <= 0 || size.height <= 0) {
+        c.fill(c.bounds(), rgb(0, 0, 0));
+        return;
+    }
+    shown_ = playback_.frameOnShow();
+    const Bitmap& frame = movie_.frame(shown_, size.width, size.height);
+    c.painter().blit(frame, frame.bounds(), {0, 0});
+}
+
+} // namespace desk

@@ -1,0 +1,22 @@
+#pragma once
+// The desk's sounds: one player for a run of a program, and the record of every sound the
+// program asked for, which stays with the desk after the run so that whoever drove it can
+// look (Desk::soundRequests).
+//
+// With real time the sounds go to the system's audio device, and are silent where there is
+// none. Under a virtual clock a driver runs the program and nothing may hang on real time, so
+// they go to no device: each request is recorded with what it would have come to.
+
+#include <string>
+
+#include "desk/desk.h"
+
+namespace desk {
+
+// `file` is a path relative to the working directory. A new sound cuts off the one playing,
+// unless noWait is given, when nothing plays while a sound is still playing.
+media::Heard playSound(Desk& desk, const std::string& file, media::PlayFlags flags);
+// Cuts off what is playing.
+void stopSound(Desk& desk);
+
+} // namespace desk

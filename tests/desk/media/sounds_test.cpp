@@ -1,0 +1,93 @@
+// PlaySound as a program uses it: what reaches the desk's player and what the desk keeps.
+
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "desk/present/headless.h"
+#include "desk/sounds.h"
+#include "desk/winapi/mmsystem.h"
+
+namespace {
+
+using desk::media::Heard;
+
+const std::string kDing = std::string(WAVELORE_MEDIA_DIR) + "/ding.wav";
+
+// Runs `body` as a program's entry point on a headless desk and waits for it to end.
+template <class Body>
+const std::vector<desk::media::SoundRequest>& runProgram(desk::present::Headless& driver, Body body)
+{
+    driver.start([body] {
+        body();
+        return 0;
+    });
+    EXPECT_TRUE(driver.waitIdle());
+    EXPECT_TRUE(driver.finished());
+    return driver.desk().soundRequests;
+}
+
+TEST(PlaySound, TheFlagsReachThePlayerAndTheDeskKeepsEveryRequestAfterTheRun)
+{
+    desk::present::Headless driver;
+    BOOL results[4] = {};
+    const auto& asked = runProgram(driver, [&] {
+        results[0] = PlaySound(kDing.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NOWAIT);
+        results[1] = PlaySound("missing.wav", nullptr, SND_FILENAME | SND_ASYNC);
+        results[2] = PlaySound("missing.wav", nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+        results[3] = PlaySound(nullptr, nullptr, 0);
+    });
+    ASSERT_EQ(asked.size(), 4u);
+
+    EXPECT_EQ(asked[0].file, kDing);
+    EXPECT_EQ(asked[0].heard, Heard::File);
+    EXPECT_TRUE(asked[0].flags.noWait);
+    EXPECT_FALSE(asked[0].flags.wait);
+    EXPECT_FALSE(asked[0].flags.noDefault);
+
+    EXPECT_EQ(asked[1].heard, Heard::DefaultTone) << "a missing file plays the default sound";
+    EXPECT_FALSE(asked[1].flags.noWait);
+
+    EXPECT_TRUE(asked[2].flags.noDefault);
+    EXPECT_EQ(asked[2].heard, Heard::Nothing);
+
+    EXPECT_TRUE(asked[3].stop) << "PlaySound(NULL) stops";
+
+    EXPECT_EQ(results[0], TRUE);
+    EXPECT_EQ(results[1], TRUE);
+    EXPECT_EQ(results[2], FALSE) << "nothing was played";
+    EXPECT_EQ(results[3], TRUE);
+
+    for (const auto& request : asked)
+        EXPECT_FALSE(request.audible) << "a driver's desk plays to no device";
+    EXPECT_EQ(driver.desk().sounds, nullptr) << "the player goes with the run";
+}
+
+TEST(PlaySound, WithoutSndAsyncItWaitsForTheSound)
+{
+    desk::present::Headless driver;
+    const auto& asked = runProgram(driver, [] { PlaySound(kDing.c_str(), nullptr, SND_FILENAME); });
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].flags.wait);
+}
+
+TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
+{
+    // SDL's dummy driver takes the samples as a sound card would, on any machine.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    desk::Desk desk{desk::Clock{}};
+    EXPECT_EQ(desk::playSound(desk, kDing, {}), Heard::File);
+    ASSERT_EQ(desk.soundRequests.size(), 1u);
+    EXPECT_TRUE(desk.soundRequests[0].audible);
+    ASSERT_NE(desk.sounds, nullptr);
+    EXPECT_TRUE(desk.sounds->busy());
+    EXPECT_EQ(desk::playSound(desk, kDing, {.noWait = true}), Heard::Nothing)
+        << "busy, and told not to wait";
+    desk::stopSound(desk);
+    EXPECT_FALSE(desk.sounds->busy());
+    desk.sounds.reset();
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+} // namespace
