@@ -1,0 +1,222 @@
+// Moving through time, the animation, and the options' check marks.
+
+#include <gtest/gtest.h>
+
+#include "desk/winapi/commctrl.h"
+#include "tests/win32/chart_driver.h"
+#include "win32/program.h"
+#include "win32/resource_ids.h"
+
+namespace {
+
+using charttest::Chart;
+
+constexpr desk::Pixel kYellow = desk::rgb(255, 255, 0);
+
+struct Day {
+    int day, month, year;
+    bool operator==(const Day&) const = default;
+};
+
+Day dayOf(const core::CalendarDate& d)
+{
+    return {d.day, d.month, d.year};
+}
+
+std::ostream& operator<<(std::ostream& out, const Day& d)
+{
+    return out << d.day << '/' << d.month << '/' << d.year;
+}
+
+// The main window's paints since `from`, as one region.
+desk::Region paintedSince(Chart& chart, std::size_t from)
+{
+    desk::Region painted;
+    const desk::PaintLog& log = chart.driver.desk().paintLog;
+    auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(chart.mainWindow()));
+    for (std::size_t i = from; i < log.size(); ++i)
+        if (log[i].window == main)
+            painted.unite(log[i].region);
+    return painted;
+}
+
+TEST(Moves, EachCommandStepsTheCurrentDate)
+{
+    struct Case {
+        int command;
+        Day after;
+    };
+    const Case cases[] = {
+        {win32::kCmdDayForward, {2, 2, 1996}},   {win32::kCmdDayBackward, {31, 1, 1996}},
+        {win32::kCmdWeekForward, {8, 2, 1996}},  {win32::kCmdWeekBackward, {25, 1, 1996}},
+        {win32::kCmdMonthForward, {2, 3, 1996}}, {win32::kCmdMonthBackward, {2, 1, 1996}},
+        {win32::kCmdYearForward, {31, 1, 1997}}, {win32::kCmdYearBackward, {1, 2, 1995}},
+    };
+    Chart chart;
+    for (const Case& c : cases) {
+        chart.command(win32::kCmdToday);
+        chart.command(c.command);
+        win32::ChartState s = chart.state();
+        EXPECT_EQ(dayOf(s.currentDate), c.after) << c.command;
+        EXPECT_EQ(s.pendingMove, 0);
+    }
+}
+
+TEST(Moves, DayForwardScrollsOneDayAndRepaintsOnlyTheStripAndTheMarks)
+{
+    Chart chart;
+    chart.addPerson("Ann Lee", 1971, 6, 3);
+    win32::ChartGeometry g = chart.geometry();
+    const int width = g.legendLeft - 1;
+    std::vector<desk::Pixel> before;
+    for (int x = 0; x < width; ++x)
+        before.push_back(chart.pixel(x, g.bandTop(1) + 30));
+
+    std::size_t paints = chart.driver.desk().paintLog.size();
+    chart.command(win32::kCmdDayForward);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{2, 2, 1996}));
+
+    int current = g.daysBeforeCurrent() * g.dayWidth;
+    desk::Region expected(desk::Rect{width - g.dayWidth, g.toolbarHeight, width, g.statusTop - 2});
+    for (int x : {current - g.dayWidth, current})
+        expected.unite(desk::Rect{x - g.dayWidth / 2, g.toolbarHeight, x + g.dayWidth / 2 + 1,
+                                  g.statusTop - 2});
+    EXPECT_EQ(paintedSince(chart, paints), expected);
+
+    // Away from the repainted columns the picture is the old one, a day width to the left.
+    for (int x = g.leftColumnWidth; x < width - g.dayWidth; ++x) {
+        if (expected.contains({x, g.bandTop(1) + 30}))
+            continue;
+        ASSERT_EQ(chart.pixel(x, g.bandTop(1) + 30), before[std::size_t(x + g.dayWidth)]) << x;
+    }
+    // The yellow mark stands on the new current date only.
+    EXPECT_EQ(chart.pixel(current, g.calendarTop + 5), kYellow);
+    EXPECT_NE(chart.pixel(current - g.dayWidth, g.calendarTop + 5), kYellow);
+}
+
+TEST(Moves, DoNotAddUpWhileNoPaintRuns)
+{
+    Chart chart;
+    HWND main = chart.mainWindow();
+    chart.ui([main] { ShowWindow(main, SW_MINIMIZE); });
+    chart.driver.waitIdle();
+    chart.command(win32::kCmdDayForward);
+    chart.command(win32::kCmdWeekForward);
+    win32::ChartState s = chart.state();
+    EXPECT_EQ(s.pendingMove, 7);
+    EXPECT_EQ(dayOf(s.currentDate), (Day{1, 2, 1996}));
+
+    chart.ui([main] { ShowWindow(main, SW_RESTORE); });
+    chart.driver.waitIdle();
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{8, 2, 1996}));
+}
+
+TEST(Moves, StayWithinTheYearsADateCanHave)
+{
+    Chart chart(9999, 12, 30);
+    chart.command(win32::kCmdDayForward);
+    chart.command(win32::kCmdDayForward); // would be 1 January 10000
+    win32::ChartState s = chart.state();
+    EXPECT_EQ(dayOf(s.currentDate), (Day{31, 12, 9999}));
+    EXPECT_EQ(s.lastStep, 1);
+    chart.command(win32::kCmdYearBackward);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{31, 12, 9998}));
+}
+
+TEST(Animation, StepsTheLastMoveEveryThreeHundredMilliseconds)
+{
+    Chart chart;
+    chart.command(win32::kCmdCurveMoving);
+    EXPECT_EQ(chart.state().animating, 1);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 1);
+
+    chart.advance(299);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
+    chart.advance(1);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{2, 2, 1996}));
+    chart.advance(300);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1996}));
+
+    // While it runs, no day is marked.
+    win32::ChartGeometry g = chart.geometry();
+    chart.repaint();
+    for (int i = 0; i <= g.visibleDays; ++i)
+        ASSERT_NE(chart.pixel(i * g.dayWidth, g.calendarTop + 5), kYellow) << i;
+
+    chart.command(win32::kCmdYearBackward); // 3 February 1995
+    chart.advance(300);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1994}));
+    chart.advance(300);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1993}));
+
+    chart.command(win32::kCmdCurveMoving);
+    EXPECT_EQ(chart.state().animating, 0);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 0);
+    chart.advance(900);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1993}));
+    int current = g.daysBeforeCurrent() * g.dayWidth;
+    EXPECT_EQ(chart.pixel(current, g.calendarTop + 5), kYellow);
+}
+
+TEST(Animation, NoTimerLeavesItOffAndTheButtonUp)
+{
+    Chart chart;
+    chart.ui([] { desk::current().timers.refuse(true); });
+    chart.command(win32::kCmdCurveMoving);
+    chart.driver.key(desk::Key::Enter); // closes the message box
+    chart.driver.waitIdle();
+    EXPECT_EQ(chart.state().animating, 0);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 0);
+    chart.advance(600);
+    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
+}
+
+TEST(Options, SizeCommandsKeepOneButtonChecked)
+{
+    Chart chart;
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 1);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdGrid), 1);
+
+    chart.command(win32::kCmdSize3);
+    EXPECT_EQ(chart.state().curveSize, 3);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 0);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdSize3), 1);
+
+    chart.command(win32::kCmdSize2);
+    chart.command(win32::kCmdSize2);
+    EXPECT_EQ(chart.state().curveSize, 2);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 1);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdSize3), 0);
+}
+
+TEST(Options, ClickingTheCheckedSizeButtonLeavesItChecked)
+{
+    Chart chart;
+    RECT bar{};
+    chart.ui([&] { GetWindowRect(win32::chart().toolbar, &bar); });
+    // Slot 11 starts after 2 pixels, four separators of 8 and seven buttons of 23.
+    desk::Point at{bar.left + 1 + 2 + 4 * 8 + 7 * 23 + 11, bar.top + 1 + 2 + 11};
+    for (int i = 0; i < 2; ++i) {
+        chart.driver.click(at);
+        chart.driver.waitIdle();
+        EXPECT_EQ(chart.state().curveSize, 2);
+        EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 1);
+    }
+    // Grid is a check button of its own: a click turns it and the grid off.
+    chart.driver.click({at.x - 2 * 23, at.y});
+    chart.driver.waitIdle();
+    EXPECT_EQ(chart.state().gridOn, 0);
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdGrid), 0);
+}
+
+TEST(Editions, PlainEditionKeepsTheSystemArrow)
+{
+    Chart plain(1996, 2, 1, win32::wavelore32PlainMain);
+    win32::ChartState s = plain.state();
+    EXPECT_FALSE(s.ownPointers);
+    EXPECT_EQ(s.calendarPointer, nullptr);
+    Chart own;
+    EXPECT_NE(own.state().calendarPointer, nullptr);
+}
+
+} // namespace

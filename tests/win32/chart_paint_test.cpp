@@ -1,0 +1,153 @@
+// The chart's layout and picture.
+
+#include <gtest/gtest.h>
+
+#include "desk/winapi/commctrl.h"
+#include "tests/win32/chart_driver.h"
+#include "win32/resource_ids.h"
+
+namespace {
+
+using charttest::Chart;
+using desk::rgb;
+
+constexpr desk::Pixel kBlack = rgb(0, 0, 0);
+constexpr desk::Pixel kRed = rgb(255, 0, 0);
+constexpr desk::Pixel kGreen = rgb(0, 255, 0);
+constexpr desk::Pixel kYellow = rgb(255, 255, 0);
+constexpr desk::Pixel kGrey = rgb(200, 200, 200);
+constexpr desk::Pixel kZeroLine = rgb(0, 144, 178);
+
+TEST(ChartLayout, ExampleFiguresComeOutAsDesigned)
+{
+    win32::ChartGeometry g = win32::chartGeometry(7, 16, 880, 580, 28);
+    EXPECT_EQ(g.dayWidth, 22);
+    EXPECT_EQ(g.leftColumnWidth, 33);
+    EXPECT_EQ(g.legendLeft, 792);
+    EXPECT_EQ(g.visibleDays, 36);
+    EXPECT_EQ(g.calendarTop, 509);
+    EXPECT_EQ(g.bandHeight, 160);
+    EXPECT_EQ(g.bandTop(1), 188);
+    EXPECT_EQ(g.bandTop(2), 348);
+    EXPECT_EQ(g.daysBeforeCurrent(), 18);
+    EXPECT_EQ(g.daysBeforeCurrent() * g.dayWidth, 396);
+}
+
+TEST(ChartLayout, LiveWindowFollowsItsOwnFigures)
+{
+    Chart chart;
+    win32::ChartState s = chart.state();
+    EXPECT_EQ(s.charWidth, 7);
+    EXPECT_EQ(s.charHeight, 16);
+    RECT client{}, status{}, toolbar{};
+    chart.ui([&] {
+        GetClientRect(s.mainWindow, &client);
+        GetWindowRect(s.statusBar, &status);
+        GetWindowRect(s.toolbar, &toolbar);
+    });
+    EXPECT_EQ(s.clientWidth, client.right);
+    EXPECT_EQ(s.clientHeight, client.bottom);
+    EXPECT_EQ(s.statusTop, s.clientHeight - (status.bottom - status.top));
+    EXPECT_EQ(toolbar.bottom - toolbar.top, 28);
+
+    int edges[2] = {};
+    chart.ui([&] { SendMessage(s.statusBar, SB_GETPARTS, 2, reinterpret_cast<LPARAM>(edges)); });
+    EXPECT_EQ(edges[0], s.clientWidth - 4 * 7 - 60);
+    EXPECT_EQ(edges[1], -1);
+}
+
+TEST(ChartWindow, WithoutAMovieOpensAtItsWorkingPlace)
+{
+    Chart chart;
+    win32::ChartState s = chart.state();
+    RECT r{};
+    chart.ui([&] { GetWindowRect(s.mainWindow, &r); });
+    EXPECT_EQ(r.left, 68);
+    EXPECT_EQ(r.top, 59);
+    EXPECT_EQ(r.right - r.left, 888);
+    EXPECT_EQ(r.bottom - r.top, 650);
+    EXPECT_EQ(s.movieWindow, nullptr);
+    EXPECT_TRUE(chart.driver.desk().windows.isShown(
+        desk::WindowId(reinterpret_cast<std::uintptr_t>(s.mainWindow))));
+
+    char text[64] = {};
+    chart.ui([&] { SendMessage(s.statusBar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text)); });
+    EXPECT_STREQ(text, "Ready");
+    chart.ui([&] { SendMessage(s.statusBar, SB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)); });
+    EXPECT_STREQ(text, " 02/01/1996");
+}
+
+TEST(ChartPicture, CalendarStripMarksTheCurrentDateAndSundays)
+{
+    Chart chart; // Thursday 1 February 1996: the first day is Sunday 14 January
+    win32::ChartGeometry g = chart.geometry();
+    int top = g.calendarTop;
+    int current = g.daysBeforeCurrent() * g.dayWidth;
+
+    // The current date's tick is two pixels wide and yellow, its number too.
+    EXPECT_EQ(chart.pixel(current, top + 5), kYellow);
+    EXPECT_EQ(chart.pixel(current - 1, top + 5), kYellow);
+    EXPECT_TRUE(chart.showsText(current - 7 / 2, top + 25, "1", kYellow));
+    EXPECT_TRUE(chart.showsText(current - 7 / 2 - 21, top + 46, "02/1996", kYellow));
+
+    // Sunday 21 January, i = 7: red and one pixel longer than Monday's green tick.
+    int sunday = 7 * g.dayWidth, monday = 8 * g.dayWidth;
+    EXPECT_EQ(chart.pixel(sunday, top + 20), kRed);
+    EXPECT_EQ(chart.pixel(sunday, top + 21), kBlack);
+    EXPECT_EQ(chart.pixel(monday, top + 19), kGreen);
+    EXPECT_EQ(chart.pixel(monday, top + 20), kBlack);
+    EXPECT_TRUE(chart.showsText(sunday - 7, top + 26, "21", kRed));
+    EXPECT_TRUE(chart.showsText(monday - 7, top + 25, "22", kGreen));
+}
+
+TEST(ChartPicture, MonthLabelStandsUnderTheFirstOfTheMonth)
+{
+    Chart chart(1996, 1, 10); // the first day is 23 December 1995; 1 January is i = 9
+    win32::ChartGeometry g = chart.geometry();
+    int x = 9 * g.dayWidth;
+    EXPECT_TRUE(chart.showsText(x - 3 - 21, g.calendarTop + 46, "01/1996", kGreen));
+    EXPECT_TRUE(chart.showsText(x - 3, g.calendarTop + 25, "1", kGreen));
+}
+
+TEST(ChartPicture, GridOffKeepsZeroLinesAndEdges)
+{
+    Chart chart;
+    win32::ChartGeometry g = chart.geometry();
+    int h = g.bandHeight;
+    // A column between two days: only horizontal lines cross it.
+    int x = 10 * g.dayWidth + 5;
+    auto quarterLineShows = [&] {
+        // Dotted: one of two neighbouring pixels is lit.
+        return chart.pixel(x, g.bandTop(1) + h / 4) == kGrey ||
+               chart.pixel(x + 1, g.bandTop(1) + h / 4) == kGrey;
+    };
+    EXPECT_TRUE(quarterLineShows());
+    EXPECT_EQ(chart.pixel(10 * g.dayWidth, g.calendarTop - 10) == kGrey ||
+                  chart.pixel(10 * g.dayWidth, g.calendarTop - 11) == kGrey,
+              true);
+
+    chart.command(win32::kCmdGrid);
+    EXPECT_FALSE(quarterLineShows());
+    EXPECT_EQ(chart.pixel(10 * g.dayWidth, g.calendarTop - 10), kBlack);
+    EXPECT_EQ(chart.pixel(10 * g.dayWidth, g.calendarTop - 11), kBlack);
+    EXPECT_EQ(chart.pixel(x, g.bandTop(1) + h / 2), kZeroLine);
+    EXPECT_EQ(chart.pixel(x, g.bandTop(1)), rgb(255, 255, 255));
+    EXPECT_EQ(chart.buttonChecked(win32::kCmdGrid), 0);
+}
+
+TEST(ChartPicture, LegendShowsInitialsAndAPenSample)
+{
+    Chart chart;
+    chart.addPerson("Alice", 1970, 5, 17);
+    chart.addPerson("Bob Stone", 1980, 3, 2);
+    win32::ChartGeometry g = chart.geometry();
+    int x = g.legendLeft + 7 + 2;
+    // Newest first; a one-word name shows one initial and a blank.
+    EXPECT_TRUE(chart.showsText(x, g.toolbarHeight + 16, "BS", kYellow));
+    EXPECT_TRUE(chart.showsText(x, g.toolbarHeight + 16 + 23, "A ", kYellow));
+    // Bob holds the second slot pair (solid, magenta); the sample runs beside his initials.
+    int sampleY = g.toolbarHeight + 16 + 7;
+    EXPECT_EQ(chart.pixel(g.legendLeft + 7 + 50, sampleY), rgb(255, 0, 255));
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// Everything the main window of the Windows programs keeps, in one record that lives for the
+// whole run. Nothing in it is saved between runs.
+
+#include <cstdint>
+
+#include "core/calendar.h"
+#include "core/people.h"
+#include "desk/winapi/windows.h"
+#include "win32/resource_ids.h"
+
+namespace win32 {
+
+struct ChartState {
+    HINSTANCE instance = nullptr;
+    HWND mainWindow = nullptr;
+    HWND toolbar = nullptr;
+    HWND statusBar = nullptr;
+    HWND movieWindow = nullptr;  // none when the movie cannot play
+    HWND searchDialog = nullptr; // the modeless search dialog while it is open
+    HACCEL accelerators = nullptr;
+    HHOOK filterHook = nullptr;
+    // wavelore32 only; the plain edition keeps the system arrow.
+    HCURSOR peoplePointer = nullptr;
+    HCURSOR calendarPointer = nullptr;
+    HCURSOR searchPointer = nullptr;
+    std::int32_t charWidth = 0;
+    std::int32_t charHeight = 0;
+    std::int32_t clientWidth = 0;
+    std::int32_t clientHeight = 0;
+    std::int32_t statusTop = 0;
+    core::CalendarDate currentDate{};
+    std::int16_t pendingMove = 0; // days added to currentDate by the next paint
+    std::int16_t lastStep = 1;    // the animation repeats it
+    std::int32_t animating = 0;
+    std::int32_t gridOn = 1;
+    std::int32_t introPlaying = 1;
+    std::int32_t helpContext = kNoHelpContext;
+    std::int32_t curveSize = 2;
+    core::PersonList people;
+    // The slot counts of `people`, kept beside the list they count.
+    core::SlotUsage slotUsage;
+    // Which program this is: wavelore32 sets its own pointer shapes, wavelore32-plain does not.
+    bool ownPointers = true;
+};
+
+// The record of the program running on this thread; it exists while the entry point runs.
+ChartState& chart();
+
+} // namespace win32

@@ -1,0 +1,12 @@
+#pragma once
+// The main window of the Windows programs: its procedure, and its start, layout and end.
+
+#include "desk/winapi/windows.h"
+
+namespace win32 {
+
+inline constexpr char kChartClassName[] = "Zidezevida";
+
+LRESULT CALLBACK chartWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+} // namespace win32

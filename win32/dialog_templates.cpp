@@ -1,0 +1,20 @@
+// The dialog templates of the Windows programs under their numbers: one line a dialog.
+
+#include "win32/dialogs.h"
+#include "win32/resource_ids.h"
+#include "win32/search_dialog.h"
+
+namespace win32 {
+
+namespace {
+const desk::DialogResource kDialogs[] = {
+    {kSearchDialogId, &kSearchDialogTemplate},
+};
+} // namespace
+
+std::span<const desk::DialogResource> dialogTemplates()
+{
+    return kDialogs;
+}
+
+} // namespace win32

@@ -1,0 +1,215 @@
+#include "win32/paint.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/cycles.h"
+#include "desk/winapi/commctrl.h"
+#include "win32/curve.h"
+#include "win32/geometry.h"
+
+namespace win32 {
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kGrey = RGB(200, 200, 200);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kZeroLine = RGB(0, 144, 178);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The one-half sign is byte 0xBD of the Windows ANSI code page.
+constexpr char kPlusHalf[] = "+\xBD";
+constexpr char kMinusHalf[] = "-\xBD";
+
+struct Pens {
+    HPEN tickRed = CreatePen(PS_SOLID, 1, kRed);
+    HPEN tickGreen = CreatePen(PS_SOLID, 1, kGreen);
+    HPEN tickYellow = CreatePen(PS_SOLID, 2, kYellow);
+    HPEN gridRed = CreatePen(PS_DOT, 0, kRed);
+    HPEN gridGrey = CreatePen(PS_DOT, 0, kGrey);
+    HPEN gridYellow = CreatePen(PS_DOT, 0, kYellow);
+    HPEN frame = CreatePen(PS_SOLID, 2, kWhite);
+    HPEN bandEdge = CreatePen(PS_SOLID, 1, kWhite);
+    HPEN zeroLine = CreatePen(PS_SOLID, 2, kZeroLine);
+
+    void deleteAll() const
+    {
+        for (HPEN pen : {tickRed, tickGreen, tickYellow, gridRed, gridGrey, gridYellow, frame,
+                         bandEdge, zeroLine})
+            DeleteObject(pen);
+    }
+};
+
+void line(HDC dc, HPEN pen, int x0, int y0, int x1, int y1)
+{
+    SelectObject(dc, pen);
+    MoveToEx(dc, x0, y0, nullptr);
+    LineTo(dc, x1, y1);
+}
+
+void text(HDC dc, int x, int y, const std::string& s)
+{
+    TextOut(dc, x, y, s.data(), int(s.size()));
+}
+
+void fillBlack(HDC dc, RECT r)
+{
+    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+bool sameDay(core::CalendarDate a, core::CalendarDate b)
+{
+    return a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+void drawCalendarStrip(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens,
+                       const RECT& r, core::CalendarDate firstDate)
+{
+    core::CalendarDate d = firstDate;
+    for (int i = 0; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
+        int x = i * g.dayWidth;
+        bool current = sameDay(d, s.currentDate) && !s.animating;
+        bool sunday = d.weekday == 7;
+        COLORREF colour = current ? kYellow : sunday ? kRed : kGreen;
+        int e = g.calendarTop + (sunday ? 21 : 20);
+
+        line(dc,
+             current  ? pens.tickYellow
+             : sunday ? pens.tickRed
+                      : pens.tickGreen,
+             x, g.calendarTop, x, e);
+
+        SetTextColor(dc, colour);
+        char label[16];
+        std::snprintf(label, sizeof label, "%d", d.day);
+        text(dc, d.day < 10 ? x - s.charWidth / 2 : x - s.charWidth, e + 5, label);
+        if (d.day == 1) {
+            std::snprintf(label, sizeof label, "%02d/%d", d.month, d.year);
+            text(dc, x - s.charWidth / 2 - 3 * s.charWidth, e + 26, label);
+        }
+
+        if (s.gridOn && i <= g.visibleDays)
+            line(dc,
+                 current  ? pens.gridYellow
+                 : sunday ? pens.gridRed
+                          : pens.gridGrey,
+                 x, g.calendarTop, x, r.top);
+    }
+}
+
+void drawLeftColumn(HDC dc, const ChartGeometry& g, const Pens& pens)
+{
+    fillBlack(dc, {0, g.toolbarHeight, g.leftColumnWidth, g.statusTop});
+    line(dc, pens.frame, g.leftColumnWidth - 1, g.toolbarHeight, g.leftColumnWidth - 1,
+         g.statusTop);
+    line(dc, pens.frame, 1, g.toolbarHeight, 1, g.statusTop);
+}
+
+void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens, const RECT& r)
+{
+    int h = g.bandHeight;
+    for (int k = 0; k < 3; ++k) {
+        int top = g.bandTop(k);
+        line(dc, pens.bandEdge, 0, top, r.right, top);
+        line(dc, pens.zeroLine, r.left, top + h / 2, r.right, top + h / 2);
+        if (s.gridOn) {
+            line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
+            line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
+        }
+        SetTextColor(dc, kGreen);
+        SetTextAlign(dc, TA_RIGHT);
+        int x = g.leftColumnWidth - 8;
+        text(dc, x, top + h / 4 - 8, kPlusHalf);
+        text(dc, x, top + h / 2 - 8, "0");
+        text(dc, x, top + (3 * h) / 4 - 8, kMinusHalf);
+        SetTextAlign(dc, TA_LEFT);
+    }
+}
+
+void drawCurves(HDC dc, const ChartState& s, const ChartGeometry& g, const RECT& r,
+                core::CalendarDate firstDate)
+{
+    std::int32_t first = core::dayNumber(firstDate);
+    for (const core::Person* p = s.people.first; p != nullptr; p = p->next) {
+        std::int32_t days = first - core::dayNumber(p->birthDate);
+        core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
+        int style = core::kCurveStyles[std::size_t(p->styleSlot)].windowsPenStyle;
+        for (int k = 0; k < 3; ++k) {
+            std::int32_t period = core::kCycles[std::size_t(k)].period;
+            drawCycleCurve(dc, period * g.dayWidth, (days % period) * g.dayWidth,
+                           RGB(c.red, c.green, c.blue), style, r.left, g.bandTop(k), r.right,
+                           g.bandTop(k) + g.bandHeight, s.curveSize);
+        }
+    }
+}
+
+void drawLegend(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens)
+{
+    fillBlack(dc, {g.legendLeft, g.toolbarHeight, g.clientWidth, g.statusTop});
+    line(dc, pens.frame, g.legendLeft, g.toolbarHeight, g.legendLeft, g.statusTop);
+    int y = g.toolbarHeight;
+    for (const core::Person* p = s.people.first; p != nullptr; p = p->next) {
+        y += s.charHeight;
+        std::string initials = core::personInitials(p->name);
+        if (initials.size() < 2)
+            initials.resize(2, ' ');
+        SetTextColor(dc, kYellow);
+        text(dc, g.legendLeft + s.charWidth + 2, y, initials);
+
+        core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
+        HPEN pen = createCurvePen(RGB(c.red, c.green, c.blue),
+                                  core::kCurveStyles[std::size_t(p->styleSlot)].windowsPenStyle,
+                                  s.curveSize);
+        y += s.charHeight / 2 - 1;
+        line(dc, pen, g.legendLeft + s.charWidth + 38, y, g.legendLeft + s.charWidth + 70, y);
+        SelectObject(dc, GetStockObject(NULL_PEN));
+        DeleteObject(pen);
+    }
+}
+
+} // namespace
+
+LRESULT onPaint(HWND window)
+{
+    ChartState& s = chart();
+    std::string today = core::todayText();
+    SendMessage(s.statusBar, SB_SETTEXT, 1, reinterpret_cast<LPARAM>(today.c_str()));
+
+    ChartGeometry g = chartGeometry(s);
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(window, &ps);
+    RECT r = ps.rcPaint;
+    if (r.top < g.toolbarHeight)
+        r.top = g.toolbarHeight;
+    fillBlack(dc, r);
+
+    Pens pens;
+    SetBkColor(dc, kBlack);
+
+    s.currentDate = core::addDays(s.currentDate, s.pendingMove);
+    s.pendingMove = 0;
+    core::CalendarDate firstDate = core::addDays(s.currentDate, -g.daysBeforeCurrent());
+
+    if (r.left < g.leftColumnWidth)
+        r.left = g.leftColumnWidth;
+    if (r.right > g.legendLeft)
+        r.right = g.legendLeft;
+
+    drawCalendarStrip(dc, s, g, pens, r, firstDate);
+    drawLeftColumn(dc, g, pens);
+    drawBands(dc, s, g, pens, r);
+    line(dc, pens.frame, 1, g.calendarTop, r.right, g.calendarTop);
+    line(dc, pens.frame, 1, g.statusTop - 1, r.right, g.statusTop - 1);
+    drawCurves(dc, s, g, r, firstDate);
+    drawLegend(dc, s, g, pens);
+
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    pens.deleteAll();
+    EndPaint(window, &ps);
+    return 0;
+}
+
+} // namespace win32

@@ -1,0 +1,11 @@
+#pragma once
+// The chart's picture: bands, calendar strip, left column, legend and every person's curves.
+
+#include "desk/winapi/windows.h"
+
+namespace win32 {
+
+// WM_PAINT of the main window. Applies the pending move to the current date on every paint.
+LRESULT onPaint(HWND window);
+
+} // namespace win32

@@ -1,0 +1,12 @@
+#pragma once
+// The entry points of the two Windows programs. Both run the same chart window; the plain
+// edition keeps the system arrow and leaves the pointer where it is.
+
+#include "desk/winapi/windows.h"
+
+namespace win32 {
+
+int WINAPI wavelore32Main(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
+int WINAPI wavelore32PlainMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
+
+} // namespace win32
