@@ -15,6 +15,9 @@ bool acceleratorMatches(const Accelerator& a, const Message& m, Modifiers held)
     return char32_t(m.first) == a.character && ((held & kAlt) != 0) == ((a.modifiers & kAlt) != 0);
 }
 
-bool acceleratorsAct(const Desk& desk) { return desk.nestedLoops == 0; }
+bool acceleratorsAct(const Desk& desk)
+{
+    return desk.nestedLoops == 0;
+}
 
 } // namespace desk

@@ -112,7 +112,7 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
         framePress(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;
     case MessageId::NcLeftButtonDoubleClick:
-        frameDoubleClick(desk, id, HitCode(int(m.first)));
+        frameDoubleClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;
     default: return 0;
     }

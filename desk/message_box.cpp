@@ -33,7 +33,10 @@ struct Box {
     bool done = false;
 };
 
-const Font& boxFont() { return dialogFont(); }
+const Font& boxFont()
+{
+    return dialogFont();
+}
 
 // Words wrapped to `width`; a word wider than that is broken where it must be.
 std::vector<std::u32string> wrap(std::u32string_view text, int width, const Font& font)
@@ -42,15 +45,16 @@ std::vector<std::u32string> wrap(std::u32string_view text, int width, const Font
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find(U'\n', start);
-        std::u32string_view paragraph =
-            text.substr(start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start);
+        std::u32string_view paragraph = text.substr(
+            start, end == std::u32string_view::npos ? std::u32string_view::npos : end - start);
         std::u32string line;
         std::size_t i = 0;
         while (i < paragraph.size()) {
             std::size_t space = paragraph.find(U' ', i);
             std::u32string_view word = paragraph.substr(
                 i, space == std::u32string_view::npos ? std::u32string_view::npos : space - i);
-            std::u32string candidate = line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
+            std::u32string candidate =
+                line.empty() ? std::u32string(word) : line + U' ' + std::u32string(word);
             if (font.textWidth(candidate) <= width) {
                 line = candidate;
             } else if (!line.empty()) {
@@ -100,7 +104,8 @@ void drawIcon(Painter& p, BoxIcon icon, Point at)
         for (int y = 2; y < 30; ++y) {
             int half = (y - 2) / 2 + 1;
             p.fillRect({at.x + 16 - half - 1, at.y + y, at.x + 16 + half + 1, at.y + y + 1}, black);
-            p.fillRect({at.x + 16 - half, at.y + y, at.x + 16 + half, at.y + y + 1}, rgb(255, 255, 0));
+            p.fillRect({at.x + 16 - half, at.y + y, at.x + 16 + half, at.y + y + 1},
+                       rgb(255, 255, 0));
         }
         p.fillRect({at.x + 2, at.y + 29, at.x + 30, at.y + 30}, black);
         p.fillRect({at.x + 15, at.y + 11, at.x + 17, at.y + 22}, black);
@@ -116,8 +121,8 @@ void drawIcon(Painter& p, BoxIcon icon, Point at)
             p.fillRect({at.x + 12, at.y + 24, at.x + 20, at.y + 26}, rgb(0, 0, 255));
         } else {
             const Font& font = systemFont();
-            p.text({at.x + 16 - font.glyph(U'?').advance / 2, at.y + 8}, U"?", font,
-                   rgb(0, 0, 255), nullptr);
+            p.text({at.x + 16 - font.glyph(U'?').advance / 2, at.y + 8}, U"?", font, rgb(0, 0, 255),
+                   nullptr);
         }
         return;
     }
@@ -231,7 +236,8 @@ Size layout(Box& box, std::string_view caption)
     int width = std::max({textLeft + textWidth + kMargin, kButton.width + 2 * kMargin,
                           systemFont().textWidth(decodeUtf8(caption)) + 48});
     int buttonTop = std::max(box.textArea.bottom, kMargin + iconHeight) + kMargin;
-    box.button = Rect::fromSize((width - kButton.width) / 2, buttonTop, kButton.width, kButton.height);
+    box.button =
+        Rect::fromSize((width - kButton.width) / 2, buttonTop, kButton.width, kButton.height);
     return {width, box.button.bottom + kMargin};
 }
 
@@ -259,12 +265,15 @@ int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string
     if (id == 0)
         return 0;
     Window* w = desk.windows.find(id);
-    w->procedure = [&box](WindowId window, const Message& m) { return boxProcedure(box, window, m); };
+    w->procedure = [&box](WindowId window, const Message& m) {
+        return boxProcedure(box, window, m);
+    };
     w->userData = reinterpret_cast<std::intptr_t>(&box);
     Insets in = frameInsets(*w);
     Size outer{client.width + in.left + in.right, client.height + in.top + in.bottom};
     Rect over = top != 0 ? desk.windows.screenRect(top) : Rect{0, 0, kScreenWidth, kScreenHeight};
-    Point at{over.left + (over.width() - outer.width) / 2, over.top + (over.height() - outer.height) / 2};
+    Point at{over.left + (over.width() - outer.width) / 2,
+             over.top + (over.height() - outer.height) / 2};
     at = {std::clamp(at.x, 0, std::max(0, kScreenWidth - outer.width)),
           std::clamp(at.y, 0, std::max(0, kScreenHeight - outer.height))};
     placeWindow(desk, id, kPlaceTop, Rect::fromSize(at.x, at.y, outer.width, outer.height),

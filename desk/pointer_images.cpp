@@ -20,24 +20,21 @@ constexpr const char* kWestEast[] = {
 };
 
 constexpr const char* kNorthSouth[] = {
-    "....X....", "...XoX...", "..XoooX..", ".XoooooX.", "XXXXoXXXX", "...XoX...",
-    "...XoX...", "...XoX...", "...XoX...", "...XoX...", "...XoX...", "...XoX...",
-    "...XoX...", "...XoX...", "...XoX...", "...XoX...", "XXXXoXXXX", ".XoooooX.",
-    "..XoooX..", "...XoX...", "....X....",
+    "....X....", "...XoX...", "..XoooX..", ".XoooooX.", "XXXXoXXXX", "...XoX...", "...XoX...",
+    "...XoX...", "...XoX...", "...XoX...", "...XoX...", "...XoX...", "...XoX...", "...XoX...",
+    "...XoX...", "...XoX...", "XXXXoXXXX", ".XoooooX.", "..XoooX..", "...XoX...", "....X....",
 };
 
 constexpr const char* kNorthWestSouthEast[] = {
-    "XXXXXXX........", "XoooooX........", "XooooX.........", "XoooX..........",
-    "XooXoX.........", "XoX.XoX........", "XX...XoX.......", "X.....XoX.....X",
-    ".......XoX...XX", "........XoX.XoX", ".........XoXooX", "..........XoooX",
-    ".........XooooX", "........XoooooX", "........XXXXXXX",
+    "XXXXXXX........", "XoooooX........", "XooooX.........", "XoooX..........", "XooXoX.........",
+    "XoX.XoX........", "XX...XoX.......", "X.....XoX.....X", ".......XoX...XX", "........XoX.XoX",
+    ".........XoXooX", "..........XoooX", ".........XooooX", "........XoooooX", "........XXXXXXX",
 };
 
 constexpr const char* kNorthEastSouthWest[] = {
-    "........XXXXXXX", "........XoooooX", ".........XooooX", "..........XoooX",
-    ".........XoXooX", "........XoX.XoX", ".......XoX...XX", "X.....XoX.....X",
-    "XX...XoX.......", "XoX.XoX........", "XooXoX.........", "XoooX..........",
-    "XooooX.........", "XoooooX........", "XXXXXXX........",
+    "........XXXXXXX", "........XoooooX", ".........XooooX", "..........XoooX", ".........XoXooX",
+    "........XoX.XoX", ".......XoX...XX", "X.....XoX.....X", "XX...XoX.......", "XoX.XoX........",
+    "XooXoX.........", "XoooX..........", "XooooX.........", "XoooooX........", "XXXXXXX........",
 };
 
 constexpr PixelArt kArrowArt{kArrow, kPalette, {0, 0}};
@@ -48,10 +45,25 @@ constexpr PixelArt kNorthEastSouthWestArt{kNorthEastSouthWest, kPalette, {7, 7}}
 
 } // namespace
 
-const PixelArt& arrowPointerArt() { return kArrowArt; }
-const PixelArt& sizeWestEastArt() { return kWestEastArt; }
-const PixelArt& sizeNorthSouthArt() { return kNorthSouthArt; }
-const PixelArt& sizeNorthWestSouthEastArt() { return kNorthWestSouthEastArt; }
-const PixelArt& sizeNorthEastSouthWestArt() { return kNorthEastSouthWestArt; }
+const PixelArt& arrowPointerArt()
+{
+    return kArrowArt;
+}
+const PixelArt& sizeWestEastArt()
+{
+    return kWestEastArt;
+}
+const PixelArt& sizeNorthSouthArt()
+{
+    return kNorthSouthArt;
+}
+const PixelArt& sizeNorthWestSouthEastArt()
+{
+    return kNorthWestSouthEastArt;
+}
+const PixelArt& sizeNorthEastSouthWestArt()
+{
+    return kNorthEastSouthWestArt;
+}
 
 } // namespace desk

@@ -475,8 +475,12 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
         return;
     // The client changes with the bar: placeWindow compares against the client as it is now.
     Rect before = clientArea(*w);
+    Rect oldClient = clientArea(*w);
     w->menu = menu;
     placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
+    // The bar changes the client area without changing the window: placeWindow cannot see it.
+    if (const Window* now = desk.windows.find(id); now && clientArea(*now) != oldClient)
+        sendSize(desk, id);
     if (const Window* now = desk.windows.find(id); now != nullptr && clientArea(*now) != before)
         sendSize(desk, id);
 }

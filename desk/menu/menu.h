@@ -55,8 +55,8 @@ private:
 
 // What a MenuSelect message says of the item it names.
 using MenuSelectFlags = std::uint16_t;
-constexpr MenuSelectFlags kSelectPopup = 1;       // the item opens a sub-menu; named by position
-constexpr MenuSelectFlags kSelectSystem = 2;      // the item is on a window menu
+constexpr MenuSelectFlags kSelectPopup = 1;  // the item opens a sub-menu; named by position
+constexpr MenuSelectFlags kSelectSystem = 2; // the item is on a window menu
 constexpr MenuSelectFlags kSelectChecked = 4;
 constexpr MenuSelectFlags kSelectGrayed = 8;
 constexpr MenuSelectFlags kSelectSeparator = 16;
@@ -71,9 +71,9 @@ MenuItem* findItem(MenuTable& menus, MenuId menu, int idOrPosition, bool byPosit
 // The two parts of an item's text and its mnemonic, "&&" standing for one "&".
 struct MenuLabel {
     std::u32string left;
-    std::u32string right;     // after the tab, drawn right-aligned
-    int underline = -1;       // index into `left` of the mnemonic letter
-    char32_t mnemonic = 0;    // lower case
+    std::u32string right;  // after the tab, drawn right-aligned
+    int underline = -1;    // index into `left` of the mnemonic letter
+    char32_t mnemonic = 0; // lower case
 };
 MenuLabel parseLabel(std::string_view text);
 

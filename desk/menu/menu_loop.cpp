@@ -109,11 +109,15 @@ public:
             selectFirstOf(0);
     }
 
+    // A title that is a command rather than a pop-up is chosen by the keyboard at once.
     void openTitle(int title, bool byMouse, bool selectFirst)
     {
         buttonDown_ = byMouse;
         highlight(0, title, byMouse);
-        open(0, selectFirst);
+        if (!byMouse && menuAt(0)->items[std::size_t(title)].popup == 0)
+            choose(menuAt(0)->items[std::size_t(title)]);
+        else
+            open(0, selectFirst);
     }
 
     void selectTitle(int title) { highlight(0, title, false); }
@@ -212,7 +216,8 @@ private:
             return;
         MenuId sub = item.popup;
         closeFrom(level + 1);
-        sendMessage(desk_, owner_, MessageId::InitMenuPopup, sub, packWords(index, system_ ? 1 : 0));
+        sendMessage(desk_, owner_, MessageId::InitMenuPopup, sub,
+                    packWords(index, system_ ? 1 : 0));
         if (!desk_.windows.exists(owner_) || desk_.menus.find(sub) == nullptr)
             return;
         const Rect& anchor = levels_[level].items[std::size_t(index)];
@@ -231,7 +236,8 @@ private:
         const Menu* m = desk_.menus.find(menu);
         Size size = popupSize(*m);
         if (at.x + size.width > kScreenWidth)
-            at.x = parent.empty() ? kScreenWidth - size.width : parent.left - size.width + kPopupEdge;
+            at.x =
+                parent.empty() ? kScreenWidth - size.width : parent.left - size.width + kPopupEdge;
         if (at.y + size.height > kScreenHeight)
             at.y = kScreenHeight - size.height;
         at = {std::max(0, at.x), std::max(0, at.y)};
@@ -330,11 +336,12 @@ private:
             if (onBar())
                 open(0, true);
             else
-                highlight(top(), nextSelectable(*menu, menu->highlighted, key == Key::Down ? 1 : -1),
+                highlight(top(),
+                          nextSelectable(*menu, menu->highlighted, key == Key::Down ? 1 : -1),
                           false);
             return;
         case Key::Enter:
-            if (onBar() || (item && item->popup != 0))
+            if (item && item->popup != 0)
                 open(top(), true);
             else if (item)
                 choose(*item);
@@ -359,8 +366,7 @@ private:
         if (index < 0)
             return;
         if (onBar()) {
-            highlight(0, index, false);
-            open(0, true);
+            openTitle(index, false, true);
             return;
         }
         bool alone = findMnemonic(*menu, c, index) == index;
@@ -413,7 +419,9 @@ private:
                 return;
             }
             bool open = levels_.size() > 1;
-            if (down && open && menu->highlighted == index) {
+            if (up && menu->highlighted == index) {
+                choose(menu->items[std::size_t(index)]); // a title that is a command
+            } else if (down && open && menu->highlighted == index) {
                 done_ = true; // a second press on an open title closes it
             } else if ((down || open || buttonDown_) && menu->highlighted != index) {
                 highlight(0, index, true);
@@ -450,7 +458,8 @@ private:
         --desk_.nestedLoops;
         if (!desk_.windows.exists(owner_))
             return;
-        sendMessage(desk_, owner_, MessageId::MenuSelect, std::uintptr_t(packWords(0, kMenuClosed)), 0);
+        sendMessage(desk_, owner_, MessageId::MenuSelect, std::uintptr_t(packWords(0, kMenuClosed)),
+                    0);
         if (!command_)
             return;
         if (system_)
@@ -541,7 +550,8 @@ Rect menuItemRect(Desk& desk, WindowId window, MenuId menu, int position)
         return {};
     if (w->menu == menu && !(w->flags & kChild)) {
         Rect at = desk.windows.screenRect(window);
-        return menuBarLayout(*m, frameParts(*w).menuBar)[std::size_t(position)].offset(at.left, at.top);
+        return menuBarLayout(*m, frameParts(*w).menuBar)[std::size_t(position)].offset(at.left,
+                                                                                       at.top);
     }
     for (WindowId top : desk.windows.topLevels()) {
         const Window* popup = desk.windows.find(top);

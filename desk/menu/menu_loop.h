@@ -27,6 +27,9 @@ Rect menuItemRect(Desk& desk, WindowId window, MenuId menu, int position);
 // The window menu as the window stands now: Restore, Move, Size, Minimize, Maximize and
 // Close, each enabled only where it applies. Its item ids are SysCommandKind values plus 1.
 MenuId makeWindowMenu(Desk& desk, WindowId window);
-constexpr int windowMenuId(SysCommandKind kind) { return int(kind) + 1; }
+constexpr int windowMenuId(SysCommandKind kind)
+{
+    return int(kind) + 1;
+}
 
 } // namespace desk

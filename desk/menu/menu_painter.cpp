@@ -8,10 +8,10 @@ namespace desk {
 
 namespace {
 
-constexpr int kTitlePadding = 7;   // each side of a bar title's text
-constexpr int kCheckColumn = 18;   // left of a pop-up's texts: the check mark
-constexpr int kArrowColumn = 18;   // right of them: the sub-menu arrow
-constexpr int kPartsGap = 16;      // between an item's text and its right-aligned part
+constexpr int kTitlePadding = 7; // each side of a bar title's text
+constexpr int kCheckColumn = 18; // left of a pop-up's texts: the check mark
+constexpr int kArrowColumn = 18; // right of them: the sub-menu arrow
+constexpr int kPartsGap = 16;    // between an item's text and its right-aligned part
 constexpr int kMinimumPopupWidth = 80;
 
 constexpr const char* kCheckMark[] = {
@@ -33,11 +33,17 @@ void drawArrow(Painter& p, Point at, Pixel colour)
         p.fillRect({at.x + i, at.y + i, at.x + i + 1, at.y + 7 - i}, colour);
 }
 
-int textTop(const Rect& r, const Font& font) { return r.top + (r.height() - font.height) / 2; }
+int textTop(const Rect& r, const Font& font)
+{
+    return r.top + (r.height() - font.height) / 2;
+}
 
 } // namespace
 
-const Font& menuFont() { return systemFont(); }
+const Font& menuFont()
+{
+    return systemFont();
+}
 
 std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar)
 {

@@ -21,7 +21,8 @@ Rect dragged(const Rect& start, HitCode grip, Point d, Size least)
         return start.offset(d.x, d.y);
     Rect r = start;
     bool left = grip == HitCode::Left || grip == HitCode::TopLeft || grip == HitCode::BottomLeft;
-    bool right = grip == HitCode::Right || grip == HitCode::TopRight || grip == HitCode::BottomRight;
+    bool right =
+        grip == HitCode::Right || grip == HitCode::TopRight || grip == HitCode::BottomRight;
     bool top = grip == HitCode::Top || grip == HitCode::TopLeft || grip == HitCode::TopRight;
     bool bottom =
         grip == HitCode::Bottom || grip == HitCode::BottomLeft || grip == HitCode::BottomRight;
@@ -158,7 +159,10 @@ void trackBox(Desk& desk, WindowId id, HitCode hit)
             sendMessage(desk, id, MessageId::SysCommand, std::uintptr_t(*kind));
 }
 
-bool isSizingGrip(HitCode hit) { return hit >= HitCode::Left && hit <= HitCode::BottomRight; }
+bool isSizingGrip(HitCode hit)
+{
+    return hit >= HitCode::Left && hit <= HitCode::BottomRight;
+}
 
 } // namespace
 
@@ -180,7 +184,7 @@ void framePress(Desk& desk, WindowId id, HitCode hit, Point screen)
         trackMenuBarPress(desk, id, screen);
 }
 
-void frameDoubleClick(Desk& desk, WindowId id, HitCode hit)
+void frameDoubleClick(Desk& desk, WindowId id, HitCode hit, Point screen)
 {
     const Window* w = desk.windows.find(id);
     if (w == nullptr)
@@ -194,6 +198,8 @@ void frameDoubleClick(Desk& desk, WindowId id, HitCode hit)
         kind = SysCommandKind::Maximize;
     if (kind)
         sendMessage(desk, id, MessageId::SysCommand, std::uintptr_t(*kind));
+    else if (hit != HitCode::Caption)
+        framePress(desk, id, hit, screen); // the boxes, borders and menus take it as a press
 }
 
 void moveOrSizeByKeys(Desk& desk, WindowId id, bool size)

@@ -9,7 +9,8 @@
 namespace desk {
 
 void framePress(Desk& desk, WindowId window, HitCode hit, Point screen);
-void frameDoubleClick(Desk& desk, WindowId window, HitCode hit);
+// The title bar maximises or restores, the icon closes; elsewhere it counts as a press.
+void frameDoubleClick(Desk& desk, WindowId window, HitCode hit, Point screen);
 
 // Move and Size from the window menu: the arrow keys move the window (or its bottom right
 // corner) by 8 pixels, Enter keeps the result and Escape puts it back.

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "desk/present/frame_dump.h"
+
 namespace desk::present {
 
 namespace {
@@ -69,11 +71,9 @@ std::string dumpJson(Desk& desk)
                       ", \"height\": " + std::to_string(kScreenHeight) + "},\n";
     out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +
            ", \"capture\": " + handle(desk.capture) + ",\n";
-    out +=
-        " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
-        ", \"y\": " + std::to_string(desk.pointer.at.y) + ", \"shape\": " +
-        (desk.pointer.shape == 0 ? std::string("\"arrow\"") : std::to_string(desk.pointer.shape)) +
-        "},\n";
+    out += " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
+           ", \"y\": " + std::to_string(desk.pointer.at.y) +
+           ", \"shape\": " + pointerShapeJson(desk.pointer.shape) + "},\n";
     out += " \"windows\": [";
     bool firstWindow = true;
     for (WindowId id : desk.windows.all()) {
@@ -92,6 +92,8 @@ std::string dumpJson(Desk& desk)
             out += std::string(", \"minimized\": ") +
                    (w->showState == ShowState::Minimized ? "true" : "false") +
                    ", \"maximized\": " + (w->showState == ShowState::Maximized ? "true" : "false");
+        if (std::string frame = frameFields(desk, id); !frame.empty())
+            out += ", " + frame;
         for (const auto& describe : extra) {
             std::string fields = describe(desk, id);
             if (!fields.empty())

@@ -1,5 +1,6 @@
 #include "desk/present/headless.h"
 
+#include "desk/pointer.h"
 #include "desk/present/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/png.h"
@@ -158,7 +159,10 @@ std::string Headless::dump()
 
 bool Headless::shot(const std::string& path)
 {
-    return writePng(desk_.screen, path);
+    // The pointer is drawn over the screen, not into it.
+    Bitmap frame = desk_.screen;
+    drawPointer(desk_, frame);
+    return writePng(frame, path);
 }
 
 } // namespace desk::present

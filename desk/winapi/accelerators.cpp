@@ -17,8 +17,8 @@ Accelerator fromTemplate(const AcceleratorTemplate& t)
     a.virtualKey = (t.flags & FVIRTKEY) != 0;
     a.key = deskKey(t.key);
     a.character = ansiToUnicode(static_cast<unsigned char>(t.key));
-    a.modifiers = Modifiers(((t.flags & FSHIFT) ? kShift : 0) | ((t.flags & FCONTROL) ? kControl : 0) |
-                            ((t.flags & FALT) ? kAlt : 0));
+    a.modifiers = Modifiers(((t.flags & FSHIFT) ? kShift : 0) |
+                            ((t.flags & FCONTROL) ? kControl : 0) | ((t.flags & FALT) ? kAlt : 0));
     a.command = t.command;
     return a;
 }

@@ -2,15 +2,21 @@
 
 #include "desk/menu/menu.h"
 #include "desk/menu/menu_loop.h"
-#include "desk/window_manager.h"
 #include "desk/winapi/handles.h"
+#include "desk/window_manager.h"
 
 using namespace desk;
 
 namespace {
 
-HMENU toHandle(MenuId id) { return reinterpret_cast<HMENU>(std::uintptr_t(id)); }
-MenuId toMenu(HMENU h) { return MenuId(reinterpret_cast<std::uintptr_t>(h)); }
+HMENU toHandle(MenuId id)
+{
+    return reinterpret_cast<HMENU>(std::uintptr_t(id));
+}
+MenuId toMenu(HMENU h)
+{
+    return MenuId(reinterpret_cast<std::uintptr_t>(h));
+}
 
 MenuItem* item(HMENU menu, UINT which, UINT flags)
 {
@@ -19,8 +25,8 @@ MenuItem* item(HMENU menu, UINT which, UINT flags)
 
 UINT stateOf(const MenuItem& i)
 {
-    return (i.checked ? MF_CHECKED : 0) | (i.grayed ? MF_GRAYED : 0) |
-           (i.popup ? MF_POPUP : 0) | (i.separator ? MF_SEPARATOR : 0);
+    return (i.checked ? MF_CHECKED : 0) | (i.grayed ? MF_GRAYED : 0) | (i.popup ? MF_POPUP : 0) |
+           (i.separator ? MF_SEPARATOR : 0);
 }
 
 // A change to a menu shows at once where it is the bar of a window.
@@ -47,8 +53,8 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name)
     if (!IS_INTRESOURCE(name))
         return nullptr;
     Desk& desk = current();
-    const MenuResource* resource = desk.resources.menu(
-        winapi::toModule(instance), int(reinterpret_cast<std::uintptr_t>(name)));
+    const MenuResource* resource = desk.resources.menu(winapi::toModule(instance),
+                                                       int(reinterpret_cast<std::uintptr_t>(name)));
     return resource ? toHandle(desk.menus.load(resource->items)) : nullptr;
 }
 

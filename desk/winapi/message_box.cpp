@@ -16,8 +16,9 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type)
     case MB_ICONINFORMATION: icon = BoxIcon::Information; break;
     default: break;
     }
-    int answer = runMessageBox(current(), winapi::toWindow(owner), winapi::fromAnsi(text ? text : ""),
-                               winapi::fromAnsi(caption ? caption : "Error"), icon);
+    int answer =
+        runMessageBox(current(), winapi::toWindow(owner), winapi::fromAnsi(text ? text : ""),
+                      winapi::fromAnsi(caption ? caption : "Error"), icon);
     return answer == 1 ? IDOK : 0;
 }
 

@@ -142,8 +142,8 @@ bool isMouseFrame(MessageId id)
 }
 
 constexpr std::pair<MenuSelectFlags, WORD> kMenuFlags[] = {
-    {kSelectPopup, MF_POPUP},     {kSelectSystem, MF_SYSMENU},
-    {kSelectChecked, MF_CHECKED}, {kSelectGrayed, MF_GRAYED},
+    {kSelectPopup, MF_POPUP},         {kSelectSystem, MF_SYSMENU},
+    {kSelectChecked, MF_CHECKED},     {kSelectGrayed, MF_GRAYED},
     {kSelectSeparator, MF_SEPARATOR}, {kSelectHighlighted, MF_HILITE},
     {kSelectByMouse, MF_MOUSESELECT},
 };

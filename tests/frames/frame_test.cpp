@@ -1,0 +1,160 @@
+// The frame: moving and sizing with the mouse, the boxes, minimising and restoring, and the
+// caption's activation.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "tests/frames/framed_program.h"
+
+using frames::Program;
+using Log = std::vector<std::string>;
+
+namespace {
+bool has(const Log& log, const std::string& entry)
+{
+    return std::find(log.begin(), log.end(), entry) != log.end();
+}
+} // namespace
+
+TEST(Frame, TheWorkingWindowHasTheClassicMetrics)
+{
+    Program program;
+    RECT client{}, window = program.windowRect();
+    POINT origin{0, 0};
+    program.ui([&] {
+        GetClientRect(program.window, &client);
+        ClientToScreen(program.window, &origin);
+    });
+    EXPECT_EQ(client.right, 880);
+    EXPECT_EQ(client.bottom, 604);
+    EXPECT_EQ(origin.x - window.left, 4);
+    EXPECT_EQ(origin.y - window.top, 4 + 19 + 19);
+}
+
+TEST(Frame, DraggingTheCaptionMovesTheWindowAndDraggingACornerSizesIt)
+{
+    Program program;
+    desk::Point caption{300, 59 + 10};
+    program.press(caption);
+    program.driver.move({caption.x + 20, caption.y + 10});
+    program.release({caption.x + 30, caption.y + 20});
+    Log moved = program.settle();
+    RECT r = program.windowRect();
+    EXPECT_EQ(r.left, 98);
+    EXPECT_EQ(r.top, 79);
+    EXPECT_EQ(r.right - r.left, 888);
+    EXPECT_FALSE(std::any_of(moved.begin(), moved.end(),
+                             [](const std::string& e) { return e.rfind("size", 0) == 0; }));
+
+    desk::Point corner{r.right - 2, r.bottom - 2};
+    program.press(corner);
+    program.driver.move({corner.x + 10, corner.y + 5});
+    program.release({corner.x + 50, corner.y - 30});
+    Log sized = program.settle();
+    EXPECT_TRUE(has(sized, "size 0 890,609")) << "the size follows the mouse as it goes";
+    EXPECT_TRUE(has(sized, "size 0 930,574"));
+    r = program.windowRect();
+    EXPECT_EQ(r.right - r.left, 938);
+    EXPECT_EQ(r.bottom - r.top, 620);
+
+    // Escape puts a drag back where it started.
+    desk::Point left{r.left + 1, (r.top + r.bottom) / 2};
+    program.press(left);
+    program.driver.move({left.x - 40, left.y});
+    program.driver.key(desk::Key::Escape);
+    program.release({left.x - 40, left.y});
+    program.settle();
+    EXPECT_EQ(program.windowRect().left, r.left);
+}
+
+TEST(Frame, MinimisingShowsATitleAtTheFootOfTheScreenAndADoubleClickRestoresIt)
+{
+    Program program;
+    RECT before = program.windowRect();
+    // The minimise box, left of the maximise and close boxes.
+    program.driver.click({before.right - 4 - 2 - 16 - 2 - 16 - 8, before.top + 4 + 8});
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "syscommand f020"));
+    EXPECT_TRUE(has(seen, "size 1 0,0"));
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    RECT icon{};
+    program.ui([&] {
+        EXPECT_EQ(sizeof placement, 44u);
+        EXPECT_TRUE(GetWindowPlacement(program.window, &placement));
+        GetWindowRect(program.window, &icon);
+    });
+    EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMINIMIZED));
+    EXPECT_EQ(placement.rcNormalPosition.left, before.left);
+    EXPECT_GE(icon.bottom, 768 - 40);
+    EXPECT_NE(program.driver.dump().find("\"minimized\": true"), std::string::npos);
+
+    program.driver.doubleClick({icon.left + 40, (icon.top + icon.bottom) / 2});
+    seen = program.settle();
+    EXPECT_TRUE(has(seen, "syscommand f120"));
+    EXPECT_TRUE(has(seen, "size 0 880,604"));
+    RECT after = program.windowRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.bottom, before.bottom);
+
+    // ShowWindow does the same from the program.
+    program.ui([&] {
+        ShowWindow(program.window, SW_SHOWMINIMIZED);
+        placement.length = sizeof placement;
+        GetWindowPlacement(program.window, &placement);
+        EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMINIMIZED));
+        ShowWindow(program.window, SW_RESTORE);
+        GetWindowPlacement(program.window, &placement);
+        EXPECT_EQ(placement.showCmd, UINT(SW_SHOWNORMAL));
+    });
+}
+
+TEST(Frame, TheCloseBoxSendsCloseAndAReleaseAwayFromABoxDoesNothing)
+{
+    Program program;
+    RECT r = program.windowRect();
+    desk::Point close{r.right - 4 - 2 - 8, r.top + 4 + 8};
+    program.press(close);
+    program.release({close.x - 100, close.y + 100});
+    EXPECT_FALSE(has(program.settle(), "close"));
+    program.driver.click(close);
+    program.driver.waitIdle();
+    EXPECT_TRUE(program.driver.finished());
+}
+
+TEST(Frame, TheWindowMenuOffersItsCommandsFromTheKeyboard)
+{
+    Program program;
+    program.driver.key(desk::Key::Space, desk::kAlt);
+    program.driver.key(desk::Key::Down); // Move; Restore is grayed but can be walked over
+    program.driver.key(desk::Key::Down); // Size
+    program.driver.key(desk::Key::Down); // Minimize
+    program.driver.key(desk::Key::Enter);
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "menuselect 61728 2081 other")); // SC_RESTORE, grayed
+    EXPECT_TRUE(has(seen, "menuselect 61472 2080 other")); // SC_MINIMIZE
+    EXPECT_TRUE(has(seen, "syscommand f020"));
+    EXPECT_NE(program.driver.dump().find("\"minimized\": true"), std::string::npos);
+}
+
+TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
+{
+    Program program;
+    HWND other = nullptr;
+    program.ui([&] {
+        other = CreateWindowEx(0, "Framed", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 500,
+                               300, 200, nullptr, nullptr, nullptr, nullptr);
+    });
+    program.take();
+    EXPECT_NE(program.driver.dump().find("\"text\": \"Other\""), std::string::npos);
+    program.driver.click({300, 59 + 10}); // the first window's caption
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "activate 0"));
+    EXPECT_TRUE(has(seen, "activate 2"));
+    EXPECT_TRUE(has(seen, "killfocus"));
+    EXPECT_TRUE(has(seen, "setfocus"));
+    HWND active = nullptr;
+    program.ui([&] { active = GetActiveWindow(); });
+    EXPECT_EQ(active, program.window);
+}
