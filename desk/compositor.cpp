@@ -38,6 +38,7 @@ void compose(Desk& desk)
     }
     desk.presentDirty.unite(desk.screenDirty);
     desk.screenDirty.clear();
+    desk.inbox.framePublished();
 }
 
 } // namespace desk

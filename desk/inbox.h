@@ -51,6 +51,9 @@ public:
     int exitCode() const;
     // Runs `reader` while the UI thread cannot change what it reads (a frame, the tree).
     void withLock(const std::function<void()>& reader);
+    // `listener` hears, on the UI thread, of every frame the compositor publishes, so that a
+    // host with a real window wakes for it instead of polling. Set before the UI thread starts.
+    void setFrameListener(std::function<void()> listener) { frameListener_ = std::move(listener); }
 
     // UI thread side.
     Delivery collect();
@@ -58,6 +61,12 @@ public:
     // lock just before the thread counts as idle (the compositor publishes its frame there).
     void block(std::optional<TimePoint> until, const std::function<void()>& beforeIdle);
     void markFinished(int exitCode);
+    // A frame waits for the host; called with the lock held (the compositor runs under it).
+    void framePublished() const
+    {
+        if (frameListener_)
+            frameListener_();
+    }
     void markStarted();
 
 private:
@@ -68,6 +77,7 @@ private:
     bool idle_ = false;
     bool finished_ = false;
     int exitCode_ = 0;
+    std::function<void()> frameListener_;
 };
 
 } // namespace desk
