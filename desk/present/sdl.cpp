@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "desk/raster/painter.h"
 
@@ -62,117 +65,256 @@ MouseButton buttonOf(Uint8 b)
                                     : MouseButton::Left;
 }
 
-// Characters our key codes already type come with their key; the rest arrive as text.
-bool typedByKey(char32_t c)
+// The largest whole factor at which the screen fits the host display.
+int scaleFor(SDL_Window* window)
 {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
-           c == U' ';
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return 1;
+    return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
 }
 
-int scaleFor()
+// The host window: it shows the desk's screen on its own surface, scaled by `scale`.
+struct HostWindow {
+    SDL_Window* window = nullptr;
+    int scale = 1;
+
+    HostWindow() = default;
+    HostWindow(const HostWindow&) = delete;
+    HostWindow& operator=(const HostWindow&) = delete;
+    ~HostWindow()
+    {
+        if (window)
+            SDL_DestroyWindow(window);
+    }
+
+    bool open(const std::string& title)
+    {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
+        if (window == nullptr)
+            return false;
+        scale = scaleFor(window);
+        if (scale > 1) {
+            SDL_SetWindowSize(window, kScreenWidth * scale, kScreenHeight * scale);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        SDL_ShowWindow(window);
+        return SDL_GetWindowSurface(window) != nullptr;
+    }
+
+    // A point of the window in screen coordinates. The mouse may lie outside the window
+    // while a button is held; on the desk it stays on the screen.
+    Point toScreen(int x, int y) const
+    {
+        return {std::clamp(x / scale, 0, kScreenWidth - 1),
+                std::clamp(y / scale, 0, kScreenHeight - 1)};
+    }
+};
+
+// What a batch of the host's events comes to for the desk.
+struct Batch {
+    Delivery delivery;
+    bool frame = false;   // the UI thread has published a frame
+    bool repaint = false; // the host lost the window's pixels: show all again
+};
+
+// Turns the host's events into the desk's input.
+struct Translator {
+    const HostWindow& host;
+    Uint32 frameEvent;
+    // The character the last key press types on the desk; its text event is not typed twice.
+    char32_t typedByKey = 0;
+
+    void take(const SDL_Event& e, Batch& batch);
+};
+
+void Translator::take(const SDL_Event& e, Batch& batch)
 {
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    std::vector<InputEvent>& input = batch.delivery.input;
+    switch (e.type) {
+    case SDL_QUIT: batch.delivery.close = true; break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            batch.repaint = true;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        Key k = keyOf(e.key.keysym.sym);
+        Modifiers m = modifiersOf(e.key.keysym.mod);
+        if (e.type == SDL_KEYDOWN)
+            typedByKey = characterOf(k, m);
+        if (k != Key::None)
+            input.push_back(
+                keyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, k, m));
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char32_t c : decodeUtf8(e.text.text)) {
+            if (c == typedByKey)
+                typedByKey = 0;
+            else
+                input.push_back(charEvent(c));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        input.push_back(mouseEvent(InputKind::MouseMove, host.toScreen(e.motion.x, e.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // Double clicks are the desk's to tell, from the times and places of the presses.
+        input.push_back(
+            mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp,
+                       host.toScreen(e.button.x, e.button.y), buttonOf(e.button.button),
+                       modifiersOf(Uint16(SDL_GetModState()))));
+        break;
+    default:
+        if (e.type == frameEvent)
+            batch.frame = true;
+        break;
+    }
+}
+
+// How the UI thread wakes the main thread's wait: one event of ours waits in SDL's queue at
+// most, however often the UI thread publishes frames before we get to them.
+class Waker {
+public:
+    explicit Waker(Uint32 eventType) : eventType_(eventType) {}
+
+    void wake() // any thread
+    {
+        if (pending_.exchange(true))
+            return;
+        SDL_Event e{};
+        e.type = eventType_;
+        if (SDL_PushEvent(&e) != 1)
+            pending_ = false;
+    }
+    void woken() { pending_ = false; }
+
+private:
+    Uint32 eventType_;
+    std::atomic<bool> pending_ = false;
+};
+
+template <typename F>
+struct AtExit {
+    F f;
+    ~AtExit() { f(); }
+};
+
+// Copies what the compositor changed (or all of it) to the window and shows it.
+void present(Desk& desk, HostWindow& host, bool whole)
+{
+    SDL_Surface* shown = SDL_GetWindowSurface(host.window);
+    if (shown == nullptr)
+        return;
+    std::vector<SDL_Rect> areas;
+    desk.inbox.withLock([&] {
+        if (whole)
+            desk.presentDirty = Region(desk.screen.bounds());
+        if (desk.presentDirty.empty())
+            return;
+        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormatFrom(
+            desk.screen.row(0), kScreenWidth, kScreenHeight, 32, int(sizeof(Pixel)) * kScreenWidth,
+            SDL_PIXELFORMAT_RGB888);
+        if (screen == nullptr)
+            return;
+        for (const Rect& r : desk.presentDirty.rects()) {
+            SDL_Rect from{r.left, r.top, r.width(), r.height()};
+            SDL_Rect to{r.left * host.scale, r.top * host.scale, r.width() * host.scale,
+                        r.height() * host.scale};
+            if (host.scale == 1)
+                SDL_BlitSurface(screen, &from, shown, &to);
+            else
+                SDL_BlitScaled(screen, &from, shown, &to);
+            areas.push_back(to);
+        }
+        SDL_FreeSurface(screen);
+        desk.presentDirty.clear();
+    });
+    if (!areas.empty())
+        SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
+}
+
+// Runs the program on its UI thread, and the host's events here until its entry point
+// returns; the program's exit code.
+int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string& title)
+{
+    Desk desk{Clock{}};
+    Waker waker(frameEvent);
+    std::atomic<bool> returned = false;
+    desk.inbox.setFrameListener([&waker] { waker.wake(); });
+    bool crashed = false;
+    {
+        UiThread thread(desk, [&] {
+            AtExit farewell{[&] {
+                returned = true;
+                waker.wake();
+            }};
+            return entry();
+        });
+
+        Translator translator{host, frameEvent};
+        present(desk, host, true);
+        while (!returned) {
+            SDL_Event e;
+            if (!SDL_WaitEvent(&e)) {
+                std::fprintf(stderr, "%s: lost the host's events (%s)\n", title.c_str(),
+                             SDL_GetError());
+                SDL_Delay(100);
+                continue;
+            }
+            Batch batch;
+            do
+                translator.take(e, batch);
+            while (SDL_PollEvent(&e));
+            if (!batch.delivery.empty())
+                desk.inbox.deliver(std::move(batch.delivery));
+            if (batch.frame)
+                waker.woken();
+            if (batch.frame || batch.repaint)
+                present(desk, host, batch.repaint);
+        }
+        // The entry point has returned; the thread only tidies up now.
+        while (!desk.inbox.finished())
+            desk.inbox.waitIdle(std::chrono::seconds(1));
+        crashed = thread.failed();
+    }
+    if (crashed) {
+        std::fprintf(stderr, "%s: the program ended by an exception\n", title.c_str());
         return 1;
-    int scale = std::min(usable.w / kScreenWidth, usable.h / kScreenHeight);
-    return std::max(1, scale);
+    }
+    return desk.inbox.exitCode();
 }
 
 } // namespace
 
 int runSdl(EntryPoint entry, const std::string& title)
 {
+    // The window's pixels go straight to the X server; a GL texture in between would only add
+    // a copy of the whole screen to every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: no display (%s)\n", title.c_str(), SDL_GetError());
         return 1;
     }
-    int scale = scaleFor();
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         kScreenWidth * scale, kScreenHeight * scale, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-    if (window != nullptr && renderer == nullptr)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_Texture* texture =
-        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight)
-                 : nullptr;
-    if (texture == nullptr) {
-        std::fprintf(stderr, "%s: cannot open a window (%s)\n", title.c_str(), SDL_GetError());
-        if (renderer)
-            SDL_DestroyRenderer(renderer);
-        if (window)
-            SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
-
-    Desk desk{Clock{}};
-    int code = 0;
+    int code = 1;
     {
-        UiThread thread(desk, std::move(entry));
-        while (!desk.inbox.finished()) {
-            Delivery d;
-            SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, 15)) {
-                do {
-                    switch (e.type) {
-                    case SDL_QUIT: d.close = true; break;
-                    case SDL_KEYDOWN:
-                    case SDL_KEYUP: {
-                        Key k = keyOf(e.key.keysym.sym);
-                        if (k != Key::None)
-                            d.input.push_back(keyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown
-                                                                             : InputKind::KeyUp,
-                                                       k, modifiersOf(e.key.keysym.mod)));
-                        break;
-                    }
-                    case SDL_TEXTINPUT:
-                        for (char32_t c : decodeUtf8(e.text.text))
-                            if (!typedByKey(c))
-                                d.input.push_back(charEvent(c));
-                        break;
-                    case SDL_MOUSEMOTION:
-                        d.input.push_back(mouseEvent(InputKind::MouseMove,
-                                                     {e.motion.x / scale, e.motion.y / scale}));
-                        break;
-                    case SDL_MOUSEBUTTONDOWN:
-                    case SDL_MOUSEBUTTONUP:
-                        d.input.push_back(mouseEvent(
-                            e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
-                                                          : InputKind::ButtonUp,
-                            {e.button.x / scale, e.button.y / scale}, buttonOf(e.button.button),
-                            modifiersOf(Uint16(SDL_GetModState()))));
-                        break;
-                    default: break;
-                    }
-                } while (SDL_PollEvent(&e));
-            }
-            if (!d.empty())
-                desk.inbox.deliver(std::move(d));
-            bool changed = false;
-            desk.inbox.withLock([&] {
-                for (const Rect& r : desk.presentDirty.rects()) {
-                    SDL_Rect area{r.left, r.top, r.width(), r.height()};
-                    SDL_UpdateTexture(texture, &area, desk.screen.row(r.top) + r.left,
-                                      int(sizeof(Pixel)) * kScreenWidth);
-                    changed = true;
-                }
-                desk.presentDirty.clear();
-            });
-            if (changed) {
-                SDL_RenderClear(renderer);
-                SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-                SDL_RenderPresent(renderer);
-            }
+        HostWindow host;
+        Uint32 frameEvent = SDL_RegisterEvents(1);
+        if (frameEvent == Uint32(-1) || !host.open(title)) {
+            std::fprintf(stderr, "%s: cannot open a window (%s)\n", title.c_str(), SDL_GetError());
+        } else {
+            // The desk draws its own pointer.
+            SDL_ShowCursor(SDL_DISABLE);
+            SDL_StartTextInput();
+            code = run(host, frameEvent, std::move(entry), title);
+            SDL_StopTextInput();
         }
-        code = desk.inbox.exitCode();
     }
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
     SDL_Quit();
     return code;
 }
