@@ -50,6 +50,16 @@ LRESULT CALLBACK demoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         if (wParam == VK_ESCAPE)
             DestroyWindow(window);
         return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        std::printf("demo: %s %d %d\n",
+                    message == WM_LBUTTONDOWN     ? "click"
+                    : message == WM_LBUTTONDBLCLK ? "double click"
+                                                  : "right click",
+                    GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        std::fflush(stdout);
+        return 0;
     case WM_CHAR:
         std::printf("demo: char %u\n", unsigned(static_cast<unsigned char>(wParam)));
         std::fflush(stdout);
@@ -68,7 +78,7 @@ int demoMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     offset = 0;
     WNDCLASS wc{};
-    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     wc.lpfnWndProc = demoProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
