@@ -40,24 +40,25 @@ desk::Region paintedSince(Chart& chart, std::size_t from)
     return painted;
 }
 
-TEST(Moves, EachCommandStepsTheCurrentDate)
+TEST(Moves, EachMoveKeyStepsTheCurrentDate)
 {
+    using desk::Key;
     struct Case {
-        int command;
+        Key key;
         Day after;
     };
+    // A month is 30 days and a year 365: 1996 has a 29 February.
     const Case cases[] = {
-        {win32::kCmdDayForward, {2, 2, 1996}},   {win32::kCmdDayBackward, {31, 1, 1996}},
-        {win32::kCmdWeekForward, {8, 2, 1996}},  {win32::kCmdWeekBackward, {25, 1, 1996}},
-        {win32::kCmdMonthForward, {2, 3, 1996}}, {win32::kCmdMonthBackward, {2, 1, 1996}},
-        {win32::kCmdYearForward, {31, 1, 1997}}, {win32::kCmdYearBackward, {1, 2, 1995}},
+        {Key::Right, {2, 2, 1996}},   {Key::Left, {31, 1, 1996}},    {Key::Up, {8, 2, 1996}},
+        {Key::Down, {25, 1, 1996}},   {Key::Insert, {2, 3, 1996}},   {Key::Delete, {2, 1, 1996}},
+        {Key::PageUp, {31, 1, 1997}}, {Key::PageDown, {1, 2, 1995}},
     };
     Chart chart;
     for (const Case& c : cases) {
-        chart.command(win32::kCmdToday);
-        chart.command(c.command);
+        chart.key(desk::letterKey('t'));
+        chart.key(c.key);
         win32::ChartState s = chart.state();
-        EXPECT_EQ(dayOf(s.currentDate), c.after) << c.command;
+        EXPECT_EQ(dayOf(s.currentDate), c.after) << int(c.key);
         EXPECT_EQ(s.pendingMove, 0);
     }
 }
@@ -126,9 +127,10 @@ TEST(Moves, StayWithinTheYearsADateCanHave)
 TEST(Animation, StepsTheLastMoveEveryThreeHundredMilliseconds)
 {
     Chart chart;
-    chart.command(win32::kCmdCurveMoving);
+    chart.key(desk::letterKey('a'));
     EXPECT_EQ(chart.state().animating, 1);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 1);
+    EXPECT_TRUE(chart.menuChecked(win32::kCmdCurveMoving));
 
     chart.advance(299);
     EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
@@ -163,30 +165,41 @@ TEST(Animation, NoTimerLeavesItOffAndTheButtonUp)
     Chart chart;
     chart.ui([] { desk::current().timers.refuse(true); });
     chart.command(win32::kCmdCurveMoving);
-    chart.driver.key(desk::Key::Enter); // closes the message box
-    chart.driver.waitIdle();
+    EXPECT_NE(chart.driver.dump().find("Too many clocks or timers"), std::string::npos);
+    chart.key(desk::Key::Enter); // closes the message box
     EXPECT_EQ(chart.state().animating, 0);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 0);
+    EXPECT_FALSE(chart.menuChecked(win32::kCmdCurveMoving));
     chart.advance(600);
     EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
 }
 
-TEST(Options, SizeCommandsKeepOneButtonChecked)
+TEST(Options, MenuAndToolbarFollowGridAndSize)
 {
     Chart chart;
     EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 1);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdGrid), 1);
+    EXPECT_TRUE(chart.menuChecked(win32::kCmdGrid));
+    EXPECT_TRUE(chart.menuChecked(win32::kCmdSize2));
 
-    chart.command(win32::kCmdSize3);
+    chart.key(desk::digitKey(3));
     EXPECT_EQ(chart.state().curveSize, 3);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 0);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdSize3), 1);
+    EXPECT_FALSE(chart.menuChecked(win32::kCmdSize2));
+    EXPECT_TRUE(chart.menuChecked(win32::kCmdSize3));
+
+    chart.key(desk::letterKey('g'), desk::kControl);
+    EXPECT_EQ(chart.state().gridOn, 0);
+    EXPECT_FALSE(chart.menuChecked(win32::kCmdGrid));
 
     chart.command(win32::kCmdSize2);
     chart.command(win32::kCmdSize2);
     EXPECT_EQ(chart.state().curveSize, 2);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdSize2), 1);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdSize3), 0);
+    EXPECT_TRUE(chart.menuChecked(win32::kCmdSize2));
+    EXPECT_FALSE(chart.menuChecked(win32::kCmdSize3));
 }
 
 TEST(Options, ClickingTheCheckedSizeButtonLeavesItChecked)

@@ -18,12 +18,16 @@ int weekdayOf(int year, int month, int day)
 
 } // namespace
 
-Chart::Chart(int year, int month, int day, Entry entry)
+Chart::Chart(int year, int month, int day, Entry entry, bool skipIntro)
     : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0})
 {
     Entry program = entry != nullptr ? entry : win32::wavelore32Main;
     driver.start([program] { return desk::winapi::runWinMain(program); });
     driver.waitIdle();
+    if (skipIntro && state().movieWindow != nullptr && state().introPlaying) {
+        driver.type("s");
+        driver.waitIdle();
+    }
 }
 
 Chart::~Chart()
@@ -48,6 +52,12 @@ win32::ChartGeometry Chart::geometry()
 void Chart::command(int id)
 {
     ui([id] { PostMessage(win32::chart().mainWindow, WM_COMMAND, WPARAM(id), 0); });
+    driver.waitIdle();
+}
+
+void Chart::key(desk::Key key, desk::Modifiers modifiers)
+{
+    driver.key(key, modifiers);
     driver.waitIdle();
 }
 
@@ -105,6 +115,22 @@ int Chart::buttonChecked(int command)
         result = int(SendMessage(win32::chart().toolbar, TB_ISBUTTONCHECKED, WPARAM(command), 0));
     });
     return result;
+}
+
+} // namespace charttest
+
+namespace charttest {
+
+bool Chart::menuChecked(int command)
+{
+    UINT state = 0;
+    ui([&] {
+        HWND main = win32::chart().mainWindow;
+        HMENU bar = GetMenu(main);
+        SendMessage(main, WM_INITMENU, reinterpret_cast<WPARAM>(bar), 0);
+        state = GetMenuState(bar, UINT(command), MF_BYCOMMAND);
+    });
+    return state != UINT(-1) && (state & MF_CHECKED) != 0;
 }
 
 } // namespace charttest

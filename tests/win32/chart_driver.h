@@ -13,9 +13,11 @@ namespace charttest {
 
 using Entry = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
-// Starts the program on `date` (12:00) and waits until it is idle.
+// Starts the program on `date` (12:00) and waits until it is idle, past the intro when the
+// movie plays (as a person skips it, with 's').
 struct Chart {
-    explicit Chart(int year = 1996, int month = 2, int day = 1, Entry entry = nullptr);
+    explicit Chart(int year = 1996, int month = 2, int day = 1, Entry entry = nullptr,
+                   bool skipIntro = true);
     ~Chart();
 
     desk::present::Headless driver;
@@ -28,6 +30,7 @@ struct Chart {
 
     // A command as the menu, a key or a button gives it, then idle.
     void command(int id);
+    void key(desk::Key key, desk::Modifiers modifiers = 0);
     void advance(int ms);
     void repaint(); // the whole window, then idle
     void addPerson(const std::string& name, int year, int month, int day);
@@ -38,6 +41,8 @@ struct Chart {
     bool showsText(int x, int y, const std::string& text, desk::Pixel colour);
     // Toolbar button state, -1 when there is no such button.
     int buttonChecked(int command);
+    // The check mark of a menu item after the menu bar has been opened.
+    bool menuChecked(int command);
 };
 
 } // namespace charttest

@@ -1,5 +1,7 @@
 // The chart's layout and picture.
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "desk/winapi/commctrl.h"
@@ -56,8 +58,42 @@ TEST(ChartLayout, LiveWindowFollowsItsOwnFigures)
     EXPECT_EQ(edges[1], -1);
 }
 
+// Runs in a folder of its own, where the program finds no movie to open.
+struct NoMovieFolder {
+    NoMovieFolder() : before(std::filesystem::current_path())
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~NoMovieFolder() { std::filesystem::current_path(before); }
+    std::filesystem::path before;
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "wavelore-no-movie";
+};
+
+TEST(ChartWindow, IntroPlaysNarrowUntilSIsTyped)
+{
+    Chart chart(1996, 2, 1, nullptr, false);
+    win32::ChartState s = chart.state();
+    if (s.movieWindow == nullptr)
+        GTEST_SKIP() << "no wavelore.avi beside the tests";
+    RECT r{};
+    chart.ui([&] { GetWindowRect(s.mainWindow, &r); });
+    EXPECT_EQ(r.left, 337);
+    EXPECT_EQ(r.right - r.left, 350);
+    chart.driver.type("x");
+    chart.driver.waitIdle();
+    EXPECT_EQ(chart.state().introPlaying, 1);
+    chart.driver.type("S");
+    chart.driver.waitIdle();
+    EXPECT_EQ(chart.state().introPlaying, 0);
+    chart.ui([&] { GetWindowRect(s.mainWindow, &r); });
+    EXPECT_EQ(r.left, 68);
+    EXPECT_EQ(r.right - r.left, 888);
+}
+
 TEST(ChartWindow, WithoutAMovieOpensAtItsWorkingPlace)
 {
+    NoMovieFolder noMovie;
     Chart chart;
     win32::ChartState s = chart.state();
     RECT r{};
