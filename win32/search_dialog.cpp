@@ -434,11 +434,15 @@ void runResultWalk(HWND dialog, core::DayOffsetList result, core::CalendarDate s
         return;
     }
 
+    HWND list = GetDlgItem(dialog, kSearchResults);
     lockForWalk(dialog, common, false);
+    // Switching off the control that had the focus leaves the keys nowhere; the list stays
+    // live during the walk, so it takes them, and Esc still closes.
+    if (GetFocus() == nullptr)
+        SetFocus(list);
     bool wasAnimating = pauseAnimation();
     tSearch.walking = true;
 
-    HWND list = GetDlgItem(dialog, kSearchResults);
     int listed = 0;
     for (std::uint16_t offset : core::offsetsOf(result)) {
         std::string line = core::formatResultDate(start, offset);
