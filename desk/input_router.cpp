@@ -79,8 +79,14 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
     HitCode hit = HitCode::Client;
     if (target == 0) {
         target = desk.windows.windowAt(e.at);
-        if (target == 0 || !desk.windows.isEnabled(target))
+        if (target == 0 || !desk.windows.isEnabled(target)) {
+            // The pointer goes on over the desktop and disabled windows: the arrow there.
+            if (remove) {
+                desk.pointer.at = e.at;
+                desk.pointer.shape = 0;
+            }
             return false;
+        }
         hit = HitCode(sendMessage(desk, target, MessageId::HitTest, 0, packPoint(e.at)));
         if (hit == HitCode::Nowhere || hit == HitCode::Error || hit == HitCode::Transparent)
             return false;

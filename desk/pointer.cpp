@@ -1,5 +1,7 @@
 #include "desk/pointer.h"
 
+#include <algorithm>
+
 #include "desk/pointer_images.h"
 #include "desk/raster/painter.h"
 
@@ -64,6 +66,30 @@ void drawPointer(Desk& desk, Bitmap& target, Point origin)
     Rect at = pointerRect(desk);
     Painter painter(target, {0, 0}, Region(target.bounds()));
     painter.drawImage(image, {at.left - origin.x, at.top - origin.y});
+}
+
+Region PointerOverlay::takeDirty(Desk& desk)
+{
+    Region dirty = desk.presentDirty;
+    desk.presentDirty.clear();
+    Rect now = pointerRect(desk);
+    if (now != shown_ || desk.pointer.shape != shownShape_) {
+        dirty.unite(shown_.intersect(desk.screen.bounds()));
+        dirty.unite(now.intersect(desk.screen.bounds()));
+        shown_ = now;
+        shownShape_ = desk.pointer.shape;
+    }
+    return dirty;
+}
+
+Bitmap PointerOverlay::pixels(Desk& desk, const Rect& area)
+{
+    Bitmap out(area.width(), area.height());
+    for (int y = 0; y < area.height(); ++y)
+        std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), out.row(y));
+    if (pointerRect(desk).intersect(area) != Rect{})
+        drawPointer(desk, out, {area.left, area.top});
+    return out;
 }
 
 void movePointer(Desk& desk, Point to)

@@ -27,6 +27,21 @@ Rect pointerRect(Desk& desk);
 // Draws the pointer over `target`, whose (0, 0) is the screen's `origin`.
 void drawPointer(Desk& desk, Bitmap& target, Point origin = {});
 
+// What a presenter shows: the screen with the pointer over it. It keeps where it last drew
+// the pointer, so that a move shows the pixels the pointer leaves as well as where it goes.
+class PointerOverlay {
+public:
+    // The screen's rectangles to show again (the desk's presentDirty, which it clears, and
+    // the pointer's old and new places). Call under the inbox's lock.
+    Region takeDirty(Desk& desk);
+    // The pixels of `area` as shown.
+    Bitmap pixels(Desk& desk, const Rect& area);
+
+private:
+    Rect shown_;
+    PointerShape shownShape_ = 0;
+};
+
 // Moves the pointer as the mouse would: the window under it hears of it as a mouse move.
 void movePointer(Desk& desk, Point to);
 

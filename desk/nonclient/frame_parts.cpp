@@ -30,7 +30,9 @@ FrameParts frameParts(const Window& w)
         parts.caption = {b, b, width - b, b + kCaptionHeight - 1};
         int boxTop = b + 2;
         if (w.flags & kSystemMenu) {
-            parts.icon = Rect::fromSize(b + 1, b + 1, kIconSize, kIconSize);
+            // Dialogs and message boxes show no icon unless their class has one.
+            if (!(w.flags & kDialogFrame) || w.windowClass->icon > 0)
+                parts.icon = Rect::fromSize(b + 1, b + 1, kIconSize, kIconSize);
             parts.close = Rect::fromSize(width - b - 2 - kBoxWidth, boxTop, kBoxWidth, kBoxHeight);
             if (w.flags & (kMinimizeBox | kMaximizeBox)) {
                 parts.maximize = parts.close.offset(-kBoxWidth - 2, 0);

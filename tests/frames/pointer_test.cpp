@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/pointer.h"
 #include "tests/frames/framed_program.h"
 
 using frames::Program;
@@ -78,4 +79,27 @@ TEST(Pointer, SetCursorPosMovesThePointerAndTheWindowHearsAMove)
     EXPECT_EQ(p.y, 259);
     std::string dump = program.driver.dump();
     EXPECT_NE(dump.find("\"pointer\": {\"x\": 168, \"y\": 259"), std::string::npos);
+}
+
+TEST(Pointer, IsShownOverTheScreenAndAMoveShowsAgainWhatItCovered)
+{
+    Program program;
+    desk::PointerOverlay overlay;
+    program.driver.move({400, 300});
+    program.settle();
+    program.ui([&] {
+        desk::Desk& desk = desk::current();
+        overlay.takeDirty(desk);
+        desk::Bitmap shown = overlay.pixels(desk, {390, 290, 420, 330});
+        EXPECT_EQ(shown.at(10, 10), desk::rgb(0, 0, 0)) << "the arrow's tip is on the point";
+        EXPECT_EQ(shown.at(11, 12), desk::rgb(255, 255, 255));
+        EXPECT_EQ(shown.at(5, 5), desk.screen.at(395, 295));
+    });
+    program.driver.move({600, 300});
+    program.settle();
+    program.ui([&] {
+        desk::Region dirty = overlay.takeDirty(desk::current());
+        EXPECT_TRUE(dirty.contains({400, 300})) << "where it was";
+        EXPECT_TRUE(dirty.contains({605, 310})) << "where it is";
+    });
 }
