@@ -2,6 +2,7 @@
 
 #include "desk/winapi/module.h"
 #include "tools/deskdrive/demo/demo.h"
+#include "win32/program.h"
 
 namespace deskdrive {
 
@@ -9,6 +10,8 @@ namespace {
 // One line a program.
 constexpr ProgramInfo kPrograms[] = {
     {"demo", [] { return desk::winapi::runWinMain(demoMain); }},
+    {"wavelore32", [] { return desk::winapi::runWinMain(win32::wavelore32Main); }},
+    {"wavelore32-plain", [] { return desk::winapi::runWinMain(win32::wavelore32PlainMain); }},
 };
 } // namespace
 
