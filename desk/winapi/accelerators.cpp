@@ -1,6 +1,7 @@
 // TranslateAccelerator over the tables LoadAccelerators hands out (the resource itself).
 
 #include "desk/accelerators.h"
+#include "desk/help/help_viewer.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
@@ -34,6 +35,9 @@ int TranslateAccelerator(HWND window, HACCEL table, LPMSG message)
         return 0;
     Desk& desk = current();
     if (!acceleratorsAct(desk) || !desk.windows.exists(toWindow(window)))
+        return 0;
+    // The help viewer is no part of the program: its keys are its own.
+    if (help::isViewerWindow(desk, toWindow(message->hwnd)))
         return 0;
     Scratch scratch;
     Message m = fromWin32(message->hwnd, kind, message->wParam, message->lParam, scratch);
