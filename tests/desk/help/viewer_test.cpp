@@ -13,6 +13,7 @@
 #include "desk/raster/painter.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/test_window.h"
+#include "tests/frames/framed_program.h"
 
 namespace {
 
@@ -315,6 +316,30 @@ TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheV
     program.ui([&] { DestroyWindow(mainWindow); });
     ASSERT_TRUE(program.driver.finished());
     EXPECT_FALSE(program.driver.desk().windows.exists(frame));
+}
+
+TEST(HelpViewerKeys, AreNotTheProgramsAccelerators)
+{
+    const std::string name = "keys_test_" + std::to_string(getpid()) + ".hlp";
+    std::ofstream(name) << "@topic 1 Keys\nText.\n";
+    frames::Program program;
+    auto commands = [&] {
+        std::vector<std::string> out;
+        for (const std::string& e : program.settle())
+            if (e.starts_with("command"))
+                out.push_back(e);
+        return out;
+    };
+    program.driver.key(desk::letterKey('a'));
+    EXPECT_EQ(commands(), std::vector<std::string>{"command 40015 1"});
+
+    BOOL opened = FALSE;
+    program.ui([&] { opened = WinHelp(program.window, name.c_str(), HELP_CONTEXT, 1); });
+    std::filesystem::remove(name);
+    ASSERT_TRUE(opened);
+    program.driver.key(desk::letterKey('a'));
+    program.driver.key(desk::Key::Right);
+    EXPECT_EQ(commands(), std::vector<std::string>{});
 }
 
 } // namespace
