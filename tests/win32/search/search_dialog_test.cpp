@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "core/allocation.h"
+#include "desk/help/help_viewer.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/resource_ids.h"
 #include "win32/search_dialog.h"
@@ -124,6 +128,41 @@ TEST(SearchOpening, WithoutMemoryTellsWhyAndOpensNothing)
     }
 }
 
+TEST(SearchOpening, IsACentredDialogWithACaptionAndNoSystemMenu)
+{
+    Chart chart;
+    SearchDialog search(chart);
+    search.open();
+    std::string caption;
+    LONG style = 0;
+    RECT r{};
+    chart.ui([&] {
+        HWND dialog = win32::chart().searchDialog;
+        caption.resize(64);
+        caption.resize(std::size_t(GetWindowText(dialog, caption.data(), int(caption.size()))));
+        style = GetWindowLong(dialog, GWL_STYLE);
+        GetWindowRect(dialog, &r);
+    });
+    EXPECT_EQ(caption, "Search for Important Dates");
+    EXPECT_EQ(style & WS_CAPTION, LONG(WS_CAPTION));
+    EXPECT_EQ(style & WS_SYSMENU, 0);
+    EXPECT_LE(std::abs((r.left + r.right) - desk::kScreenWidth), 1);
+    EXPECT_LE(std::abs((r.top + r.bottom) - desk::kScreenHeight), 1);
+}
+
+TEST(SearchOpening, HelpShowsTheDialogsTopic)
+{
+    Chart chart;
+    SearchDialog search(chart);
+    search.open();
+    search.click(kSearchHelp);
+    std::optional<desk::help::ViewerView> view = desk::help::viewerView(chart.driver.desk());
+    ASSERT_TRUE(view.has_value());
+    EXPECT_EQ(view->kind, desk::help::PageKind::Topic);
+    EXPECT_EQ(view->topic, kSearchDialogId);
+    EXPECT_TRUE(search.isOpen());
+}
+
 // Search ----------------------------------------------------------------------------------
 
 // Born on the start date: Physical tops on day 6 and every 23 days after.
@@ -182,29 +221,40 @@ TEST_F(PhysicalFromBirth, SearchAfterFindingNothingSearchesAgain)
     EXPECT_EQ(search.text(kSearchCount), "0 dates");
 }
 
-TEST_F(PhysicalFromBirth, ImpossibleOrEarlyStartIsRefusedWithItsMessage)
+TEST_F(PhysicalFromBirth, ASearchThatCannotRunSaysWhyAndListsNothing)
 {
+    constexpr char kWrongDate[] = "Wavelore - Wrong date";
     struct Case {
         int year, month, day;
+        long failing; // the allocation that fails, 0 for none
         Box box;
     };
     const Case cases[] = {
-        {1996, 2, 30, {"Wavelore - Wrong date", "Invalid date, please try again."}},
-        {1996, 13, 1, {"Wavelore - Wrong date", "Invalid date, please try again."}},
-        {1996,
-         2,
-         27,
-         {"Wavelore - Wrong date",
-          "Start date cannot be earlier than birthday, please try again."}},
+        {1996, 2, 30, 0, {kWrongDate, "Invalid date, please try again."}},
+        {1996, 13, 1, 0, {kWrongDate, "Invalid date, please try again."}},
+        {1996, 2, 27, 0, {kWrongDate, core::kStartBeforeBirthText}},
+        // The first hit list.
+        {1996, 2, 28, 1, {"Wavelore - Low memory", core::kSearchNoMemoryText}},
     };
     for (const Case& c : cases) {
         search.setStart(c.year, c.month, c.day);
+        long blocks = core::liveBlockCount();
+        chart.ui([&] {
+            core::resetAllocationSwitch();
+            if (c.failing)
+                core::failNthAllocation(c.failing);
+        });
         search.click(kSearchButton);
         EXPECT_EQ(search.box(), c.box) << c.month << '/' << c.day;
         search.dismissBox();
+        core::resetAllocationSwitch();
         EXPECT_TRUE(search.lines().empty());
         EXPECT_FALSE(search.enabled(kSearchGoTo));
+        EXPECT_EQ(core::liveBlockCount(), blocks);
     }
+    // Nothing was kept, so the same search runs when memory is there.
+    search.click(kSearchButton);
+    EXPECT_EQ(search.text(kSearchCount), "262 dates");
 }
 
 TEST_F(PhysicalFromBirth, SearchIsOfferedOnlyWhileEveryFieldHoldsANumber)
