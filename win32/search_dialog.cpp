@@ -384,11 +384,10 @@ void onClose(HWND dialog)
 void onDestroy(HWND dialog)
 {
     // Gone with its owner while a walk lists: the walk gives everything back when it returns.
-    if (tSearch.walking) {
+    if (tSearch.walking)
         tSearch.closeRequested = true;
-    } else {
+    else
         releaseSearchState();
-    }
     if (chart().searchDialog == dialog)
         chart().searchDialog = nullptr;
 }

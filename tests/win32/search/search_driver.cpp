@@ -16,6 +16,19 @@ desk::WindowId windowOf(HWND window)
     return desk::WindowId(reinterpret_cast<std::uintptr_t>(window));
 }
 
+// The items of a list or a combo box, read with its own messages.
+std::vector<std::string> itemsOf(HWND control, UINT count, UINT length, UINT text)
+{
+    std::vector<std::string> items;
+    int n = int(SendMessage(control, count, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        std::string item(std::size_t(SendMessage(control, length, WPARAM(i), 0)), '\0');
+        SendMessage(control, text, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item);
+    }
+    return items;
+}
+
 } // namespace
 
 std::ostream& operator<<(std::ostream& out, const Box& box)
@@ -50,30 +63,18 @@ std::vector<std::string> SearchDialog::people()
 {
     std::vector<std::string> names;
     chart_.ui([&] {
-        HWND combo = item(win32::kSearchPerson);
-        int count = int(SendMessage(combo, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            std::string name(std::size_t(SendMessage(combo, CB_GETLBTEXTLEN, WPARAM(i), 0)), '\0');
-            SendMessage(combo, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(name.data()));
-            names.push_back(name);
-        }
+        names = itemsOf(item(win32::kSearchPerson), CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
     });
     return names;
 }
 
 std::vector<std::string> SearchDialog::lines()
 {
-    std::vector<std::string> result;
+    std::vector<std::string> lines;
     chart_.ui([&] {
-        HWND list = item(win32::kSearchResults);
-        int count = int(SendMessage(list, LB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            std::string line(std::size_t(SendMessage(list, LB_GETTEXTLEN, WPARAM(i), 0)), '\0');
-            SendMessage(list, LB_GETTEXT, WPARAM(i), reinterpret_cast<LPARAM>(line.data()));
-            result.push_back(line);
-        }
+        lines = itemsOf(item(win32::kSearchResults), LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
     });
-    return result;
+    return lines;
 }
 
 int SearchDialog::selectedLine()
