@@ -22,8 +22,13 @@ void markStoreDirty(Desk& desk, WindowId topLevel, const Region& storeRegion)
 
 void compose(Desk& desk)
 {
-    if (desk.screenDirty.empty())
+    PointerState& pointer = desk.pointer;
+    bool pointerMoved =
+        pointer.at != pointer.publishedAt || pointer.shape != pointer.publishedShape;
+    if (desk.screenDirty.empty() && !pointerMoved)
         return;
+    pointer.publishedAt = pointer.at;
+    pointer.publishedShape = pointer.shape;
     Painter painter(desk.screen, {0, 0}, desk.screenDirty);
     for (const Rect& r : desk.screenDirty.rects())
         painter.fillRect(r, kDesktopColour);

@@ -40,6 +40,9 @@ struct MessageFilterEntry {
 struct PointerState {
     Point at{kScreenWidth / 2, kScreenHeight / 2};
     PointerShape shape = 0;
+    // As the compositor last published it, so that a pointer that moved alone makes a frame.
+    Point publishedAt{-1, -1};
+    PointerShape publishedShape = -1;
 };
 
 // The last button press, for telling double clicks.

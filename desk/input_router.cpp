@@ -39,7 +39,8 @@ bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
     if (target == 0)
         return false;
     // Alt, F10 and keys with no focus at all are the system's, as on the platforms.
-    bool system = (e.modifiers & kAlt) || e.key == functionKey(10) || desk.focus == 0;
+    bool system =
+        (e.modifiers & kAlt) || e.key == Key::Alt || e.key == functionKey(10) || desk.focus == 0;
     m.window = target;
     m.second = e.modifiers;
     switch (e.kind) {

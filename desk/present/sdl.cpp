@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "desk/pointer.h"
 #include "desk/raster/painter.h"
 
 namespace desk::present {
@@ -205,8 +206,9 @@ struct AtExit {
     ~AtExit() { f(); }
 };
 
-// Copies what the compositor changed (or all of it) to the window and shows it.
-void present(Desk& desk, HostWindow& host, bool whole)
+// Copies what the compositor changed (or all of it) to the window, the desk's pointer over
+// it, and shows it.
+void present(Desk& desk, HostWindow& host, PointerOverlay& pointer, bool whole)
 {
     SDL_Surface* shown = SDL_GetWindowSurface(host.window);
     if (shown == nullptr)
@@ -215,25 +217,23 @@ void present(Desk& desk, HostWindow& host, bool whole)
     desk.inbox.withLock([&] {
         if (whole)
             desk.presentDirty = Region(desk.screen.bounds());
-        if (desk.presentDirty.empty())
-            return;
-        SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormatFrom(
-            desk.screen.row(0), kScreenWidth, kScreenHeight, 32, int(sizeof(Pixel)) * kScreenWidth,
-            SDL_PIXELFORMAT_RGB888);
-        if (screen == nullptr)
-            return;
-        for (const Rect& r : desk.presentDirty.rects()) {
-            SDL_Rect from{r.left, r.top, r.width(), r.height()};
+        Region dirty = pointer.takeDirty(desk);
+        for (const Rect& r : dirty.rects()) {
+            Bitmap pixels = pointer.pixels(desk, r);
+            SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+                pixels.row(0), r.width(), r.height(), 32, int(sizeof(Pixel)) * r.width(),
+                SDL_PIXELFORMAT_RGB888);
+            if (part == nullptr)
+                continue;
             SDL_Rect to{r.left * host.scale, r.top * host.scale, r.width() * host.scale,
                         r.height() * host.scale};
             if (host.scale == 1)
-                SDL_BlitSurface(screen, &from, shown, &to);
+                SDL_BlitSurface(part, nullptr, shown, &to);
             else
-                SDL_BlitScaled(screen, &from, shown, &to);
+                SDL_BlitScaled(part, nullptr, shown, &to);
+            SDL_FreeSurface(part);
             areas.push_back(to);
         }
-        SDL_FreeSurface(screen);
-        desk.presentDirty.clear();
     });
     if (!areas.empty())
         SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
@@ -258,7 +258,8 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
         });
 
         Translator translator{host, frameEvent};
-        present(desk, host, true);
+        PointerOverlay pointer;
+        present(desk, host, pointer, true);
         while (!returned) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e)) {
@@ -276,7 +277,7 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
             if (batch.frame)
                 waker.woken();
             if (batch.frame || batch.repaint)
-                present(desk, host, batch.repaint);
+                present(desk, host, pointer, batch.repaint);
         }
         // The entry point has returned; the thread only tidies up now.
         while (!desk.inbox.finished())

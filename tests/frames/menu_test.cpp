@@ -64,6 +64,15 @@ TEST(MenuLoop, TheKeyboardWalksTheBarAndTheSubMenus)
               (Log{"menuselect 40008 0080 day", "menuselect 0 ffff 0", "command 40008 0"}));
 }
 
+TEST(MenuLoop, AltPressedAndReleasedAloneSelectsTheBar)
+{
+    Program program;
+    program.driver.key(desk::Key::Alt);
+    EXPECT_EQ(menuMessages(program.settle()), (Log{"initmenu bar", "menuselect 0 0090 bar"}));
+    program.driver.key(desk::Key::Alt);
+    EXPECT_EQ(menuMessages(program.settle()), Log{"menuselect 0 ffff 0"});
+}
+
 TEST(MenuLoop, AltWithAMnemonicOpensItsPopupAndEscapeBacksOutStepByStep)
 {
     Program program;
