@@ -19,6 +19,10 @@ constexpr int kTextTop = 8;      // above the first line
 constexpr int kTextBottom = 8;   // below the last
 constexpr int kEntrySpacing = 4; // between two entries of the contents
 constexpr Pixel kLinkInk = rgb(0, 128, 0);
+// A scroll arrow or the track held down goes on scrolling, as the classic scroll bar does.
+constexpr std::uintptr_t kRepeatTimer = 1;
+constexpr Millis kRepeatDelay = 400;
+constexpr Millis kRepeatRate = 50;
 
 const Font& pageFont()
 {
@@ -164,6 +168,19 @@ int entryAt(const Viewer& viewer, Point at)
     return -1;
 }
 
+// One step of the scroll bar's arrows and track, which the keys take too.
+void step(Desk& desk, Viewer& viewer, ScrollPart part)
+{
+    const int scroll = viewer.place.scroll;
+    switch (part) {
+    case ScrollPart::LineUp: scrollTo(desk, viewer, scroll - lineStep()); break;
+    case ScrollPart::LineDown: scrollTo(desk, viewer, scroll + lineStep()); break;
+    case ScrollPart::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); break;
+    case ScrollPart::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); break;
+    default: break;
+    }
+}
+
 void contentsKey(Desk& desk, Viewer& viewer, Key key)
 {
     const int entriesInPage = std::max(1, pageStep(desk, viewer) / (lineStep() + kEntrySpacing));
@@ -183,12 +200,11 @@ void contentsKey(Desk& desk, Viewer& viewer, Key key)
 
 void topicKey(Desk& desk, Viewer& viewer, Key key)
 {
-    const int scroll = viewer.place.scroll;
     switch (key) {
-    case Key::Up: scrollTo(desk, viewer, scroll - lineStep()); break;
-    case Key::Down: scrollTo(desk, viewer, scroll + lineStep()); break;
-    case Key::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); break;
-    case Key::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); break;
+    case Key::Up: step(desk, viewer, ScrollPart::LineUp); break;
+    case Key::Down: step(desk, viewer, ScrollPart::LineDown); break;
+    case Key::PageUp: step(desk, viewer, ScrollPart::PageUp); break;
+    case Key::PageDown: step(desk, viewer, ScrollPart::PageDown); break;
     case Key::Home: scrollTo(desk, viewer, 0); break;
     case Key::End: scrollTo(desk, viewer, scrollLimit(desk, viewer)); break;
     case Key::Backspace:
@@ -216,6 +232,11 @@ std::intptr_t sysKeyDown(Desk& desk, Viewer& viewer, const Message& m)
     return sendMessage(desk, viewer.frame, MessageId::SysKeyDown, m.first, m.second);
 }
 
+bool repeats(ScrollPart part)
+{
+    return part != ScrollPart::None && part != ScrollPart::Thumb;
+}
+
 void hold(Desk& desk, Viewer& viewer, WindowId id, ScrollPart part)
 {
     if (viewer.held == part)
@@ -223,8 +244,27 @@ void hold(Desk& desk, Viewer& viewer, WindowId id, ScrollPart part)
     viewer.held = part;
     if (part != ScrollPart::None)
         setCapture(desk, id);
+    if (repeats(part))
+        desk.timers.set(id, kRepeatTimer, kRepeatDelay, desk.clock.now());
+    else
+        desk.timers.kill(id, kRepeatTimer);
     Rect bar = barRect(desk, viewer);
     invalidate(desk, id, &bar, false);
+}
+
+// Another step while the part is held and the pointer is still on it: a page step stops
+// when the thumb has come to the pointer.
+void repeat(Desk& desk, Viewer& viewer, WindowId id)
+{
+    if (!repeats(viewer.held)) {
+        desk.timers.kill(id, kRepeatTimer);
+        return;
+    }
+    const Point origin = desk.windows.clientOrigin(id);
+    const Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+    if (widgets::scrollPartAt(barRect(desk, viewer), scrollState(desk, viewer), at) == viewer.held)
+        step(desk, viewer, viewer.held);
+    desk.timers.set(id, kRepeatTimer, kRepeatRate, desk.clock.now());
 }
 
 void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
@@ -238,16 +278,10 @@ void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
         return;
     }
     const widgets::ScrollState state = scrollState(desk, viewer);
-    const int scroll = viewer.place.scroll;
     const ScrollPart part = widgets::scrollPartAt(bar, state, at);
-    switch (part) {
-    case ScrollPart::LineUp: scrollTo(desk, viewer, scroll - lineStep()); break;
-    case ScrollPart::LineDown: scrollTo(desk, viewer, scroll + lineStep()); break;
-    case ScrollPart::PageUp: scrollTo(desk, viewer, scroll - pageStep(desk, viewer)); break;
-    case ScrollPart::PageDown: scrollTo(desk, viewer, scroll + pageStep(desk, viewer)); break;
-    case ScrollPart::Thumb: viewer.dragOffset = at.y - widgets::thumbRect(bar, state).top; break;
-    case ScrollPart::None: break;
-    }
+    if (part == ScrollPart::Thumb)
+        viewer.dragOffset = at.y - widgets::thumbRect(bar, state).top;
+    step(desk, viewer, part);
     hold(desk, viewer, id, part);
 }
 
@@ -317,6 +351,10 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
     case MessageId::LeftButtonUp:
         if (desk.capture == id)
             releaseCapture(desk);
+        return 0;
+    case MessageId::Timer:
+        if (m.first == kRepeatTimer)
+            repeat(desk, viewer, id);
         return 0;
     case MessageId::CaptureChanged: hold(desk, viewer, id, ScrollPart::None); return 0;
     default: return defaultProcedure(desk, id, m);

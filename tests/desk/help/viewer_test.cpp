@@ -302,6 +302,21 @@ TEST_F(HelpViewer, ALongTopicScrollsByKeysAndByItsScrollBar)
     EXPECT_EQ(view()->scroll, page + desk::systemFont().height);
     click({r.right - 8, r.top + 8});
     EXPECT_EQ(view()->scroll, page);
+
+    // Held down, the arrow goes on scrolling after a short wait, and stops when let go.
+    const Point down{r.right - 8, r.bottom - 8};
+    program.driver.move(down);
+    program.driver.press(
+        {desk::InputKind::ButtonDown, desk::Key::None, 0, 0, desk::MouseButton::Left, down});
+    program.driver.advance(300);
+    EXPECT_EQ(view()->scroll, page + desk::systemFont().height);
+    program.driver.advance(300);
+    const int held = view()->scroll;
+    EXPECT_GT(held, page + desk::systemFont().height);
+    program.driver.press(
+        {desk::InputKind::ButtonUp, desk::Key::None, 0, 0, desk::MouseButton::Left, down});
+    program.driver.advance(300);
+    EXPECT_EQ(view()->scroll, held);
 }
 
 TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheViewer)
