@@ -138,6 +138,8 @@ void destroyTree(Desk& desk, WindowId id)
     for (WindowId c : children)
         destroyTree(desk, c);
     desk.timers.killAll(id);
+    if (w->menu != 0 && !(w->flags & kChild))
+        desk.menus.destroy(w->menu); // a window's menu bar goes with it
     if (desk.focus == id)
         desk.focus = 0;
     if (desk.capture == id)

@@ -158,3 +158,39 @@ TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
     program.ui([&] { active = GetActiveWindow(); });
     EXPECT_EQ(active, program.window);
 }
+
+TEST(Frame, TheMaximiseBoxFillsTheScreenAndADoubleClickOnTheTitleRestoresIt)
+{
+    Program program;
+    RECT before = program.windowRect();
+    program.driver.click({before.right - 4 - 2 - 16 - 2 - 8, before.top + 4 + 8});
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "syscommand f030"));
+    EXPECT_TRUE(has(seen, "size 2 1024,730")); // the borders lie off the screen
+    EXPECT_NE(program.driver.dump().find("\"maximized\": true"), std::string::npos);
+
+    program.driver.doubleClick({500, 8});
+    seen = program.settle();
+    EXPECT_TRUE(has(seen, "syscommand f120"));
+    RECT after = program.windowRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.right, before.right);
+}
+
+TEST(Frame, MoveFromTheWindowMenuFollowsTheArrowKeysUntilEnter)
+{
+    Program program;
+    program.driver.key(desk::Key::Space, desk::kAlt);
+    program.driver.key(desk::Key::Down); // Move
+    program.driver.key(desk::Key::Enter);
+    program.settle();
+    program.driver.key(desk::Key::Right);
+    program.driver.key(desk::Key::Right);
+    program.driver.key(desk::Key::Down);
+    program.driver.key(desk::Key::Enter);
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "move 88,109"));
+    RECT r = program.windowRect();
+    EXPECT_EQ(r.left, 68 + 16);
+    EXPECT_EQ(r.top, 59 + 8);
+}
