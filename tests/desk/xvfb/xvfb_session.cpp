@@ -313,6 +313,9 @@ HostProcess& XvfbSession::launch(const std::vector<std::string>& argv,
 #ifdef XVFB_LEAK_SUPPRESSIONS
     changes.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" XVFB_LEAK_SUPPRESSIONS);
 #endif
+    // A program's own setting replaces ours: the environment holds each name once.
+    for (const std::string& extra : extraEnvironment)
+        std::erase_if(changes, [&](const std::string& c) { return keyOf(c) == keyOf(extra); });
     changes.insert(changes.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::string error;
     auto child = spawn(argv, environmentWith(changes), true, false, error);
