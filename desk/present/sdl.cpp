@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -59,11 +60,15 @@ Modifiers modifiersOf(Uint16 mod)
                      ((mod & KMOD_ALT) ? kAlt : 0));
 }
 
-MouseButton buttonOf(Uint8 b)
+// The desk's mouse has three buttons; the host's others are not its.
+std::optional<MouseButton> buttonOf(Uint8 b)
 {
-    return b == SDL_BUTTON_RIGHT    ? MouseButton::Right
-           : b == SDL_BUTTON_MIDDLE ? MouseButton::Middle
-                                    : MouseButton::Left;
+    switch (b) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+    }
 }
 
 // The largest whole factor at which the screen fits the host display.
@@ -166,10 +171,11 @@ void Translator::take(const SDL_Event& e, Batch& batch)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         // Double clicks are the desk's to tell, from the times and places of the presses.
-        input.push_back(
-            mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown : InputKind::ButtonUp,
-                       host.toScreen(e.button.x, e.button.y), buttonOf(e.button.button),
-                       modifiersOf(Uint16(SDL_GetModState()))));
+        if (auto button = buttonOf(e.button.button))
+            input.push_back(mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
+                                                                     : InputKind::ButtonUp,
+                                       host.toScreen(e.button.x, e.button.y), *button,
+                                       modifiersOf(Uint16(SDL_GetModState()))));
         break;
     default:
         if (e.type == frameEvent)
@@ -259,7 +265,9 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
 
         Translator translator{host, frameEvent};
         PointerOverlay pointer;
-        present(desk, host, pointer, true);
+        // Until its first frame the UI thread is still setting up the run (the program's
+        // resources, its windows): nothing of the desk is ours to read before then.
+        bool shownOnce = false;
         while (!returned) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e)) {
@@ -276,8 +284,10 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
                 desk.inbox.deliver(std::move(batch.delivery));
             if (batch.frame)
                 waker.woken();
-            if (batch.frame || batch.repaint)
-                present(desk, host, pointer, batch.repaint);
+            if (batch.frame || (batch.repaint && shownOnce)) {
+                present(desk, host, pointer, batch.repaint || !shownOnce);
+                shownOnce = true;
+            }
         }
         // The entry point has returned; the thread only tidies up now.
         while (!desk.inbox.finished())
