@@ -60,7 +60,37 @@ protected:
         auto found = x_->findWindow("desk-demo");
         ASSERT_TRUE(found) << "no window; the demo said: " << demo_->output();
         window_ = *found;
+        auto place = x_->place(window_);
+        ASSERT_TRUE(place);
+        place_ = *place;
         ASSERT_TRUE(x_->focus(window_));
+        // The host window shows before the program has made its own: input sent now would
+        // find no window on the desk. Its first drawing says it is ready.
+        client_ = demoClient();
+        ASSERT_TRUE(waitForShot([&](const desk::Bitmap& shot) {
+            return pixelsOf(shot, onHost(client_), kTextYellow) > 0;
+        })) << demo_->output();
+    }
+
+    // The rectangle of the X screen that shows `r` of the desk's screen.
+    desk::Rect onHost(desk::Rect r) const
+    {
+        int scale = GetParam().scale;
+        return {place_.x + r.left * scale, place_.y + r.top * scale, place_.x + r.right * scale,
+                place_.y + r.bottom * scale};
+    }
+
+    // Takes screenshots until `ready` holds for one, for up to ten seconds.
+    template <typename Ready>
+    bool waitForShot(Ready ready)
+    {
+        for (int tries = 0; tries < 100; ++tries) {
+            shot_ = x_->screenshot();
+            if (shot_.width() > 0 && ready(shot_))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
     }
 
     // A point of the desk's screen in the host window's coordinates, at a pixel's centre.
@@ -70,6 +100,9 @@ protected:
     std::unique_ptr<XvfbSession> x_;
     HostProcess* demo_ = nullptr;
     XWindow window_ = 0;
+    WindowPlace place_;
+    desk::Rect client_; // the demo's client area on the desk's screen
+    desk::Bitmap shot_; // the last one waitForShot took
 };
 
 TEST_P(DemoWindow, KeysAndTextReachTheProgramOnceAndEscapeEndsIt)
@@ -92,8 +125,7 @@ TEST_P(DemoWindow, KeysAndTextReachTheProgramOnceAndEscapeEndsIt)
 
 TEST_P(DemoWindow, ClicksAndDoubleClicksLandWhereThePointerIs)
 {
-    desk::Rect client = demoClient();
-    desk::Point at{client.left + 37, client.top + 61};
+    desk::Point at{client_.left + 37, client_.top + 61};
     ASSERT_TRUE(x_->click(window_, hostX(at.x), hostY(at.y)));
     ASSERT_TRUE(demo_->waitForOutput("demo: click 37 61\n")) << demo_->output();
 
@@ -105,39 +137,40 @@ TEST_P(DemoWindow, ClicksAndDoubleClicksLandWhereThePointerIs)
 
 TEST_P(DemoWindow, ShowsTheDeskWithTheDemoDrawnOnIt)
 {
-    auto place = x_->place(window_);
-    ASSERT_TRUE(place);
     int scale = GetParam().scale;
-    EXPECT_EQ(place->width, 1024 * scale);
-    EXPECT_EQ(place->height, 768 * scale);
+    EXPECT_EQ(place_.width, 1024 * scale);
+    EXPECT_EQ(place_.height, 768 * scale);
 
     // The demo's window, and a stretch of bare desktop away from it and from the pointer.
-    desk::Rect client = demoClient();
-    auto onHost = [&](desk::Rect r) {
-        return desk::Rect{place->x + r.left * scale, place->y + r.top * scale,
-                          place->x + r.right * scale, place->y + r.bottom * scale};
-    };
-    desk::Rect demo = onHost(client);
+    desk::Rect demo = onHost(client_);
     desk::Rect desktop = onHost({600, 450, 1000, 750});
-
-    // The first frame may still be on its way.
-    desk::Bitmap shot;
-    for (int tries = 0; tries < 50; ++tries) {
-        shot = x_->screenshot();
-        ASSERT_GT(shot.width(), 0);
-        if (pixelsOf(shot, demo, kTextYellow) > 0 && pixelsOf(shot, demo, kWaveGreen) > 0)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
     std::string path = testing::TempDir() + "desk-demo-on-xvfb-" + std::to_string(scale) + ".png";
-    desk::writePng(shot, path);
+    desk::writePng(shot_, path);
     RecordProperty("screenshot", path);
 
-    EXPECT_EQ(pixelsOf(shot, desktop, kDesktop), desktop.width() * desktop.height()) << path;
+    EXPECT_EQ(pixelsOf(shot_, desktop, kDesktop), desktop.width() * desktop.height()) << path;
     // The text is some 70 pixels of yellow, and the wave a line 2 pixels wide.
-    EXPECT_GT(pixelsOf(shot, demo, kTextYellow), 60 * scale * scale) << path;
-    EXPECT_GT(pixelsOf(shot, demo, kWaveGreen), 400 * scale * scale) << path;
-    EXPECT_GT(pixelsOf(shot, demo, 0), demo.width() * demo.height() / 2) << path;
+    EXPECT_GT(pixelsOf(shot_, demo, kTextYellow), 60 * scale * scale) << path;
+    EXPECT_GT(pixelsOf(shot_, demo, kWaveGreen), 400 * scale * scale) << path;
+    EXPECT_GT(pixelsOf(shot_, demo, 0), demo.width() * demo.height() / 2) << path;
+}
+
+TEST_P(DemoWindow, TheDesksPointerFollowsTheMouseOverTheDesktop)
+{
+    // The arrow's tip is its hot spot; its body lies below and to the right.
+    auto covered = [&](const desk::Bitmap& shot, desk::Point at) {
+        desk::Rect r = onHost({at.x, at.y, at.x + 8, at.y + 12});
+        return pixelsOf(shot, r, kDesktop) < r.width() * r.height();
+    };
+    desk::Point first{700, 500}, second{820, 560};
+
+    ASSERT_TRUE(x_->moveMouse(window_, hostX(first.x), hostY(first.y)));
+    EXPECT_TRUE(waitForShot([&](const desk::Bitmap& shot) { return covered(shot, first); }));
+    EXPECT_FALSE(covered(shot_, second));
+
+    ASSERT_TRUE(x_->moveMouse(window_, hostX(second.x), hostY(second.y)));
+    EXPECT_TRUE(waitForShot([&](const desk::Bitmap& shot) { return covered(shot, second); }));
+    EXPECT_FALSE(covered(shot_, first)) << "the pointer left its old place behind";
 }
 
 TEST_P(DemoWindow, ClosingTheHostWindowClosesTheProgram)
