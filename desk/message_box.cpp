@@ -135,9 +135,8 @@ void drawBox(Desk& desk, WindowId id, const Box& box)
     Region clip = desk.windows.visibleRegion(id, true);
     Painter p(store->store, desk.windows.clientStoreOffset(id), clip);
     const Font& font = boxFont();
-    Rect client{0, 0, box.button.right + box.button.left, box.button.bottom + kMargin};
-    p.fillRect({0, 0, 4096, 4096}, look::kFace);
-    (void)client;
+    Rect client = clientArea(*desk.windows.find(id));
+    p.fillRect({0, 0, client.width(), client.height()}, look::kFace);
     drawIcon(p, box.icon, {kMargin, kMargin});
     int y = box.textArea.top;
     for (const std::u32string& line : box.lines) {
@@ -286,12 +285,10 @@ int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string
     setFocus(desk, id);
 
     ++desk.nestedLoops;
-    int result = 1;
     while (!box.done && desk.windows.exists(id)) {
         Message m;
         if (!getMessage(desk, m)) {
             postQuit(desk, int(m.first)); // for the loop that waits for it
-            result = 0;
             break;
         }
         if (filterMessage(desk, m, FilterContext::Dialog))
@@ -307,7 +304,7 @@ int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string
         desk.windows.find(id)->userData = 0;
         destroyWindow(desk, id);
     }
-    return result;
+    return box.done ? 1 : 0;
 }
 
 const std::string* messageBoxText(const Desk& desk, WindowId id)

@@ -14,7 +14,7 @@ namespace desk {
 enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
 // Returns 1 when closed with OK (Enter, Space, Escape, a click on OK, Close), 0 when the
-// program was told to quit meanwhile.
+// program was told to quit meanwhile or the box went with its owner.
 int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string_view caption,
                   BoxIcon icon);
 

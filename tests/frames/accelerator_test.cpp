@@ -48,29 +48,27 @@ TEST(Accelerators, DoNotActWhileAMessageBoxHasTheKeys)
 {
     frames::Options options;
     options.handler = [](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
-        if (message == WM_CHAR && wParam == 'm') {
-            // TranslateAccelerator asked from inside the box's loop leaves the key alone.
+        if (message == WM_CHAR && wParam == 'm')
             MessageBox(window, "Stop", "Framed", MB_OK);
-        }
         return false;
     };
     Program program(options);
+    // TranslateAccelerator asked by hand with a key the table knows.
+    auto translates = [&program] {
+        int taken = -1;
+        program.ui([&] {
+            MSG msg{program.window, WM_KEYDOWN, 'A', 1, 0, {0, 0}};
+            HACCEL keys = LoadAccelerators(
+                reinterpret_cast<HINSTANCE>(GetWindowLong(program.window, GWL_HINSTANCE)),
+                MAKEINTRESOURCE(108));
+            taken = TranslateAccelerator(program.window, keys, &msg);
+        });
+        return taken;
+    };
     program.driver.key(desk::letterKey('m'));
     program.settle();
-    program.ui([&] {
-        MSG msg{program.window, WM_KEYDOWN, 'A', 1, 0, {0, 0}};
-        HACCEL keys = LoadAccelerators(
-            reinterpret_cast<HINSTANCE>(GetWindowLong(program.window, GWL_HINSTANCE)),
-            MAKEINTRESOURCE(108));
-        EXPECT_EQ(TranslateAccelerator(program.window, keys, &msg), 0);
-    });
+    EXPECT_EQ(translates(), 0) << "inside the box's loop";
     program.driver.key(desk::Key::Enter);
     program.settle();
-    program.ui([&] {
-        MSG msg{program.window, WM_KEYDOWN, 'A', 1, 0, {0, 0}};
-        HACCEL keys = LoadAccelerators(
-            reinterpret_cast<HINSTANCE>(GetWindowLong(program.window, GWL_HINSTANCE)),
-            MAKEINTRESOURCE(108));
-        EXPECT_EQ(TranslateAccelerator(program.window, keys, &msg), 1);
-    });
+    EXPECT_EQ(translates(), 1) << "back in the program's loop";
 }
