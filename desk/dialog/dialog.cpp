@@ -88,6 +88,7 @@ WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId
     p.width = r.width();
     p.height = r.height();
     p.parent = owner;
+    p.module = layout.module;
     WindowId frame = createWindow(desk, p);
     if (frame == 0)
         return 0;
@@ -108,6 +109,7 @@ WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId
         c.height = at.height();
         c.parent = frame;
         c.controlId = item.id;
+        c.module = layout.module;
         WindowId control = createWindow(desk, c);
         if (control == 0) {
             destroyWindow(desk, frame);

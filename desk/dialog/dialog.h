@@ -42,6 +42,7 @@ struct Layout {
     std::uint32_t dialectStyle = 0;
     std::uint32_t dialectExStyle = 0;
     Placement placement = Placement::Centred;
+    ModuleId module = 0;                     // whose resources the dialog and its controls use
     int x = 0, y = 0, width = 0, height = 0; // dialog units; the size is the client area's
     std::vector<ItemLayout> items;
 };

@@ -131,6 +131,7 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
     auto record = std::make_shared<DialogRecord>();
     record->procedure = procedure;
     dialog::Layout layout = layoutOf(*t, owner);
+    layout.module = toModule(instance);
     WindowId ownerId = toWindow(owner);
     DialogRecord* self = record.get();
     Procedure frameProcedure = [record](WindowId id, const Message& m) {
@@ -141,9 +142,6 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
         return nullptr;
     HWND window = toHWND(frame);
     desk.windows.find(frame)->dialectData = reinterpret_cast<std::intptr_t>(self);
-    desk.windows.find(frame)->module = toModule(instance);
-    for (const dialog::Item& item : record->dialog.items)
-        desk.windows.find(item.window)->module = toModule(instance);
     record->dialog.command = [window](int id, WindowId control) {
         sendWin32(window, WM_COMMAND, MAKEWPARAM(WORD(id), BN_CLICKED),
                   reinterpret_cast<LPARAM>(toHWND(control)));

@@ -91,6 +91,17 @@ TEST(AboutDialog, SitsOffTheOwnersClientAreaOnLightBlueAndEscStopsItsSound)
     POINT inside{2, 2};
     chart.ui([&] { ClientToScreen(dialog.dialog, &inside); });
     EXPECT_EQ(desk.screen.at(inside.x, inside.y), desk::rgb(166, 202, 240));
+    // Icon 103 twice, each static taking the icon's size.
+    int icons = 0;
+    for (desk::WindowId child :
+         desk.windows.find(desk::WindowId(reinterpret_cast<std::uintptr_t>(dialog.dialog)))
+             ->children) {
+        const desk::Window* w = desk.windows.find(child);
+        if ((w->dialectStyle & SS_TYPEMASK) == SS_ICON && w->rect.width() == 32 &&
+            w->rect.height() == 32)
+            ++icons;
+    }
+    EXPECT_EQ(icons, 2);
     std::size_t objects = desk.gdi.count();
     dialog.key(Key::Escape);
     EXPECT_FALSE(dialog.isOpen());
