@@ -1,5 +1,7 @@
 #include "win32/commands.h"
 
+#include <algorithm>
+
 #include "core/allocation.h"
 #include "desk/winapi/commctrl.h"
 #include "win32/chart_state.h"
@@ -43,10 +45,12 @@ void checkButton(const ChartState& s, int command, bool on)
     SendMessage(s.toolbar, TB_CHECKBUTTON, WPARAM(command), MAKELPARAM(on ? TRUE : FALSE, 0));
 }
 
-// The calendar-strip column of the day that stands at x, from the top of the bands.
+// Repaints the column of the day that stands at x, from the top of the bands down to the
+// strip, wide enough for a month label under it.
 void repaintDayColumn(HWND window, const ChartGeometry& g, int x)
 {
-    RECT column{x - g.dayWidth / 2, g.toolbarHeight, x + g.dayWidth / 2 + 1, g.statusTop - 2};
+    int half = std::max(g.dayWidth / 2, 4 * chart().charWidth);
+    RECT column{x - half, g.toolbarHeight, x + half + 1, g.statusTop - 2};
     if (column.right <= g.leftColumnWidth || column.left >= g.legendLeft - 1)
         return;
     InvalidateRect(window, &column, TRUE);

@@ -80,8 +80,8 @@ TEST(Moves, DayForwardScrollsOneDayAndRepaintsOnlyTheStripAndTheMarks)
     int current = g.daysBeforeCurrent() * g.dayWidth;
     desk::Region expected(desk::Rect{width - g.dayWidth, g.toolbarHeight, width, g.statusTop - 2});
     for (int x : {current - g.dayWidth, current})
-        expected.unite(desk::Rect{x - g.dayWidth / 2, g.toolbarHeight, x + g.dayWidth / 2 + 1,
-                                  g.statusTop - 2});
+        // As wide as a month label under the day.
+        expected.unite(desk::Rect{x - 4 * 7, g.toolbarHeight, x + 4 * 7 + 1, g.statusTop - 2});
     EXPECT_EQ(paintedSince(chart, paints), expected);
 
     // Away from the repainted columns the picture is the old one, a day width to the left.
