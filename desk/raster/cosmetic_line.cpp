@@ -50,6 +50,13 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
     if (kFirst > kLast) {
         return;
     }
+    // A line that stays on one side of the clip in its minor direction touches nothing.
+    const long long minorLo = xMajor ? b.top : b.left;
+    const long long minorHi = xMajor ? b.bottom : b.right; // exclusive
+    const long long minorEnd = minor0 + dMinor;
+    if (std::max(minor0, minorEnd) < minorLo || std::min(minor0, minorEnd) >= minorHi) {
+        return;
+    }
 
     // minor(k) = minor0 + minorStep * floor((2ka + c) / 2n), c rounding halves upwards.
     const long long twoN = 2 * n;
