@@ -7,11 +7,9 @@
 #include <string>
 
 #include "core/allocation.h"
-#include "desk/winapi/commctrl.h"
 #include "desk/winapi/mmsystem.h"
 #include "win32/chart_state.h"
 #include "win32/dialogs.h"
-#include "win32/platform_pending.h"
 #include "win32/search_launch.h"
 
 namespace win32 {

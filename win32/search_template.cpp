@@ -1,7 +1,6 @@
 // Dialog template 113, "Search for Important Dates", in dialog units. The order of the
 // controls is the tab order.
 
-#include "desk/winapi/commctrl.h"
 #include "win32/search_dialog.h"
 
 namespace win32 {
