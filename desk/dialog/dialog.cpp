@@ -16,16 +16,6 @@ namespace {
 
 constexpr char kDialogClass[] = "desk:dialog";
 
-void registerDialogClass(Desk& desk)
-{
-    if (findClass(desk, kDialogClass) != nullptr)
-        return;
-    WindowClass c;
-    c.name = kDialogClass;
-    c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
-    registerClass(desk, std::move(c));
-}
-
 // Where the dialog's frame goes on the screen for a client area of `client` pixels.
 Rect frameRect(Desk& desk, const Layout& layout, WindowId owner, Size client)
 {
@@ -70,7 +60,7 @@ const Item* Dialog::itemOf(WindowId control) const
 WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId owner,
                       Procedure procedure)
 {
-    registerDialogClass(desk);
+    widgets::registerOwnClass(desk, kDialogClass);
     dialog.font = layout.font ? layout.font : &dialogFont();
     dialog.units = baseUnitsOf(*dialog.font);
     Size client{unitsToPixelsX(layout.width, dialog.units),

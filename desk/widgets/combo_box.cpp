@@ -8,19 +8,7 @@
 namespace desk::widgets {
 
 namespace {
-
 constexpr char kListClass[] = "desk:droplist";
-
-void registerListClass(Desk& desk)
-{
-    if (findClass(desk, kListClass) != nullptr)
-        return;
-    WindowClass c;
-    c.name = kListClass;
-    c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
-    registerClass(desk, std::move(c));
-}
-
 } // namespace
 
 int ComboBox::add(Desk& desk, WindowId id, std::string utf8)
@@ -86,7 +74,7 @@ void ComboBox::open(Desk& desk, WindowId id)
 {
     if (list_ != 0 || items_.count() == 0)
         return;
-    registerListClass(desk);
+    registerOwnClass(desk, kListClass);
     Rect field = desk.windows.screenRect(id);
     int rowsFit = std::max(1, (dropHeight_ - 2) / font_->height);
     visibleRows_ = std::min(items_.count(), rowsFit);

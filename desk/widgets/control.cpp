@@ -1,7 +1,9 @@
 #include "desk/widgets/control.h"
 
+#include "desk/default_procedure.h"
 #include "desk/frame.h"
 #include "desk/raster/painter.h"
+#include "desk/window_manager.h"
 
 namespace desk::widgets {
 
@@ -9,6 +11,16 @@ void installProcedure(Desk& desk, WindowId id, Procedure procedure)
 {
     if (Window* w = desk.windows.find(id))
         w->procedure = std::move(procedure);
+}
+
+void registerOwnClass(Desk& desk, const char* name)
+{
+    if (findClass(desk, name) != nullptr)
+        return;
+    WindowClass c;
+    c.name = name;
+    c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
+    registerClass(desk, std::move(c));
 }
 
 Size clientSize(Desk& desk, WindowId id)

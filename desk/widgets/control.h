@@ -94,6 +94,9 @@ Procedure procedureOf(std::shared_ptr<Widget> widget)
 }
 // Gives a window the procedure that holds its widget.
 void installProcedure(Desk& desk, WindowId id, Procedure procedure);
+// A class of the desk's own whose windows are given their procedure once made (the open list
+// of a combo box, a dialog's frame); registered once a run.
+void registerOwnClass(Desk& desk, const char* name);
 
 // The client size of a window.
 Size clientSize(Desk& desk, WindowId id);

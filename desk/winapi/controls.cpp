@@ -254,6 +254,49 @@ LRESULT errorOr(int value, LRESULT error)
     return value < 0 ? error : LRESULT(value);
 }
 
+// The numbers by which a list box and a combo box are asked the same things.
+struct ListMessages {
+    UINT add, insert, remove, reset, setSelection, getSelection, count, getText, getTextLength;
+    LRESULT error;
+};
+constexpr ListMessages kListBoxMessages{
+    LB_ADDSTRING, LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_SETCURSEL,
+    LB_GETCURSEL, LB_GETCOUNT,     LB_GETTEXT,      LB_GETTEXTLEN,   LB_ERR};
+constexpr ListMessages kComboBoxMessages{
+    CB_ADDSTRING, CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_SETCURSEL,
+    CB_GETCURSEL, CB_GETCOUNT,     CB_GETLBTEXT,    CB_GETLBTEXTLEN, CB_ERR};
+
+// The items of a list box or combo box; false when `message` is not about them.
+template <class List>
+bool speakItems(List& list, const ListMessages& n, WindowId id, UINT message, WPARAM wParam,
+                LPARAM lParam, LRESULT& result)
+{
+    Desk& desk = current();
+    const std::string* text = list.items().text(int(wParam));
+    if (message == n.add)
+        result = list.add(desk, id, textIn(lParam));
+    else if (message == n.insert)
+        result = errorOr(list.insert(desk, id, int(wParam), textIn(lParam)), n.error);
+    else if (message == n.remove)
+        result = errorOr(list.remove(desk, id, int(wParam)), n.error);
+    else if (message == n.reset)
+        list.clear(desk, id);
+    else if (message == n.setSelection)
+        // Clearing with -1 succeeds but answers the error, as on the platform.
+        result = list.select(desk, id, int(wParam)) && int(wParam) >= 0 ? LRESULT(wParam) : n.error;
+    else if (message == n.getSelection)
+        result = errorOr(list.items().selection(), n.error);
+    else if (message == n.count)
+        result = list.items().count();
+    else if (message == n.getText)
+        result = text ? copyOut(*text, lParam) : n.error;
+    else if (message == n.getTextLength)
+        result = text ? LRESULT(toAnsi(*text).size()) : n.error;
+    else
+        return false;
+    return true;
+}
+
 std::intptr_t listBoxClass(WindowId id, const Message& m)
 {
     auto make = [](const Window& w) {
@@ -266,28 +309,9 @@ std::intptr_t listBoxClass(WindowId id, const Message& m)
     };
     auto speak = [](ListBox& l, WindowId id, UINT message, WPARAM wParam,
                     LPARAM lParam) -> LRESULT {
-        Desk& desk = current();
-        switch (message) {
-        case LB_ADDSTRING: return l.add(desk, id, textIn(lParam));
-        case LB_INSERTSTRING:
-            return errorOr(l.insert(desk, id, int(wParam), textIn(lParam)), LB_ERR);
-        case LB_DELETESTRING: return errorOr(l.remove(desk, id, int(wParam)), LB_ERR);
-        case LB_RESETCONTENT: l.clear(desk, id); return 0;
-        case LB_SETCURSEL:
-            // Clearing with -1 succeeds but answers LB_ERR, as on the platform.
-            return l.select(desk, id, int(wParam)) && int(wParam) >= 0 ? LRESULT(wParam) : LB_ERR;
-        case LB_GETCURSEL: return errorOr(l.items().selection(), LB_ERR);
-        case LB_GETCOUNT: return l.items().count();
-        case LB_GETTEXT: {
-            const std::string* t = l.items().text(int(wParam));
-            return t ? copyOut(*t, lParam) : LB_ERR;
-        }
-        case LB_GETTEXTLEN: {
-            const std::string* t = l.items().text(int(wParam));
-            return t ? LRESULT(toAnsi(*t).size()) : LB_ERR;
-        }
-        default: return 0;
-        }
+        LRESULT result = 0;
+        speakItems(l, kListBoxMessages, id, message, wParam, lParam, result);
+        return result;
     };
     return createControl<ListBox>(id, m, make, speak);
 }
@@ -302,28 +326,10 @@ std::intptr_t comboBoxClass(WindowId id, const Message& m)
     };
     auto speak = [](ComboBox& c, WindowId id, UINT message, WPARAM wParam,
                     LPARAM lParam) -> LRESULT {
-        Desk& desk = current();
-        switch (message) {
-        case CB_ADDSTRING: return c.add(desk, id, textIn(lParam));
-        case CB_INSERTSTRING:
-            return errorOr(c.insert(desk, id, int(wParam), textIn(lParam)), CB_ERR);
-        case CB_DELETESTRING: return errorOr(c.remove(desk, id, int(wParam)), CB_ERR);
-        case CB_RESETCONTENT: c.clear(desk, id); return 0;
-        case CB_SETCURSEL:
-            return c.select(desk, id, int(wParam)) && int(wParam) >= 0 ? LRESULT(wParam) : CB_ERR;
-        case CB_GETCURSEL: return errorOr(c.items().selection(), CB_ERR);
-        case CB_GETCOUNT: return c.items().count();
-        case CB_GETLBTEXT: {
-            const std::string* t = c.items().text(int(wParam));
-            return t ? copyOut(*t, lParam) : CB_ERR;
-        }
-        case CB_GETLBTEXTLEN: {
-            const std::string* t = c.items().text(int(wParam));
-            return t ? LRESULT(toAnsi(*t).size()) : CB_ERR;
-        }
-        case CB_GETDROPPEDSTATE: return c.dropped() ? TRUE : FALSE;
-        default: return 0;
-        }
+        LRESULT result = 0;
+        if (speakItems(c, kComboBoxMessages, id, message, wParam, lParam, result))
+            return result;
+        return message == CB_GETDROPPEDSTATE && c.dropped() ? TRUE : FALSE;
     };
     return createControl<ComboBox>(id, m, make, speak);
 }
