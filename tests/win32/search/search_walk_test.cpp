@@ -17,7 +17,7 @@ using namespace win32;
 
 constexpr searchtest::Criteria kPhysicalHigh{C::High, C::NotQueried, C::NotQueried};
 
-// Ann Lee, Physical tops only, over 999 months: 1304 dates to list.
+// Bob Roe (and Ann Lee after him), Physical tops only, over 999 months: 1304 dates to list.
 struct LongWalk : testing::Test {
     Chart chart{1996, 2, 1};
     SearchDialog search{chart};
@@ -29,6 +29,7 @@ struct LongWalk : testing::Test {
     void SetUp() override
     {
         chart.addPerson("Ann Lee", 1971, 6, 3);
+        chart.addPerson("Bob Roe", 1980, 1, 15);
         blocksBefore = core::liveBlockCount();
         openAndPrepare();
         RECT r{};
@@ -116,8 +117,8 @@ TEST_F(LongWalk, StandingCurvesStayStandingAfterTheWalk)
 
 TEST_F(LongWalk, CloseEndsTheWalkAndThenTheDialog)
 {
-    enum class Way { Button, Escape, Queued, WhileNested };
-    for (Way way : {Way::Button, Way::Escape, Way::Queued, Way::WhileNested}) {
+    enum class Way { Button, Escape, Queued, WhileNested, WhileChoosing };
+    for (Way way : {Way::Button, Way::Escape, Way::Queued, Way::WhileNested, Way::WhileChoosing}) {
         startCurves();
         switch (way) {
         case Way::Button:
@@ -142,6 +143,14 @@ TEST_F(LongWalk, CloseEndsTheWalkAndThenTheDialog)
             chart.ui([] { PostMessage(win32::chart().searchDialog, WM_COMMAND, kSearchClose, 0); });
             chart.driver.waitIdle();
             EXPECT_EQ(search.lines().size(), 1u);
+            chart.driver.key(desk::Key::Escape);
+            break;
+        case Way::WhileChoosing:
+            // The walk that shows a person's earlier result when the person is chosen again.
+            search.click(kSearchButton);
+            search.choose(1);
+            chart.ui([] { SetFocus(GetDlgItem(win32::chart().searchDialog, kSearchPerson)); });
+            chart.driver.key(desk::Key::Up);
             chart.driver.key(desk::Key::Escape);
             break;
         }
