@@ -73,6 +73,14 @@ TEST(MenuLoop, AltPressedAndReleasedAloneSelectsTheBar)
     EXPECT_EQ(menuMessages(program.settle()), Log{"menuselect 0 ffff 0"});
 }
 
+TEST(MenuLoop, AProgramClosedWhileAMenuIsOpenStillEnds)
+{
+    Program program;
+    program.driver.key(desk::letterKey('m'), desk::kAlt);
+    program.settle();
+    EXPECT_TRUE(program.driver.quit());
+}
+
 TEST(MenuLoop, AltWithAMnemonicOpensItsPopupAndEscapeBacksOutStepByStep)
 {
     Program program;

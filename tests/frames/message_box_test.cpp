@@ -99,3 +99,12 @@ TEST(MessageBox, ClosesWithSpaceEscapeOrAClickOnOk)
     program.settle();
     EXPECT_EQ(answer, IDOK);
 }
+
+TEST(MessageBox, AProgramClosedWhileABoxIsOpenStillEnds)
+{
+    Program program(boxOnKey());
+    program.driver.key(desk::letterKey('m'));
+    program.settle();
+    EXPECT_TRUE(program.driver.quit());
+    EXPECT_EQ(answer, 0) << "the box went with its owner";
+}
