@@ -183,7 +183,7 @@ TEST_P(DemoWindow, ClosingTheHostWindowClosesTheProgram)
 INSTANTIATE_TEST_SUITE_P(HostScreens, DemoWindow,
                          testing::Values(HostScreen{1280, 1024, 1}, HostScreen{2560, 1600, 2}),
                          [](const auto& info) {
-                             return "Scale" + std::to_string(info.param.scale);
+                             return std::string("Scale") + std::to_string(info.param.scale);
                          });
 
 } // namespace

@@ -134,15 +134,17 @@ int ignoreXError(Display*, XErrorEvent*)
     return 0;
 }
 
-std::string regexQuoted(const std::string& text)
+// xdotool matches titles as regular expressions: this one matches `title` and nothing else.
+std::string exactly(const std::string& title)
 {
-    std::string result;
-    for (char c : text) {
+    std::string pattern = "^";
+    for (char c : title) {
         if (std::strchr("\\^$.|?*+()[]{}", c) != nullptr)
-            result += '\\';
-        result += c;
+            pattern += '\\';
+        pattern += c;
     }
-    return result;
+    pattern += '$';
+    return pattern;
 }
 
 int lowestBit(unsigned long mask)
@@ -280,7 +282,7 @@ XvfbSession::XvfbSession(int width, int height)
         failure_ = "Xvfb did not start";
         return;
     }
-    display_ = ":" + number.substr(0, number.find('\n'));
+    display_ = std::string(":").append(number, 0, number.find('\n'));
     if (connection() == nullptr) {
         server_.reset();
         failure_ = "Xvfb started but " + display_ + " does not answer";
@@ -348,8 +350,7 @@ std::optional<XWindow> XvfbSession::findWindow(const std::string& title,
     auto until = Clock::now() + limit;
     do {
         std::string found;
-        if (xdotool({"search", "--onlyvisible", "--name", "^" + regexQuoted(title) + "$"},
-                    &found) &&
+        if (xdotool({"search", "--onlyvisible", "--name", exactly(title)}, &found) &&
             !found.empty())
             return XWindow(std::stoul(found));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
