@@ -51,10 +51,35 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
     }
     if (pen.kind == PenKind::Cosmetic) {
         cosmeticLine(from, to, pen, dash);
-    } else {
-        const Point ends[] = {from, to};
-        geometricPath(ends, pen, dash);
+        return;
     }
+    // A solid stroke whose box, caps included, misses the clip leaves no pixel and carries no
+    // dash position on.
+    if (pen.style == LineStyle::Solid) {
+        const long long reach = std::max(pen.width, 1);
+        const Rect& b = spans_.bounds();
+        const long long x0 = (long long)std::min(from.x, to.x) + origin_.x - reach;
+        const long long x1 = (long long)std::max(from.x, to.x) + origin_.x + reach;
+        const long long y0 = (long long)std::min(from.y, to.y) + origin_.y - reach;
+        const long long y1 = (long long)std::max(from.y, to.y) + origin_.y + reach;
+        if (spans_.empty() || x1 < b.left || x0 >= b.right || y1 < b.top || y0 >= b.bottom) {
+            return;
+        }
+        // Along a level or upright stroke, what lies further than the reach beyond the clip
+        // cannot touch it: the stroke is cut there, which draws the same pixels inside.
+        auto cut = [reach](int& a, int& z, long long lo, long long hi) {
+            int& low = a <= z ? a : z;
+            int& high = a <= z ? z : a;
+            low = int(std::max<long long>(low, lo - reach));
+            high = int(std::min<long long>(high, hi + reach));
+        };
+        if (from.y == to.y)
+            cut(from.x, to.x, (long long)b.left - origin_.x, (long long)b.right - origin_.x);
+        else if (from.x == to.x)
+            cut(from.y, to.y, (long long)b.top - origin_.y, (long long)b.bottom - origin_.y);
+    }
+    const Point ends[] = {from, to};
+    geometricPath(ends, pen, dash);
 }
 
 void Painter::line(Point from, Point to, const Pen& pen)
