@@ -194,3 +194,24 @@ TEST(Frame, MoveFromTheWindowMenuFollowsTheArrowKeysUntilEnter)
     EXPECT_EQ(r.left, 68 + 16);
     EXPECT_EQ(r.top, 59 + 8);
 }
+
+TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
+{
+    static HMENU windowMenu = nullptr;
+    frames::Options options;
+    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
+            windowMenu = reinterpret_cast<HMENU>(wParam);
+        return false;
+    };
+    Program program(options);
+    RECT r = program.windowRect();
+    program.driver.click({r.left + 4 + 8, r.top + 4 + 8});
+    program.settle();
+    ASSERT_NE(windowMenu, nullptr);
+    RECT close = program.menuItem(windowMenu, 6);
+    EXPECT_GT(close.top, r.top + 4 + 19) << "below the title bar";
+    program.driver.click(Program::centre(close));
+    program.driver.waitIdle();
+    EXPECT_TRUE(program.driver.finished());
+}
