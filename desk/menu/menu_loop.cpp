@@ -412,6 +412,8 @@ private:
         }
         auto l = std::size_t(level);
         Menu* menu = menuAt(l);
+        if (menu == nullptr)
+            return;
         if (bar_ && l == 0) {
             if (index < 0 || menu->items[std::size_t(index)].separator) {
                 if (down)
