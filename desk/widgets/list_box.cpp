@@ -215,6 +215,15 @@ void ListBox::mouse(Desk& desk, WindowId id, const Message& m)
 std::intptr_t ListBox::handle(Desk& desk, WindowId id, const Message& m)
 {
     switch (m.id) {
+    case MessageId::Create:
+        if (options_.integralHeight) {
+            const Window* w = desk.windows.find(id);
+            int border = options_.sunkenBorder ? 4 : 0;
+            int rows = std::max(1, (w->rect.height() - border) / rowHeight());
+            Rect r = Rect::fromSize(0, 0, w->rect.width(), rows * rowHeight() + border);
+            placeWindow(desk, id, 0, r, kNoMove | kNoZOrder | kNoActivate);
+        }
+        return 0;
     case MessageId::Paint: paint(desk, id); return 0;
     case MessageId::EraseBackground: return 1;
     case MessageId::SetFocus:

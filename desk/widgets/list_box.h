@@ -15,6 +15,7 @@ struct ListBoxOptions {
     bool notify = false;
     bool scrollBar = false;
     bool sunkenBorder = true;
+    bool integralHeight = true; // shrinks to show whole rows only
 };
 
 class ListBox {

@@ -305,6 +305,7 @@ std::intptr_t listBoxClass(WindowId id, const Message& m)
         o.notify = (w.dialectStyle & LBS_NOTIFY) != 0;
         o.scrollBar = (w.dialectStyle & WS_VSCROLL) != 0;
         o.sunkenBorder = bordered(w);
+        o.integralHeight = (w.dialectStyle & LBS_NOINTEGRALHEIGHT) == 0;
         return std::make_shared<ListBox>(o, hostWith(0));
     };
     auto speak = [](ListBox& l, WindowId id, UINT message, WPARAM wParam,
