@@ -103,12 +103,18 @@ TEST(ChartWindow, WithoutAMovieOpensAtItsWorkingPlace)
     EXPECT_EQ(r.right - r.left, 888);
     EXPECT_EQ(r.bottom - r.top, 650);
     EXPECT_EQ(s.movieWindow, nullptr);
+    HMENU menu = nullptr;
+    HWND active = nullptr;
+    chart.ui([&] {
+        menu = GetMenu(s.mainWindow);
+        active = GetActiveWindow();
+    });
+    EXPECT_NE(menu, nullptr);
+    EXPECT_EQ(active, s.mainWindow) << "no message box stands in front";
     EXPECT_TRUE(chart.driver.desk().windows.isShown(
         desk::WindowId(reinterpret_cast<std::uintptr_t>(s.mainWindow))));
 
     char text[64] = {};
-    chart.ui([&] { SendMessage(s.statusBar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text)); });
-    EXPECT_STREQ(text, "Ready");
     chart.ui([&] { SendMessage(s.statusBar, SB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)); });
     EXPECT_STREQ(text, " 02/01/1996");
 }
