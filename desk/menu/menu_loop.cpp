@@ -5,6 +5,7 @@
 
 #include "desk/compositor.h"
 #include "desk/event_loop.h"
+#include "desk/input_router.h"
 #include "desk/menu/menu_painter.h"
 #include "desk/nonclient/frame_parts.h"
 #include "desk/update.h"
@@ -99,10 +100,15 @@ public:
     }
 
     // The window menu's own pop-up, at `at` on the screen; a press on the icon holds the
-    // button down, the keyboard selects the first item.
-    void showWindowMenu(Point at, bool byMouse)
+    // button down, the keyboard selects the first item. A second press on the icon soon after
+    // the first is a double click, which closes the window.
+    void showWindowMenu(Point at, bool byMouse, const Rect& icon)
     {
         buttonDown_ = byMouse;
+        if (byMouse) {
+            icon_ = icon;
+            openedAt_ = desk_.clock.now();
+        }
         sendMessage(desk_, owner_, MessageId::InitMenuPopup, root_, packWords(0, 1));
         showPopup(root_, at, {});
         if (!byMouse)
@@ -404,6 +410,11 @@ private:
             buttonDown_ = true;
         if (up)
             buttonDown_ = false;
+        if (down && icon_.contains(m.pointer) && Millis(m.time) - openedAt_ <= kDoubleClickTime) {
+            command_ = windowMenuId(SysCommandKind::Close);
+            done_ = true;
+            return;
+        }
         auto [level, index] = hit(m.pointer);
         if (level < 0) {
             if (down)
@@ -479,6 +490,8 @@ private:
     bool done_ = false;
     bool buttonDown_ = false;
     std::optional<int> command_;
+    Rect icon_; // on the screen, while a press on it opened the window menu
+    Millis openedAt_ = 0;
 };
 
 bool hasBar(Desk& desk, WindowId window)
@@ -538,7 +551,7 @@ void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
     MenuId menu = makeWindowMenu(desk, window);
     {
         MenuLoop loop(desk, window, menu, true);
-        loop.showWindowMenu(where, byMouse);
+        loop.showWindowMenu(where, byMouse, parts.icon.offset(at.left, at.top));
         loop.run();
     }
     desk.menus.destroy(menu);

@@ -215,3 +215,12 @@ TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
     program.driver.waitIdle();
     EXPECT_TRUE(program.driver.finished());
 }
+
+TEST(Frame, ADoubleClickOnTheIconClosesTheWindow)
+{
+    Program program;
+    RECT r = program.windowRect();
+    program.driver.doubleClick({r.left + 4 + 8, r.top + 4 + 8});
+    program.driver.waitIdle();
+    EXPECT_TRUE(program.driver.finished());
+}
