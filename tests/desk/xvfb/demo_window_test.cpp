@@ -49,6 +49,11 @@ struct HostScreen {
     int scale; // the whole factor the desk's screen is shown at
 };
 
+void PrintTo(const HostScreen& s, std::ostream* out)
+{
+    *out << s.width << " x " << s.height << " at " << s.scale << "x";
+}
+
 class DemoWindow : public testing::TestWithParam<HostScreen> {
 protected:
     void SetUp() override

@@ -286,6 +286,9 @@ XvfbSession::XvfbSession(int width, int height)
     if (connection() == nullptr) {
         server_.reset();
         failure_ = "Xvfb started but " + display_ + " does not answer";
+    } else if (!xdotool({"getmouselocation"})) {
+        server_.reset();
+        failure_ = "xdotool cannot run here";
     }
 }
 

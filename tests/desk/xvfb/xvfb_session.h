@@ -5,7 +5,7 @@
 //
 //     XvfbSession x;                                    // Xvfb on a free display, 1280 x 1024
 //     if (!x.running())
-//         GTEST_SKIP() << x.failure();                  // no Xvfb here: say so, and skip
+//         GTEST_SKIP() << x.failure();                  // no Xvfb or xdotool here: skip
 //     HostProcess& p = x.launch({program, "arg"});      // DISPLAY set, stdout captured
 //     std::optional<XWindow> w = x.findWindow("title"); // waits until it is shown
 //     ASSERT_TRUE(w) << p.output();
