@@ -78,7 +78,7 @@ bool mnemonic(Desk& desk, Dialog& dialog, char32_t typed)
         WindowId next = stepFrom(dialog, (from + step) % n, n, false,
                                  [&](const Item& i) { return canTakeFocus(desk, i.window); });
         if (next != 0)
-            focusItem(desk, dialog, next);
+            focusItem(desk, next);
         return true;
     }
     return false;
@@ -94,7 +94,7 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
     case Key::Tab: {
         WindowId next = nextTabItem(desk, dialog, desk.focus, (mods & kShift) != 0);
         if (next != 0)
-            focusItem(desk, dialog, next);
+            focusItem(desk, next);
         return true;
     }
     case Key::Left:
@@ -172,19 +172,18 @@ int defaultId(Desk& desk, const Dialog& dialog)
     return kOkId;
 }
 
-void focusItem(Desk& desk, Dialog& dialog, WindowId control)
+void focusItem(Desk& desk, WindowId control)
 {
     setFocus(desk, control);
     if (desk.focus == control && (traitsOf(desk, control) & widgets::kSelectsOnTab))
         sendMessage(desk, control, controlMessage(ControlMessage::SelectAll));
-    (void)dialog;
 }
 
 void focusFirst(Desk& desk, Dialog& dialog)
 {
     WindowId first = nextTabItem(desk, dialog, 0, false);
     if (first != 0)
-        focusItem(desk, dialog, first);
+        focusItem(desk, first);
 }
 
 bool dialogMessage(Desk& desk, Dialog& dialog, const Message& m)

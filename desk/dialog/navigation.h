@@ -14,7 +14,7 @@ WindowId nextGroupItem(Desk& desk, const Dialog& dialog, WindowId from, bool pre
 int defaultId(Desk& desk, const Dialog& dialog);
 
 // Gives a control the focus as the keyboard does: an edit reached so has its text selected.
-void focusItem(Desk& desk, Dialog& dialog, WindowId control);
+void focusItem(Desk& desk, WindowId control);
 // The focus to the first tab stop, as when a dialog opens.
 void focusFirst(Desk& desk, Dialog& dialog);
 

@@ -55,12 +55,13 @@ void Edit::scrollToCaret(Desk& desk, WindowId id)
     int width = textArea(desk, id).width();
     int x = xOf(caret_);
     int before = scroll_;
+    // The caret may stand just after the last character that fits.
     if (x < scroll_)
         scroll_ = std::max(0, x - width / 3);
-    else if (x >= scroll_ + width)
+    else if (x > scroll_ + width)
         scroll_ = x - width + std::max(1, width / 3);
     // Nothing scrolled off to the left when the whole text fits.
-    if (xOf(text_.size()) < width)
+    if (xOf(text_.size()) <= width)
         scroll_ = 0;
     if (scroll_ != before)
         invalidate(desk, id, nullptr, false);
@@ -273,7 +274,7 @@ void Edit::paint(Desk& desk, WindowId id)
                kSelectedText, nullptr);
     }
     if (focused) {
-        int x = x0 + xOf(caret_);
+        int x = std::min(x0 + xOf(caret_), area.right - 1);
         p.fillRect({x, y, x + 1, y + font_->height}, kTextColour);
     }
 }
