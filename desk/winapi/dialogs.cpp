@@ -159,9 +159,9 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
     return desk.windows.exists(frame) ? window : nullptr;
 }
 
-Message deskMessageOf(const MSG& msg)
+// The message in the desk's terms; what it points to lives in `scratch`.
+Message deskMessageOf(const MSG& msg, Scratch& scratch)
 {
-    Scratch scratch;
     Message m = fromWin32(msg.hwnd, msg.message, msg.wParam, msg.lParam, scratch);
     // The key's own modifiers, which Win32's key messages do not carry.
     if (m.id == MessageId::KeyDown || m.id == MessageId::KeyUp || m.id == MessageId::SysKeyDown)
@@ -212,7 +212,8 @@ BOOL IsDialogMessage(HWND window, MSG* message)
     if (record == nullptr || message == nullptr)
         return FALSE;
     Desk& desk = current();
-    Message m = deskMessageOf(*message);
+    Scratch scratch;
+    Message m = deskMessageOf(*message, scratch);
     if (m.window == 0 || !desk.windows.isDescendant(m.window, toWindow(window)))
         return FALSE;
     if (filterMessage(desk, m, FilterContext::Dialog))
