@@ -281,14 +281,14 @@ TEST_F(PhysicalFromBirth, TheCriterionArrowStepsAlongTheWaveAndWraps)
 TEST_F(PhysicalFromBirth, GoToMovesTheChartToTheChosenDate)
 {
     searchMonths(12);
-    std::size_t paints = chart.driver.desk().paintLog.size();
+    std::size_t paints = searchtest::chartPaints(chart);
     search.click(kSearchGoTo);
     core::CalendarDate date = chart.state().currentDate;
     EXPECT_EQ(date.day, 5);
     EXPECT_EQ(date.month, 3);
     EXPECT_EQ(date.year, 1996);
     EXPECT_EQ(date.weekday, 2); // Tuesday
-    EXPECT_GT(chart.driver.desk().paintLog.size(), paints);
+    EXPECT_GT(searchtest::chartPaints(chart), paints);
     EXPECT_TRUE(search.focused(kSearchGoTo));
 
     search.doubleClickLine(1);

@@ -229,6 +229,15 @@ void SearchDialog::dismissBox()
     chart_.driver.waitIdle();
 }
 
+std::size_t chartPaints(charttest::Chart& chart)
+{
+    desk::WindowId main = windowOf(chart.mainWindow());
+    std::size_t count = 0;
+    for (const desk::PaintRecord& paint : chart.driver.desk().paintLog)
+        count += paint.window == main ? 1 : 0;
+    return count;
+}
+
 std::vector<std::string> queryLines(const std::vector<std::string>& arguments)
 {
     std::vector<const char*> argv{"wavelore-query", "search"};

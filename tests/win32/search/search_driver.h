@@ -68,6 +68,9 @@ private:
     charttest::Chart& chart_;
 };
 
+// How many paints the chart's main window has had; read while the program is idle.
+std::size_t chartPaints(charttest::Chart& chart);
+
 // The command line of wavelore-query for one search and what it prints.
 std::vector<std::string> queryLines(const std::vector<std::string>& arguments);
 

@@ -64,7 +64,7 @@ struct LongWalk : testing::Test {
 
 TEST_F(LongWalk, TheChartAnswersKeysAndRepaintsWhileTheDatesArrive)
 {
-    std::size_t paints = chart.driver.desk().paintLog.size();
+    std::size_t paints = searchtest::chartPaints(chart);
     chart.driver.click(searchButton);
     chart.driver.click(chartCaption);
     chart.driver.key(desk::Key::Right);
@@ -75,7 +75,7 @@ TEST_F(LongWalk, TheChartAnswersKeysAndRepaintsWhileTheDatesArrive)
     EXPECT_EQ(search.lines().size(), 1u);
     EXPECT_EQ(search.text(kSearchCount), "1");
     EXPECT_EQ(day(), 2);
-    EXPECT_GT(chart.driver.desk().paintLog.size(), paints);
+    EXPECT_GT(searchtest::chartPaints(chart), paints);
     // Nothing that would start another search works while it lists.
     for (int id :
          {kSearchPerson, kSearchMonth, kSearchMonthUpDown, kSearchDay, kSearchYear, kSearchMonths,
