@@ -16,8 +16,8 @@ void longestWalk(benchmark::State& state)
     chart.addPerson("Ann Lee", 1971, 6, 3);
     searchtest::SearchDialog search(chart);
     search.open();
-    search.setCriteria({SearchCriterion::High, SearchCriterion::NotQueried,
-                        SearchCriterion::NotQueried});
+    search.setCriteria(
+        {SearchCriterion::High, SearchCriterion::NotQueried, SearchCriterion::NotQueried});
     for (auto _ : state) {
         state.PauseTiming();
         search.type(win32::kSearchMonths, "999"); // the new text lets the result go
@@ -25,9 +25,8 @@ void longestWalk(benchmark::State& state)
         search.click(win32::kSearchButton);
     }
     state.counters["lines"] = double(search.lines().size());
-    state.counters["lines/s"] =
-        benchmark::Counter(double(search.lines().size()) * double(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["lines/s"] = benchmark::Counter(
+        double(search.lines().size()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(longestWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
