@@ -86,6 +86,25 @@ TEST_F(Controls, AnEditEditsWithTheKeysAndCopiesBetweenFields)
     EXPECT_EQ(program.text(kName), "");
 }
 
+TEST_F(Controls, DraggingAcrossAnEditSelectsWhatItPasses)
+{
+    type("hello");
+    desk::Point start = program.at(kName, 3, 8);
+    auto mouse = [&](desk::InputKind kind, desk::Point at) {
+        desk::InputEvent e;
+        e.kind = kind;
+        e.at = at;
+        program.driver.press(e);
+    };
+    // From before the first letter to far past the field's right edge: the capture holds.
+    mouse(desk::InputKind::ButtonDown, start);
+    mouse(desk::InputKind::MouseMove, {start.x + 400, start.y});
+    mouse(desk::InputKind::ButtonUp, {start.x + 400, start.y});
+    program.driver.waitIdle();
+    type("x");
+    EXPECT_EQ(program.text(kName), "x");
+}
+
 TEST_F(Controls, TabIntoAnEditSelectsItsTextSoTypingReplacesIt)
 {
     program.ui([] { SetDlgItemText(dialog, kOther, "old"); });
