@@ -497,8 +497,8 @@ private:
 bool hasBar(Desk& desk, WindowId window)
 {
     const Window* w = desk.windows.find(window);
-    return w && !(w->flags & kChild) && desk.menus.find(w->menu) != nullptr &&
-           desk.windows.isShown(window);
+    return w && !(w->flags & kChild) && w->showState != ShowState::Minimized &&
+           desk.menus.find(w->menu) != nullptr && desk.windows.isShown(window);
 }
 
 } // namespace
@@ -523,6 +523,11 @@ void trackMenuBarPress(Desk& desk, WindowId window, Point screen)
 
 void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic)
 {
+    const Window* minimized = desk.windows.find(window);
+    if (mnemonic == 0 && minimized && minimized->showState == ShowState::Minimized) {
+        trackWindowMenu(desk, window, false); // a minimised window shows only its title
+        return;
+    }
     if (!hasBar(desk, window))
         return;
     const Window* w = desk.windows.find(window);

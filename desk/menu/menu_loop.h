@@ -14,8 +14,8 @@ namespace desk {
 // A press on the menu bar at `screen`: the title there opens, the button still held.
 void trackMenuBarPress(Desk& desk, WindowId window, Point screen);
 // The keyboard's way in: the title whose mnemonic is `mnemonic` opens with its first item
-// selected; with 0 (Alt, F10) the first title is selected and nothing opens. Nothing happens
-// when no title has that mnemonic.
+// selected; with 0 (Alt, F10) the first title is selected and nothing opens, or, for a
+// minimised window, its window menu opens. Nothing happens when no title has that mnemonic.
 void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic);
 // The window menu, under the icon; from the keyboard with its first item selected.
 void trackWindowMenu(Desk& desk, WindowId window, bool byMouse);

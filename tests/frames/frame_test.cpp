@@ -224,3 +224,16 @@ TEST(Frame, ADoubleClickOnTheIconClosesTheWindow)
     program.driver.waitIdle();
     EXPECT_TRUE(program.driver.finished());
 }
+
+TEST(Frame, F10OnAMinimisedWindowOpensItsWindowMenuWhereRestoreComesFirst)
+{
+    Program program;
+    program.ui([&] { ShowWindow(program.window, SW_MINIMIZE); });
+    program.settle();
+    program.driver.key(desk::functionKey(10));
+    program.driver.key(desk::Key::Enter);
+    Log seen = program.settle();
+    EXPECT_TRUE(has(seen, "initmenupopup other 0 1"));
+    EXPECT_TRUE(has(seen, "syscommand f120"));
+    EXPECT_EQ(program.windowRect().left, 68);
+}
