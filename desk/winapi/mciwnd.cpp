@@ -89,6 +89,8 @@ HWND MCIWndCreate(HWND parent, HINSTANCE instance, DWORD style, LPCSTR file)
     if (window == 0)
         return nullptr;
 
+    // Changes of mode go to the parent with MCIWNDF_NOTIFYMODE. MCIWNDF_NOTIFYPOS is taken as
+    // given, but no position notices are sent: no program of ours listens for them.
     MovieNotifier notify;
     if (style & MCIWNDF_NOTIFYMODE)
         notify = [](WindowId id, MovieMode mode) {
