@@ -148,6 +148,9 @@ TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
     });
     program.take();
     EXPECT_NE(program.driver.dump().find("\"text\": \"Other\""), std::string::npos);
+    const desk::Bitmap& screen = program.driver.desk().screen;
+    EXPECT_EQ(screen.at(300, 59 + 10), desk::rgb(128, 128, 128)) << "the inactive caption";
+    EXPECT_EQ(screen.at(600, 500 + 10), desk::rgb(0, 0, 128)) << "the active one";
     program.driver.click({300, 59 + 10}); // the first window's caption
     Log seen = program.settle();
     EXPECT_TRUE(has(seen, "activate 0"));
@@ -157,6 +160,7 @@ TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
     HWND active = nullptr;
     program.ui([&] { active = GetActiveWindow(); });
     EXPECT_EQ(active, program.window);
+    EXPECT_EQ(screen.at(300, 59 + 10), desk::rgb(0, 0, 128));
 }
 
 TEST(Frame, TheMaximiseBoxFillsTheScreenAndADoubleClickOnTheTitleRestoresIt)
