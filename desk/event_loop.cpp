@@ -75,7 +75,10 @@ void collectInbox(Desk& desk)
     if (d.time)
         desk.clock.advanceTo(*d.time);
     for (InputEvent& e : d.input) {
-        e.time = desk.clock.now();
+        // A host on real time stamps what it saw, so that a busy program still tells a double
+        // click by the time between the presses rather than by when it got to them.
+        if (e.time == 0)
+            e.time = desk.clock.now();
         desk.queue.input.push_back(e);
     }
     if (d.close)

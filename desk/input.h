@@ -18,7 +18,7 @@ struct InputEvent {
     char32_t character = 0; // Char only
     MouseButton button = MouseButton::Left;
     Point at;        // screen, mouse events only
-    Millis time = 0; // stamped by the desk when the event arrives
+    Millis time = 0; // when it happened, by the host's stamp; 0: when it reaches the desk
 };
 
 inline InputEvent keyEvent(InputKind kind, Key key, Modifiers modifiers)
