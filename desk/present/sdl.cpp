@@ -129,6 +129,7 @@ struct Batch {
 // Turns the host's events into the desk's input.
 struct Translator {
     const HostWindow& host;
+    const Clock& clock;
     Uint32 frameEvent;
     // The character the last key press types on the desk; its text event is not typed twice.
     char32_t typedByKey = 0;
@@ -139,6 +140,7 @@ struct Translator {
 void Translator::take(const SDL_Event& e, Batch& batch)
 {
     std::vector<InputEvent>& input = batch.delivery.input;
+    std::size_t before = input.size();
     switch (e.type) {
     case SDL_QUIT: batch.delivery.close = true; break;
     case SDL_WINDOWEVENT:
@@ -182,6 +184,8 @@ void Translator::take(const SDL_Event& e, Batch& batch)
             batch.frame = true;
         break;
     }
+    for (std::size_t i = before; i < input.size(); ++i)
+        input[i].time = clock.now();
 }
 
 // How the UI thread wakes the main thread's wait: one event of ours waits in SDL's queue at
@@ -263,7 +267,7 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
             return entry();
         });
 
-        Translator translator{host, frameEvent};
+        Translator translator{host, desk.clock, frameEvent};
         PointerOverlay pointer;
         // Until its first frame the UI thread is still setting up the run (the program's
         // resources, its windows): nothing of the desk is ours to read before then.
