@@ -16,8 +16,28 @@ namespace desk::present {
 
 namespace {
 
-Key keyOf(SDL_Keycode k)
+template <std::size_t N>
+Key lookUp(const std::pair<SDL_Keycode, Key> (&table)[N], SDL_Keycode k)
 {
+    for (auto [sdl, key] : table)
+        if (sdl == k)
+            return key;
+    return Key::None;
+}
+
+Key keyOf(SDL_Keycode k, Uint16 mod)
+{
+    // Without Num Lock the keypad moves; with it, its digits come as text.
+    if (!(mod & KMOD_NUM)) {
+        static constexpr std::pair<SDL_Keycode, Key> kKeypad[] = {
+            {SDLK_KP_8, Key::Up},          {SDLK_KP_2, Key::Down},     {SDLK_KP_4, Key::Left},
+            {SDLK_KP_6, Key::Right},       {SDLK_KP_7, Key::Home},     {SDLK_KP_1, Key::End},
+            {SDLK_KP_9, Key::PageUp},      {SDLK_KP_3, Key::PageDown}, {SDLK_KP_0, Key::Insert},
+            {SDLK_KP_PERIOD, Key::Delete},
+        };
+        if (Key key = lookUp(kKeypad, k); key != Key::None)
+            return key;
+    }
     if (k >= SDLK_a && k <= SDLK_z)
         return letterKey(char('a' + (k - SDLK_a)));
     if (k >= SDLK_0 && k <= SDLK_9)
@@ -48,10 +68,7 @@ Key keyOf(SDL_Keycode k)
         {SDLK_LALT, Key::Alt},
         {SDLK_RALT, Key::Alt},
     };
-    for (auto [sdl, key] : kKeys)
-        if (sdl == k)
-            return key;
-    return Key::None;
+    return lookUp(kKeys, k);
 }
 
 Modifiers modifiersOf(Uint16 mod)
@@ -150,7 +167,7 @@ void Translator::take(const SDL_Event& e, Batch& batch)
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        Key k = keyOf(e.key.keysym.sym);
+        Key k = keyOf(e.key.keysym.sym, e.key.keysym.mod);
         Modifiers m = modifiersOf(e.key.keysym.mod);
         if (e.type == SDL_KEYDOWN)
             typedByKey = characterOf(k, m);

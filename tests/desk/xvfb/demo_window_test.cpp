@@ -112,13 +112,15 @@ protected:
 
 TEST_P(DemoWindow, KeysAndTextReachTheProgramOnceAndEscapeEndsIt)
 {
-    ASSERT_TRUE(x_->key({"Right", "a", "shift+a"}));
+    ASSERT_TRUE(x_->key({"Right", "a", "shift+a", "KP_Left"}));
     // "%" comes as a shifted key of ours, "-" and "é" only as SDL's text.
     ASSERT_TRUE(x_->type("%-\xC3\xA9"));
     ASSERT_TRUE(demo_->waitForOutput("demo: char 233")) << demo_->output();
     const std::string& out = demo_->output();
     EXPECT_NE(out.find("demo: key 39\ndemo: key 65\ndemo: char 97\n"), std::string::npos) << out;
     EXPECT_NE(out.find("demo: key 16\ndemo: key 65\ndemo: char 65\n"), std::string::npos) << out;
+    // The keypad's 4 without Num Lock is Left.
+    EXPECT_NE(out.find("demo: key 37\n"), std::string::npos) << out;
     for (const char* typed : {"demo: char 97\n", "demo: char 65\n", "demo: char 37\n",
                               "demo: char 45\n", "demo: char 233\n"})
         EXPECT_EQ(count(out, typed), 1u) << typed << " in\n" << out;
