@@ -84,6 +84,24 @@ void resizeStore(Window& w)
     w.store = std::move(fresh);
 }
 
+// Minimised windows line up along the foot of the screen, each in the first free place.
+Rect minimizedPlace(Desk& desk, WindowId id)
+{
+    constexpr int kWidth = 160, kHeight = 24, kGap = 4;
+    Rect place = Rect::fromSize(kGap, kScreenHeight - kHeight - kGap, kWidth, kHeight);
+    for (; place.right <= kScreenWidth; place = place.offset(kWidth + kGap, 0)) {
+        bool taken = false;
+        for (WindowId top : desk.windows.topLevels()) {
+            const Window* w = desk.windows.find(top);
+            taken =
+                taken || (top != id && w->showState == ShowState::Minimized && w->rect == place);
+        }
+        if (!taken)
+            return place;
+    }
+    return Rect::fromSize(kGap, kScreenHeight - kHeight - kGap, kWidth, kHeight);
+}
+
 void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
 {
     const Window* w = desk.windows.find(id);
@@ -267,7 +285,7 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
                 to = {-kSizingBorder, -kSizingBorder, kScreenWidth + kSizingBorder,
                       kScreenHeight + kSizingBorder};
             if (want == ShowState::Minimized && top)
-                to = Rect::fromSize(4, kScreenHeight - 28, 160, 24);
+                to = minimizedPlace(desk, id);
             w->showState = want;
             placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kFrameChanged);
         }

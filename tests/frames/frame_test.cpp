@@ -241,3 +241,19 @@ TEST(Frame, F10OnAMinimisedWindowOpensItsWindowMenuWhereRestoreComesFirst)
     EXPECT_TRUE(has(seen, "syscommand f120"));
     EXPECT_EQ(program.windowRect().left, 68);
 }
+
+TEST(Frame, MinimisedWindowsLineUpSideBySide)
+{
+    Program program;
+    RECT first{}, second{};
+    program.ui([&] {
+        HWND other = CreateWindowEx(0, "Framed", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500,
+                                    500, 300, 200, nullptr, nullptr, nullptr, nullptr);
+        ShowWindow(program.window, SW_MINIMIZE);
+        ShowWindow(other, SW_MINIMIZE);
+        GetWindowRect(program.window, &first);
+        GetWindowRect(other, &second);
+    });
+    EXPECT_EQ(first.top, second.top);
+    EXPECT_GE(second.left, first.right);
+}
