@@ -54,6 +54,7 @@ constexpr WindowFlags kSystemMenu = 1u << 9;
 constexpr WindowFlags kMinimizeBox = 1u << 10;
 constexpr WindowFlags kMaximizeBox = 1u << 11;
 constexpr WindowFlags kPopup = 1u << 12;
+constexpr WindowFlags kInputTransparent = 1u << 13; // the pointer finds what lies below it
 
 enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };
 

@@ -214,7 +214,8 @@ WindowId WindowStack::windowAt(Point screen) const
         WindowId hit = 0;
         for (WindowId id : *level) {
             const Window* w = find(id);
-            if ((w->flags & kVisible) && screenRect(id).contains(screen)) {
+            if ((w->flags & kVisible) && !(w->flags & kInputTransparent) &&
+                screenRect(id).contains(screen)) {
                 hit = id;
                 break;
             }

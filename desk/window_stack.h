@@ -47,7 +47,8 @@ public:
     // siblings above it when it clips siblings, less its children when it clips children.
     Region visibleRegion(WindowId id, bool client) const;
 
-    // The deepest shown window under a screen point, top first; 0 when only the desktop.
+    // The deepest shown window under a screen point, top first, passing through input-
+    // transparent ones; 0 when only the desktop.
     WindowId windowAt(Point screen) const;
 
     std::vector<WindowId> all() const;

@@ -1,5 +1,7 @@
 #include "desk/widgets/status_bar.h"
 
+#include <span>
+
 #include "desk/default_procedure.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
@@ -53,6 +55,23 @@ bool StatusBar::setText(Desk& desk, WindowId id, int part, std::string utf8)
     return true;
 }
 
+void StatusBar::setSimple(Desk& desk, WindowId id, bool simple)
+{
+    if (simple_ != simple) {
+        simple_ = simple;
+        invalidate(desk, id, nullptr, false);
+    }
+}
+
+void StatusBar::setSimpleText(Desk& desk, WindowId id, std::string utf8)
+{
+    if (simpleText_ != utf8) {
+        simpleText_ = std::move(utf8);
+        if (simple_)
+            invalidate(desk, id, nullptr, false);
+    }
+}
+
 namespace {
 
 // One diagonal of the size grip, `d` pixels from the bottom-right corner.
@@ -72,16 +91,20 @@ void StatusBar::paint(Desk& desk, WindowId id)
     Rect bounds = c.bounds();
     c.fill(bounds, kFace);
     const Font& font = systemFont();
+    // The simple line is one part that runs to the right end.
+    static constexpr int kWhole[] = {-1};
+    std::span<const int> edges = simple_ ? std::span<const int>(kWhole) : edges_;
     int left = 0;
-    for (std::size_t i = 0; i < edges_.size(); ++i) {
-        int right = edges_[i] < 0 ? bounds.right : std::min(edges_[i], bounds.right);
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        int right = edges[i] < 0 ? bounds.right : std::min(edges[i], bounds.right);
         if (right <= left)
             continue;
         Rect part{left, bounds.top + 2, right, bounds.bottom};
         edge(c, part, kShadow, kHighlight);
         Rect textArea{part.left + kTextInset, part.top + 1, part.right - 2, part.bottom - 1};
         int y = textArea.top + (textArea.height() - font.height) / 2;
-        c.clippedTo(textArea).text({textArea.left, y}, decodeUtf8(texts_[i]), font, kTextColour,
+        const std::string& text = simple_ ? simpleText_ : texts_[i];
+        c.clippedTo(textArea).text({textArea.left, y}, decodeUtf8(text), font, kTextColour,
                                    nullptr);
         left = right + kGap;
     }

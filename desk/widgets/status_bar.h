@@ -1,6 +1,7 @@
 #pragma once
 // A bar along the bottom of a window, divided into parts that each show one line of text,
-// with an optional size grip in the corner.
+// with an optional size grip in the corner. In its simple mode (menu help) the bar shows one
+// line across its width instead, and keeps the parts' texts for when it leaves that mode.
 
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     bool setText(Desk& desk, WindowId id, int part, std::string utf8);
     const std::vector<std::string>& texts() const { return texts_; }
     const std::vector<int>& parts() const { return edges_; }
+    void setSimple(Desk& desk, WindowId id, bool simple);
+    void setSimpleText(Desk& desk, WindowId id, std::string utf8);
+    bool isSimple() const { return simple_; }
+    const std::string& simpleText() const { return simpleText_; }
     // As high as the default font needs.
     static int height();
 
@@ -30,6 +35,8 @@ private:
     bool sizeGrip_;
     std::vector<int> edges_{-1};
     std::vector<std::string> texts_{""};
+    bool simple_ = false;
+    std::string simpleText_;
 };
 
 } // namespace desk::widgets

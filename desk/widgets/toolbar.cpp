@@ -14,6 +14,7 @@ std::intptr_t Toolbar::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::EraseBackground: return 1;
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick: {
+        tips_.pressed(desk);
         held_ = buttonAt(unpackPoint(m.second));
         heldInside_ = held_ >= 0;
         if (held_ >= 0) {
@@ -23,7 +24,9 @@ std::intptr_t Toolbar::handle(Desk& desk, WindowId id, const Message& m)
         return 0;
     }
     case MessageId::MouseMove:
-        if (held_ >= 0) {
+        if (held_ < 0) {
+            tips_.moved(desk, id, commandAt(unpackPoint(m.second)));
+        } else {
             bool inside = buttonAt(unpackPoint(m.second)) == held_;
             if (inside != heldInside_) {
                 heldInside_ = inside;
@@ -32,6 +35,12 @@ std::intptr_t Toolbar::handle(Desk& desk, WindowId id, const Message& m)
         }
         return 0;
     case MessageId::LeftButtonUp: release(desk, id, unpackPoint(m.second)); return 0;
+    case MessageId::Timer:
+        if (m.first != TipTracker::kTimer)
+            return defaultProcedure(desk, id, m);
+        tips_.tick(desk, id, held_ < 0 ? commandUnderPointer(desk, id) : -1);
+        return 0;
+    case MessageId::Destroy: tips_.close(desk); return defaultProcedure(desk, id, m);
     case MessageId::CaptureChanged:
         if (held_ >= 0) {
             held_ = -1;
@@ -109,6 +118,21 @@ int Toolbar::buttonAt(Point p) const
             return int(i);
     }
     return -1;
+}
+
+// Where the pointer is now, which may be over another window by then.
+int Toolbar::commandUnderPointer(Desk& desk, WindowId id) const
+{
+    if (desk.windows.windowAt(desk.pointer.at) != id)
+        return -1;
+    Point origin = desk.windows.clientOrigin(id);
+    return commandAt({desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y});
+}
+
+int Toolbar::commandAt(Point p) const
+{
+    int index = buttonAt(p);
+    return index < 0 ? -1 : buttons_[std::size_t(index)].command;
 }
 
 void Toolbar::paint(Desk& desk, WindowId id)

@@ -1,12 +1,14 @@
 #pragma once
 // A strip of image buttons along the top of a window: plain buttons, check buttons and
 // separators. A click is reported to the parent as a command with the button's number; a
-// check button also turns itself on or off.
+// check button also turns itself on or off. With a tip text for its buttons, it shows their
+// tooltips.
 
 #include <vector>
 
 #include "desk/widgets/control.h"
 #include "desk/widgets/look.h"
+#include "desk/widgets/tooltip.h"
 
 namespace desk::widgets {
 
@@ -25,6 +27,8 @@ struct ToolbarOptions {
     Size image{16, 15};
     Size button{23, 22};
     bool framed = false; // the window has a one-pixel frame around its client area
+    // A button's tooltip, asked for by its command; none: the toolbar shows no tips.
+    TipTracker::TextOf tipText;
 };
 
 class Toolbar {
@@ -33,7 +37,7 @@ public:
     static constexpr int kPadding = 2; // above and below the buttons, and on the left
 
     Toolbar(ToolbarOptions options, std::vector<ToolButton> buttons)
-        : options_(options), buttons_(std::move(buttons))
+        : options_(std::move(options)), buttons_(std::move(buttons)), tips_(options_.tipText)
     {}
     std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
 
@@ -45,10 +49,13 @@ public:
     bool setChecked(Desk& desk, WindowId id, int command, bool checked);
     const ToolButton* find(int command) const;
     const std::vector<ToolButton>& buttons() const { return buttons_; }
+    // Where a button or separator lies, in client coordinates.
+    Rect buttonRect(std::size_t index) const;
 
 private:
-    Rect buttonRect(std::size_t index) const;
-    int buttonAt(Point p) const; // -1: none
+    int buttonAt(Point p) const;                            // -1: none
+    int commandAt(Point p) const;                           // -1: none
+    int commandUnderPointer(Desk& desk, WindowId id) const; // -1: none
     void paint(Desk& desk, WindowId id);
     void release(Desk& desk, WindowId id, Point at);
 
@@ -56,6 +63,7 @@ private:
     std::vector<ToolButton> buttons_;
     int held_ = -1; // the button the mouse went down on
     bool heldInside_ = false;
+    TipTracker tips_; // the buttons are its tools, by command
 };
 
 } // namespace desk::widgets

@@ -76,6 +76,13 @@ std::optional<std::intptr_t> toolbarMessage(Desk& desk, WindowId id, widgets::To
         const widgets::ToolButton* b = bar.find(int(m.first));
         return b == nullptr ? -1 : b->checked ? 1 : 0;
     }
+    case TB_GETITEMRECT: {
+        auto* rect = reinterpret_cast<RECT*>(m.second);
+        if (rect == nullptr || m.first >= bar.buttons().size())
+            return FALSE;
+        *rect = toRECT(bar.buttonRect(std::size_t(m.first)));
+        return TRUE;
+    }
     default: return std::nullopt;
     }
 }
@@ -87,13 +94,19 @@ std::optional<std::intptr_t> statusMessage(Desk& desk, WindowId id, widgets::Sta
     switch (dialectNumber(m.id)) {
     case SB_SETTEXT: {
         const char* text = reinterpret_cast<const char*>(m.second);
-        return bar.setText(desk, id, part, fromAnsi(text ? text : "")) ? TRUE : FALSE;
+        std::string utf8 = fromAnsi(text ? text : "");
+        if (UINT(part) == SB_SIMPLEID) {
+            bar.setSimpleText(desk, id, std::move(utf8));
+            return TRUE;
+        }
+        return bar.setText(desk, id, part, std::move(utf8)) ? TRUE : FALSE;
     }
     case SB_GETTEXT:
     case SB_GETTEXTLENGTH: {
-        if (std::size_t(part) >= bar.texts().size())
+        bool simple = UINT(part) == SB_SIMPLEID;
+        if (!simple && std::size_t(part) >= bar.texts().size())
             return 0;
-        std::string text = toAnsi(bar.texts()[std::size_t(part)]);
+        std::string text = toAnsi(simple ? bar.simpleText() : bar.texts()[std::size_t(part)]);
         if (dialectNumber(m.id) == SB_GETTEXT && m.second != 0)
             std::memcpy(reinterpret_cast<char*>(m.second), text.c_str(), text.size() + 1);
         return MAKELONG(WORD(text.size()), 0);
@@ -105,6 +118,8 @@ std::optional<std::intptr_t> statusMessage(Desk& desk, WindowId id, widgets::Sta
         bar.setParts(desk, id, std::vector<int>(edges, edges + m.first));
         return TRUE;
     }
+    case SB_SIMPLE: bar.setSimple(desk, id, m.first != 0); return 0;
+    case SB_ISSIMPLE: return bar.isSimple() ? TRUE : FALSE;
     case SB_GETPARTS: {
         const std::vector<int>& edges = bar.parts();
         auto* out = reinterpret_cast<int*>(m.second);
@@ -114,6 +129,30 @@ std::optional<std::intptr_t> statusMessage(Desk& desk, WindowId id, widgets::Sta
     }
     default: return std::nullopt;
     }
+}
+
+// A button's tooltip, asked of the toolbar's parent: a text of its own, or a string by number.
+std::string askTip(WindowId toolbar, int command)
+{
+    HWND bar = toHWND(toolbar);
+    TOOLTIPTEXT request{};
+    request.hdr.hwndFrom = bar;
+    request.hdr.idFrom = UINT_PTR(command);
+    request.hdr.code = TTN_NEEDTEXT;
+    request.lpszText = request.szText;
+    SendMessage(GetParent(bar), WM_NOTIFY, WPARAM(GetWindowLong(bar, GWL_ID)),
+                reinterpret_cast<LPARAM>(&request));
+    if (request.lpszText == nullptr)
+        return {};
+    if (IS_INTRESOURCE(request.lpszText)) {
+        char text[256];
+        LoadString(request.hinst, UINT(reinterpret_cast<std::uintptr_t>(request.lpszText)), text,
+                   int(sizeof text));
+        return fromAnsi(text);
+    }
+    if (request.lpszText == request.szText)
+        return fromAnsi({request.szText, strnlen(request.szText, sizeof request.szText)});
+    return fromAnsi(request.lpszText);
 }
 
 widgets::ToolKind toolKind(BYTE style)
@@ -146,6 +185,8 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT id, int bitmapCount, HINSTAN
     if (buttonWidth > 0 && buttonHeight > 0)
         options.button = {buttonWidth, buttonHeight};
     options.framed = (style & WS_BORDER) != 0;
+    if (style & TBSTYLE_TOOLTIPS)
+        options.tipText = askTip;
 
     std::vector<widgets::ToolButton> list;
     for (int i = 0; i < buttonCount; ++i) {

@@ -1,0 +1,137 @@
+#include "desk/widgets/tooltip.h"
+
+#include <algorithm>
+
+#include "desk/default_procedure.h"
+#include "desk/widgets/look.h"
+#include "desk/window_manager.h"
+
+namespace desk::widgets {
+
+namespace {
+
+constexpr Pixel kTipColour = rgb(255, 255, 225);
+constexpr int kPadding = 3;       // between the border and the text
+constexpr int kBelowPointer = 20; // the tip stands clear of the arrow's tail
+constexpr Millis kWatchPeriod = 100;
+
+std::intptr_t tipProcedure(WindowId id, const Message& m)
+{
+    Desk& desk = current();
+    switch (m.id) {
+    case MessageId::Paint: {
+        Canvas c(desk, id);
+        c.fill(c.bounds(), kTipColour);
+        edge(c, c.bounds(), kDarkShadow, kDarkShadow);
+        const Font& font = dialogFont();
+        c.painter().text({1 + kPadding, 1 + kPadding}, decodeUtf8(windowText(desk, id)), font,
+                         kTextColour, nullptr);
+        return 0;
+    }
+    case MessageId::EraseBackground: return 1;
+    case MessageId::MouseActivate: return std::intptr_t(MouseActivation::NoActivate);
+    default: return defaultProcedure(desk, id, m);
+    }
+}
+
+void ensureTipClass(Desk& desk)
+{
+    if (findClass(desk, kTooltipClass) != nullptr)
+        return;
+    WindowClass c;
+    c.name = kTooltipClass;
+    c.procedure = tipProcedure;
+    registerClass(desk, std::move(c));
+}
+
+// Just below the pointer, moved back onto the screen where it would leave it.
+Rect tipRect(const Desk& desk, const std::string& utf8)
+{
+    const Font& font = dialogFont();
+    Size size{font.textWidth(decodeUtf8(utf8)) + 2 * (1 + kPadding),
+              font.height + 2 * (1 + kPadding)};
+    Point at = desk.pointer.at;
+    int x = std::clamp(at.x, 0, std::max(0, kScreenWidth - size.width));
+    int y = at.y + kBelowPointer;
+    if (y + size.height > kScreenHeight)
+        y = std::max(0, at.y - size.height);
+    return Rect::fromSize(x, y, size.width, size.height);
+}
+
+} // namespace
+
+void TipTracker::moved(Desk& desk, WindowId owner, int tool)
+{
+    if (!textOf_ || tool == tool_)
+        return;
+    bool wasShown = tip_ != 0;
+    hide(desk);
+    tool_ = tool;
+    done_ = false;
+    restingSince_ = desk.clock.now();
+    if (tool < 0) {
+        desk.timers.kill(owner, kTimer);
+        return;
+    }
+    desk.timers.set(owner, kTimer, kWatchPeriod, restingSince_);
+    if (wasShown)
+        show(desk, owner);
+}
+
+void TipTracker::pressed(Desk& desk)
+{
+    hide(desk);
+    done_ = true;
+}
+
+void TipTracker::tick(Desk& desk, WindowId owner, int tool)
+{
+    if (tool != tool_) {
+        moved(desk, owner, tool);
+        return;
+    }
+    Millis now = desk.clock.now();
+    if (tip_ == 0 && !done_ && now - restingSince_ >= kDelay)
+        show(desk, owner);
+    else if (tip_ != 0 && now - shownAt_ >= kDuration)
+        pressed(desk);
+}
+
+void TipTracker::close(Desk& desk)
+{
+    hide(desk);
+    tool_ = -1;
+}
+
+void TipTracker::show(Desk& desk, WindowId owner)
+{
+    done_ = true;
+    std::string text = textOf_ ? textOf_(owner, tool_) : std::string();
+    if (text.empty())
+        return;
+    ensureTipClass(desk);
+    CreateParams p;
+    p.className = kTooltipClass;
+    p.text = text;
+    p.flags = kPopup | kInputTransparent;
+    Rect r = tipRect(desk, text);
+    p.x = r.left;
+    p.y = r.top;
+    p.width = r.width();
+    p.height = r.height();
+    p.parent = owner;
+    tip_ = createWindow(desk, p);
+    if (tip_ == 0)
+        return;
+    showWindow(desk, tip_, ShowCommand::ShowNoActivate);
+    shownAt_ = desk.clock.now();
+}
+
+void TipTracker::hide(Desk& desk)
+{
+    if (tip_ != 0 && desk.windows.exists(tip_))
+        destroyWindow(desk, tip_);
+    tip_ = 0;
+}
+
+} // namespace desk::widgets
