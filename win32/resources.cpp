@@ -30,8 +30,8 @@ constexpr desk::StringResource kStrings[] = {
     {12, "About Wavelore"},
     // Menu help: the bar's pop-ups from 20, Move's sub-menus from 30, Options' from 39.
     {20, "Add/remove person, go to a date, back to today, search, or quit program. "},
-    {21, "Animation commands."},
-    {22, "Moves curves and dates one day, week, month or year forward or backward."},
+    {21, "Moves curves and dates one day, week, month or year forward or backward."},
+    {22, "Animation commands."},
     {23, "Changes grid and curve size options."},
     {24, "Help commands and about Wavelore program."},
     {30, "Moves curves and dates one day forward or backward."},
