@@ -27,6 +27,18 @@ void repaintPushButtons(Desk& desk, WindowId id)
             invalidate(desk, sibling, nullptr, false);
 }
 
+// The classic tick, seven pixels square.
+void drawCheckMark(Canvas& c, Point at, Pixel ink)
+{
+    static constexpr const char* kTick[] = {
+        "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
+    };
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 7; ++x)
+            if (kTick[y][x] == '#')
+                c.fill({at.x + x, at.y + y, at.x + x + 1, at.y + y + 1}, ink);
+}
+
 } // namespace
 
 bool Button::looksDefault(Desk& desk, WindowId id) const
@@ -171,10 +183,7 @@ void Button::paint(Desk& desk, WindowId id)
         c.fill(b, enabled ? kWindowColour : kFace);
         sunkenBox(c, b);
         if (checked_)
-            for (int i = 0; i < 7; ++i) {
-                int x = b.left + 3 + i, y = b.top + (i < 2 ? 5 + i : 9 - i) + 0;
-                c.fill({x, y, x + 1, y + 3}, enabled ? kTextColour : kShadow);
-            }
+            drawCheckMark(c, {b.left + 3, b.top + 3}, enabled ? kTextColour : kShadow);
         Rect text{box + 4, 0, r.right, r.bottom};
         int width =
             drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled, true, true);

@@ -257,6 +257,18 @@ TEST_F(Controls, ButtonsClickOnSpaceOnTheMouseAndOnBmClick)
     EXPECT_TRUE(program.take().empty());
 }
 
+TEST_F(Controls, ACheckBoxTogglesWhenClickedAndTellsEachClick)
+{
+    program.driver.click(program.centre(kGrid));
+    program.driver.waitIdle();
+    EXPECT_EQ(send(kGrid, BM_GETCHECK), LRESULT(BST_CHECKED));
+    EXPECT_NE(program.driver.dump().find("\"checked\": true"), std::string::npos);
+    program.driver.type("g"); // its mnemonic clicks it again
+    program.driver.waitIdle();
+    EXPECT_EQ(send(kGrid, BM_GETCHECK), LRESULT(BST_UNCHECKED));
+    EXPECT_EQ(program.take(), (std::vector<std::string>{"command 111 0", "command 111 0"}));
+}
+
 TEST_F(Controls, TheDumpShowsListsSelectionsAndChecks)
 {
     send(kList, LB_ADDSTRING, 0, LPARAM("b"));

@@ -44,6 +44,7 @@ const desk::DialogItemTemplate kItems[] = {
      kChild | UDS_SETBUDDYINT | UDS_WRAP | UDS_ARROWKEYS, 0},
     {"EDIT", "", kLevel, 110, 110, 20, 14, kChild | WS_BORDER | WS_TABSTOP | ES_READONLY, 0},
     {UPDOWN_CLASS, "", kLevelUpDown, 130, 110, 11, 14, kChild | UDS_WRAP | UDS_ARROWKEYS, 0},
+    {"BUTTON", "&Grid", kGrid, 8, 112, 60, 10, kChild | BS_AUTOCHECKBOX, 0},
 };
 
 const desk::DialogTemplate kDialog{

@@ -23,6 +23,7 @@ enum Control : int {
     kMonthUpDown = 108,
     kLevel = 109, // read-only edit with up-down 110, which writes nothing
     kLevelUpDown = 110,
+    kGrid = 111, // check box "&Grid", no tab stop
 };
 
 std::vector<std::string>& log();
