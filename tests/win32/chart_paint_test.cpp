@@ -91,6 +91,35 @@ TEST(ChartWindow, IntroPlaysNarrowUntilSIsTyped)
     EXPECT_EQ(r.right - r.left, 888);
 }
 
+TEST(ChartWindow, ResizeKeepsStatusPartsAndMovieCornerOnTheLegend)
+{
+    Chart chart;
+    HWND main = chart.mainWindow();
+    chart.ui([main] { SetWindowPos(main, nullptr, 20, 20, 700, 500, SWP_NOZORDER); });
+    chart.driver.waitIdle();
+    win32::ChartState s = chart.state();
+    win32::ChartGeometry g = chart.geometry();
+    RECT client{};
+    int edges[2] = {};
+    chart.ui([&] {
+        GetClientRect(main, &client);
+        SendMessage(s.statusBar, SB_GETPARTS, 2, reinterpret_cast<LPARAM>(edges));
+    });
+    EXPECT_EQ(s.clientWidth, client.right);
+    EXPECT_EQ(edges[0], client.right - 4 * 7 - 60);
+    if (s.movieWindow == nullptr)
+        GTEST_SKIP() << "no wavelore.avi beside the tests";
+    RECT movie{};
+    POINT origin{0, 0};
+    chart.ui([&] {
+        GetWindowRect(s.movieWindow, &movie);
+        ClientToScreen(main, &origin);
+    });
+    EXPECT_EQ(movie.left - origin.x, g.legendLeft + 3);
+    EXPECT_EQ(movie.right - movie.left, 4 * 7 + 56);
+    EXPECT_EQ(movie.bottom - origin.y, s.statusTop - 2);
+}
+
 TEST(ChartWindow, WithoutAMovieOpensAtItsWorkingPlace)
 {
     NoMovieFolder noMovie;
