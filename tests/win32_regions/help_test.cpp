@@ -136,4 +136,25 @@ TEST(F1, InTheMainWindowOpensTheContentsAndHowToUseHelpTheViewersOwnPage)
     EXPECT_EQ(viewer(chart)->kind, desk::help::PageKind::HelpOnHelp);
 }
 
+TEST(F1, InAModalDialogOpensTheDialogsTopic)
+{
+    struct Case {
+        Key key;
+        desk::Modifiers modifiers;
+        int topic;
+    };
+    const Case cases[] = {
+        {desk::letterKey('d'), 0, win32::kGoToDateDialogId},
+        {desk::letterKey('p'), desk::kControl, win32::kPersonDialogId},
+    };
+    Chart chart;
+    for (const Case& c : cases) {
+        chart.key(c.key, c.modifiers);
+        chart.key(desk::functionKey(1));
+        EXPECT_EQ(shownTopic(chart), c.topic);
+        closeViewer(chart);
+        chart.key(Key::Escape);
+    }
+}
+
 } // namespace
