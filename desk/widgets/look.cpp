@@ -29,7 +29,7 @@ Canvas::~Canvas()
     endPaint(desk_, start_.context);
 }
 
-void Canvas::eraseWith(const ControlHost& host, WindowId window, Pixel fallback)
+std::optional<Pixel> Canvas::askColours(const ControlHost& host, WindowId window, Pixel fallback)
 {
     background_ = fallback;
     ObjectId brush = 0;
@@ -44,13 +44,18 @@ void Canvas::eraseWith(const ControlHost& host, WindowId window, Pixel fallback)
             background_ = dc->backgroundColour;
         }
     }
-    Pixel fillColour = fallback;
-    if (const GdiObject* o = desk_.gdi.find(brush); o && o->kind == GdiObject::Kind::Brush) {
-        if (o->brush.hollow)
-            return;
-        fillColour = o->brush.colour;
-    }
-    fill(bounds(), fillColour);
+    const GdiObject* o = desk_.gdi.find(brush);
+    if (o == nullptr || o->kind != GdiObject::Kind::Brush)
+        return fallback;
+    if (o->brush.hollow)
+        return std::nullopt;
+    return o->brush.colour;
+}
+
+void Canvas::eraseWith(const ControlHost& host, WindowId window, Pixel fallback)
+{
+    if (std::optional<Pixel> colour = askColours(host, window, fallback))
+        fill(bounds(), *colour);
 }
 
 void edge(Canvas& c, const Rect& r, Pixel topLeft, Pixel bottomRight)

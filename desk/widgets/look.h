@@ -26,8 +26,11 @@ public:
     Size size() const { return size_; }
     Rect bounds() const { return {0, 0, size_.width, size_.height}; }
 
-    // Asks the parent for the colours (host.colours), then fills the client area with the
-    // brush it gave or with `fallback`. The text colours end up in text() and background().
+    // Asks the parent for the colours (host.colours): the colour of the brush it gives, or
+    // `fallback`, or none for a hollow brush. The text colours end up in text() and
+    // background().
+    std::optional<Pixel> askColours(const ControlHost& host, WindowId window, Pixel fallback);
+    // The same, then fills the client area with that colour.
     void eraseWith(const ControlHost& host, WindowId window, Pixel fallback);
     Pixel text() const { return text_; }
     Pixel background() const { return background_; }
