@@ -22,7 +22,7 @@ constexpr char kSearchText[] = "Click left mouse button here to launch Search ..
 constexpr char kAmplitudeText[] = "Amplitude of curves";
 constexpr char kPeopleText[] = "Initials and related curve types. Click here to add/remove people.";
 constexpr char kMovieText[] = "Movie corner";
-constexpr char kBandTexts[3][20] = {"Physical curves", "Emotional curves", "Intellectual curves"};
+constexpr const char* kBandTexts[] = {"Physical curves", "Emotional curves", "Intellectual curves"};
 
 // The help contexts F1 refers to.
 constexpr int kActionMenuHelp = 3001;
@@ -216,27 +216,23 @@ LRESULT onMenuSelect(HWND window, WPARAM item, LPARAM menu)
     HMENU bar = GetMenu(window), holding = reinterpret_cast<HMENU>(menu);
     s.helpContext = menuHelpContext(bar, holding);
 
-    // The string bases of sub-menus, by the menu that holds them, between two empty pairs.
-    UINT ids[] = {0,
-                  0,
-                  menuNumber(bar),
-                  kMenuBarStrings,
-                  menuNumber(GetSubMenu(bar, 1)),
-                  kMoveStrings,
-                  menuNumber(GetSubMenu(bar, 3)),
-                  kOptionsStrings,
-                  0,
-                  0};
+    // The menus that hold sub-menus, each with where its sub-menus' strings begin, between
+    // two empty pairs. A sub-menu is looked up from its holder's pair on.
+    const UINT move = menuNumber(GetSubMenu(bar, 1)), options = menuNumber(GetSubMenu(bar, 3));
+    UINT ids[] = {
+        0, 0, menuNumber(bar), kMenuBarStrings, move, kMoveStrings, options, kOptionsStrings, 0, 0};
+    UINT* list = ids;
+    HMENU mainMenu = nullptr;
     UINT flags = HIWORD(item);
-    bool subMenu = (flags & MF_POPUP) && !(flags & MF_SYSMENU);
-    for (std::size_t pair = 2; subMenu && holding != nullptr && pair < std::size(ids) - 2;
-         pair += 2) {
-        if (ids[pair] == menuNumber(holding)) {
-            MenuHelp(WM_MENUSELECT, item, menu, holding, s.instance, s.statusBar, &ids[pair]);
-            return 0;
+    if ((flags & MF_POPUP) && !(flags & MF_SYSMENU) && holding != nullptr) {
+        for (std::size_t pair = 2; pair + 2 < std::size(ids); pair += 2) {
+            if (ids[pair] == menuNumber(holding)) {
+                list = &ids[pair];
+                mainMenu = holding;
+            }
         }
     }
-    MenuHelp(WM_MENUSELECT, item, menu, nullptr, s.instance, s.statusBar, ids);
+    MenuHelp(WM_MENUSELECT, item, menu, mainMenu, s.instance, s.statusBar, list);
     return 0;
 }
 
