@@ -197,14 +197,8 @@ std::intptr_t ComboBox::handle(Desk& desk, WindowId id, const Message& m)
         font_ = reinterpret_cast<const Font*>(m.second);
         return 0;
     }
-    case ControlMessage::Describe: {
-        auto* d = reinterpret_cast<ControlDescription*>(m.second);
-        d->kind = "combobox";
-        d->hasItems = true;
-        d->items = items_.items();
-        d->selection = items_.selection();
-        return 1;
-    }
+    case ControlMessage::Describe:
+        return describeItems(m, "combobox", items_.items(), items_.selection());
     default: return defaultProcedure(desk, id, m);
     }
 }

@@ -23,6 +23,17 @@ void registerOwnClass(Desk& desk, const char* name)
     registerClass(desk, std::move(c));
 }
 
+std::intptr_t describeItems(const Message& m, const char* kind,
+                            const std::vector<std::string>& items, int selection)
+{
+    auto* d = reinterpret_cast<ControlDescription*>(m.second);
+    d->kind = kind;
+    d->hasItems = true;
+    d->items = items;
+    d->selection = selection;
+    return 1;
+}
+
 Size clientSize(Desk& desk, WindowId id)
 {
     const Window* w = desk.windows.find(id);

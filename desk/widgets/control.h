@@ -64,12 +64,14 @@ constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
 constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc too
 
-// What a control shows, for the dump.
+// What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {
     std::string kind;
     std::vector<std::string> items;
     int selection = -1;
     bool hasItems = false;
+    bool hasPosition = false;
+    int position = 0;
     bool hasChecked = false;
     bool checked = false;
 };
@@ -84,6 +86,10 @@ constexpr Pixel kSelectionColour = look::kSelection;
 constexpr Pixel kSelectedText = look::kSelectionText;
 constexpr Pixel kWindowColour = rgb(255, 255, 255);
 constexpr Pixel kGreyText = rgb(128, 128, 128);
+
+// Answers Describe for a list of items: their texts and the selection.
+std::intptr_t describeItems(const Message& m, const char* kind,
+                            const std::vector<std::string>& items, int selection);
 
 // A control's state lives in its window's procedure: the widget is made when the window is
 // created and goes with it.

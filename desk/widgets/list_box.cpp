@@ -251,14 +251,8 @@ std::intptr_t ListBox::handle(Desk& desk, WindowId id, const Message& m)
     switch (ControlMessage(std::uint32_t(m.id))) {
     case ControlMessage::Traits: return kWantsArrows | kWantsChars;
     case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
-    case ControlMessage::Describe: {
-        auto* d = reinterpret_cast<ControlDescription*>(m.second);
-        d->kind = "listbox";
-        d->hasItems = true;
-        d->items = items_.items();
-        d->selection = items_.selection();
-        return 1;
-    }
+    case ControlMessage::Describe:
+        return describeItems(m, "listbox", items_.items(), items_.selection());
     default: return defaultProcedure(desk, id, m);
     }
 }

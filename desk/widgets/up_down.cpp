@@ -137,7 +137,8 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
     case ControlMessage::Describe: {
         auto* d = reinterpret_cast<ControlDescription*>(m.second);
         d->kind = "updown";
-        d->selection = position(desk);
+        d->hasPosition = true;
+        d->position = position(desk);
         return 1;
     }
     default: return defaultProcedure(desk, id, m);
