@@ -53,31 +53,46 @@ const Image& pointerImage(Desk& desk, PointerShape shape)
     return ownImage(shape);
 }
 
+namespace {
+
+Rect imageRect(const Image& image, Point at)
+{
+    return Rect::fromSize(at.x - image.hotSpot.x, at.y - image.hotSpot.y, image.pixels.width(),
+                          image.pixels.height());
+}
+
+void drawImageAt(const Image& image, Point at, Bitmap& target, Point origin)
+{
+    Rect r = imageRect(image, at);
+    Painter painter(target, {0, 0}, Region(target.bounds()));
+    painter.drawImage(image, {r.left - origin.x, r.top - origin.y});
+}
+
+} // namespace
+
 Rect pointerRect(Desk& desk)
 {
-    const Image& image = pointerImage(desk, desk.pointer.shape);
-    Point at{desk.pointer.at.x - image.hotSpot.x, desk.pointer.at.y - image.hotSpot.y};
-    return Rect::fromSize(at.x, at.y, image.pixels.width(), image.pixels.height());
+    return imageRect(pointerImage(desk, desk.pointer.shape), desk.pointer.at);
 }
 
 void drawPointer(Desk& desk, Bitmap& target, Point origin)
 {
-    const Image& image = pointerImage(desk, desk.pointer.shape);
-    Rect at = pointerRect(desk);
-    Painter painter(target, {0, 0}, Region(target.bounds()));
-    painter.drawImage(image, {at.left - origin.x, at.top - origin.y});
+    drawImageAt(pointerImage(desk, desk.pointer.shape), desk.pointer.at, target, origin);
 }
 
+// The presenter's thread reads only what the compositor published under the inbox's lock:
+// the UI thread moves desk.pointer itself without it.
 Region PointerOverlay::takeDirty(Desk& desk)
 {
     Region dirty = desk.presentDirty;
     desk.presentDirty.clear();
-    Rect now = pointerRect(desk);
-    if (now != shown_ || desk.pointer.shape != shownShape_) {
+    const PointerState& pointer = desk.pointer;
+    Rect now = imageRect(pointerImage(desk, pointer.publishedShape), pointer.publishedAt);
+    if (now != shown_ || pointer.publishedShape != shownShape_) {
         dirty.unite(shown_.intersect(desk.screen.bounds()));
         dirty.unite(now.intersect(desk.screen.bounds()));
         shown_ = now;
-        shownShape_ = desk.pointer.shape;
+        shownShape_ = pointer.publishedShape;
     }
     return dirty;
 }
@@ -87,8 +102,9 @@ Bitmap PointerOverlay::pixels(Desk& desk, const Rect& area)
     Bitmap out(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y)
         std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), out.row(y));
-    if (pointerRect(desk).intersect(area) != Rect{})
-        drawPointer(desk, out, {area.left, area.top});
+    if (shown_.intersect(area) != Rect{})
+        drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, out,
+                    {area.left, area.top});
     return out;
 }
 
