@@ -29,7 +29,6 @@ std::intptr_t tipProcedure(WindowId id, const Message& m)
         return 0;
     }
     case MessageId::EraseBackground: return 1;
-    case MessageId::MouseActivate: return std::intptr_t(MouseActivation::NoActivate);
     default: return defaultProcedure(desk, id, m);
     }
 }

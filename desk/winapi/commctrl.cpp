@@ -31,6 +31,7 @@ void registerControlClass(const char* name)
     WindowClass wc;
     wc.name = name;
     wc.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
+    wc.pointer = 0; // the arrow, whatever shape the parent's regions gave the pointer
     registerClass(desk, std::move(wc));
 }
 

@@ -216,8 +216,11 @@ TEST(Tooltips, EachButtonShowsItsTipAfterTheHoverDelay)
 TEST(Tooltips, TheNextButtonsTipFollowsAtOnceAndAPressTakesItAway)
 {
     Chart chart;
+    win32::ChartGeometry g = chart.geometry();
+    moveTo(chart, g.leftColumnWidth + 10, g.calendarTop + 10);
     chart.driver.move(buttonCentre(chart, 1));
     chart.advance(500);
+    EXPECT_EQ(pointerShape(chart), 0) << "the toolbar has the arrow";
     chart.driver.move(buttonCentre(chart, 2));
     chart.driver.waitIdle();
     EXPECT_EQ(tooltip(chart), "Goes to a date (D)");
