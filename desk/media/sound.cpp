@@ -41,13 +41,13 @@ std::optional<Samples> convert(const SDL_AudioSpec& from, const std::uint8_t* da
 // convert for. Nothing when the file cannot be read as a WAV file.
 std::optional<Samples> load(const std::string& file, bool forDevice)
 {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec audioFormat;
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) {
+    if (SDL_LoadWAV(file.c_str(), &audioFormat, &data, &length) == nullptr) {
         return std::nullopt;
     }
-    std::optional<Samples> samples = forDevice ? convert(spec, data, length) : Samples{};
+    std::optional<Samples> samples = forDevice ? convert(audioFormat, data, length) : Samples{};
     SDL_FreeWAV(data);
     return samples;
 }
@@ -152,11 +152,11 @@ const std::vector<std::uint8_t>& SoundPlayer::defaultTone()
     if (defaultTone_.empty() && hasDevice()) {
         const Mix tone = media::defaultTone();
         const std::vector<std::int16_t> pcm = toPcm16(tone);
-        SDL_AudioSpec spec{};
-        spec.freq = tone.rate;
-        spec.format = AUDIO_S16SYS;
-        spec.channels = 1;
-        defaultTone_ = convert(spec, reinterpret_cast<const std::uint8_t*>(pcm.data()),
+        SDL_AudioSpec audioFormat{};
+        audioFormat.freq = tone.rate;
+        audioFormat.format = AUDIO_S16SYS;
+        audioFormat.channels = 1;
+        defaultTone_ = convert(audioFormat, reinterpret_cast<const std::uint8_t*>(pcm.data()),
                                std::uint32_t(pcm.size() * sizeof(std::int16_t)))
                            .value_or(Samples{});
     }

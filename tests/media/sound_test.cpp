@@ -19,14 +19,14 @@ using media_test::sampleFile;
 TEST(SampleSounds, AreShortMonoPcmThatIsNotSilent)
 {
     for (const char* name : {"ding.wav", "chimes.wav", "chord.wav"}) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audioFormat;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(sampleFile(name).c_str(), &spec, &data, &length), nullptr) << name;
-        EXPECT_EQ(spec.freq, 22050) << name;
-        EXPECT_EQ(spec.format, AUDIO_S16LSB) << name;
-        EXPECT_EQ(spec.channels, 1) << name;
-        const double seconds = double(length) / 2 / spec.freq;
+        ASSERT_NE(SDL_LoadWAV(sampleFile(name).c_str(), &audioFormat, &data, &length), nullptr) << name;
+        EXPECT_EQ(audioFormat.freq, 22050) << name;
+        EXPECT_EQ(audioFormat.format, AUDIO_S16LSB) << name;
+        EXPECT_EQ(audioFormat.channels, 1) << name;
+        const double seconds = double(length) / 2 / audioFormat.freq;
         EXPECT_GT(seconds, 0.5) << name;
         EXPECT_LT(seconds, 3.0) << name;
         const auto* samples = reinterpret_cast<const Sint16*>(data);
