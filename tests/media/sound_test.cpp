@@ -22,7 +22,8 @@ TEST(SampleSounds, AreShortMonoPcmThatIsNotSilent)
         SDL_AudioSpec audioFormat;
         Uint8* data = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(sampleFile(name).c_str(), &audioFormat, &data, &length), nullptr) << name;
+        ASSERT_NE(SDL_LoadWAV(sampleFile(name).c_str(), &audioFormat, &data, &length), nullptr)
+            << name;
         EXPECT_EQ(audioFormat.freq, 22050) << name;
         EXPECT_EQ(audioFormat.format, AUDIO_S16LSB) << name;
         EXPECT_EQ(audioFormat.channels, 1) << name;
