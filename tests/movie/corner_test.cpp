@@ -79,4 +79,34 @@ TEST(MovieCorner, SitsThreePixelsInsideTheLegendColumnAndTwoAboveTheStatusBarAft
     }
 }
 
+std::string statusTextAt(Program& program, int x, int y)
+{
+    win32::ChartState s = program.state();
+    POINT at{x, y};
+    program.ui([&] { ClientToScreen(s.mainWindow, &at); });
+    program.driver.move({at.x, at.y});
+    program.driver.waitIdle();
+    char text[128] = {};
+    program.ui([&] { SendMessage(s.statusBar, SB_GETTEXT, 0, reinterpret_cast<LPARAM>(text)); });
+    return text;
+}
+
+TEST(MovieCorner, JustAboveTheMovieThePointerFindsTheMovieCornerAndWithoutAMovieThePeople)
+{
+    const std::string people = "Initials and related curve types. Click here to add/remove people.";
+    for (bool withMovie : {true, false}) {
+        SCOPED_TRACE(withMovie ? "with the movie" : "without");
+        WorkingFolder folder({});
+        if (withMovie)
+            std::filesystem::copy_file(movietest::sampleFile("wavelore.avi"), "wavelore.avi");
+        Program program;
+        program.type("s");
+        Corner corner = expectedCorner(program);
+        int top = corner.rect.top; // the movie's display rectangle is as high as the window
+        int x = corner.legendLeft + 10;
+        EXPECT_EQ(statusTextAt(program, x, top - 3), withMovie ? "Movie corner" : people);
+        EXPECT_EQ(statusTextAt(program, x, top - 4), people) << "the edge itself is not the corner";
+    }
+}
+
 } // namespace
