@@ -675,5 +675,5 @@ HHOOK SetWindowsHookEx(int kind, HOOKPROC procedure, HINSTANCE instance, DWORD t
 BOOL UnhookWindowsHookEx(HHOOK hook);
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
-#include "desk/winapi/user_frames.h"
 #include "desk/winapi/dialogs.h"
+#include "desk/winapi/user_frames.h"
