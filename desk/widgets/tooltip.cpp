@@ -57,6 +57,12 @@ Rect tipRect(const Desk& desk, const std::string& utf8)
     return Rect::fromSize(x, y, size.width, size.height);
 }
 
+// Tips show only while their window is the active one.
+bool isActive(const Desk& desk, WindowId owner)
+{
+    return desk.windows.topLevelOf(owner) == desk.active;
+}
+
 } // namespace
 
 void TipTracker::moved(Desk& desk, WindowId owner, int tool)
@@ -94,6 +100,8 @@ void TipTracker::tick(Desk& desk, WindowId owner, int tool)
         show(desk, owner);
     else if (tip_ != 0 && now - shownAt_ >= kDuration)
         pressed(desk);
+    else if (tip_ != 0 && !isActive(desk, owner))
+        hide(desk);
 }
 
 void TipTracker::close(Desk& desk)
@@ -104,6 +112,8 @@ void TipTracker::close(Desk& desk)
 
 void TipTracker::show(Desk& desk, WindowId owner)
 {
+    if (!isActive(desk, owner))
+        return;
     done_ = true;
     std::string text = textOf_ ? textOf_(owner, tool_) : std::string();
     if (text.empty())

@@ -16,8 +16,9 @@ inline constexpr char kTooltipClass[] = "Tooltip";
 // shows a tool's tip when the pointer has rested on it for kDelay; moving on from a tool whose
 // tip shows brings the next tip at once. The tip goes when the pointer leaves the tool, when a
 // mouse button goes down, or after kDuration; it comes back only when the pointer has been on
-// another tool. The window relays its mouse moves and presses and the ticks of timer kTimer,
-// which runs while the pointer is on one of its tools.
+// another tool. Tips show only while the window's top-level window is the active one. The window
+// relays its mouse moves and presses and the ticks of timer kTimer, which runs while the pointer is
+// on one of its tools.
 class TipTracker {
 public:
     static constexpr Millis kDelay = 500;

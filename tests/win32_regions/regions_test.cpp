@@ -235,4 +235,16 @@ TEST(Tooltips, TheNextButtonsTipFollowsAtOnceAndAPressTakesItAway)
     EXPECT_EQ(tooltip(chart), "") << "a pressed button's tip comes back only after another's";
 }
 
+TEST(Tooltips, NoTipShowsWhileAnotherWindowIsActive)
+{
+    Chart chart;
+    chart.key(desk::letterKey('s'), desk::kControl);
+    ASSERT_NE(chart.state().searchDialog, nullptr);
+    chart.driver.move(buttonCentre(chart, 1));
+    for (int i = 0; i < 10; ++i) {
+        chart.advance(100);
+        EXPECT_EQ(tooltip(chart), "") << (i + 1) * 100 << " ms";
+    }
+}
+
 } // namespace
