@@ -66,7 +66,7 @@ bool mnemonic(Desk& desk, Dialog& dialog, char32_t typed)
     for (int step = 1; step <= n; ++step) {
         const Item& item = dialog.items[std::size_t((from + step) % n)];
         if (!desk.windows.isShown(item.window) ||
-            widgets::mnemonicOf(windowText(desk, item.window)) != typed)
+            widgets::mnemonicOf(windowText(desk, item.window), dialog.mnemonicMarker) != typed)
             continue;
         ControlTraits t = traitsOf(desk, item.window);
         if (t & widgets::kButton) {

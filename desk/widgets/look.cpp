@@ -137,9 +137,9 @@ void drawShown(Canvas& c, const Font& font, Point at, const Mnemonic& m, Pixel c
 } // namespace
 
 int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
-              Pixel colour, bool greyed, bool prefixes, bool centreVertically)
+              Pixel colour, bool greyed, char32_t marker, bool centreVertically)
 {
-    Mnemonic m = parseMnemonic(utf8, prefixes);
+    Mnemonic m = parseMnemonic(utf8, marker);
     int width = font.textWidth(m.shown);
     int y = centreVertically ? r.top + (r.height() - font.height) / 2 : r.top;
     drawShown(c, font, {alignedX(r, width, align), y}, m, colour, greyed);
@@ -147,9 +147,9 @@ int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8,
 }
 
 void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
-                 Pixel colour, bool greyed, bool prefixes)
+                 Pixel colour, bool greyed, char32_t marker)
 {
-    Mnemonic all = parseMnemonic(utf8, prefixes);
+    Mnemonic all = parseMnemonic(utf8, marker);
     const std::u32string& text = all.shown;
     std::size_t start = 0;
     int y = r.top;

@@ -70,9 +70,9 @@ enum class Align : std::uint8_t { Left, Centre, Right };
 // One line of text in `r`, with the mnemonic underlined; greyed draws it engraved, as a
 // disabled control shows it. Returns the text's width.
 int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
-              Pixel colour, bool greyed, bool prefixes = true, bool centreVertically = false);
+              Pixel colour, bool greyed, char32_t marker, bool centreVertically = false);
 // Text in `r`, broken into lines at spaces where it does not fit.
 void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
-                 Pixel colour, bool greyed, bool prefixes);
+                 Pixel colour, bool greyed, char32_t marker);
 
 } // namespace desk::widgets

@@ -13,7 +13,7 @@ struct StaticOptions {
     StaticKind kind = StaticKind::Text;
     Align align = Align::Left;
     bool sunken = false;
-    bool prefixes = true; // "&" underlines the next character
+    bool prefixes = true; // the mnemonic marker underlines the next character
     const Image* icon = nullptr;
 };
 
