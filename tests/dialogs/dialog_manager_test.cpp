@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/raster/font.h"
 #include "tests/dialogs/dialog_program.h"
 
 using namespace dialogtest;
@@ -131,4 +132,28 @@ TEST(ModelessDialog, IsDialogMessageGivesItTheSameKeyboard)
     bool ownerEnabled = false;
     program.ui([&] { ownerEnabled = IsWindowEnabled(host); });
     EXPECT_TRUE(ownerEnabled);
+}
+
+TEST_F(DialogManager, ACentredDialogSitsInTheMiddleOfTheScreenSizedInDialogUnits)
+{
+    RECT frame{}, client{};
+    program.ui([&] {
+        GetWindowRect(dialog, &frame);
+        GetClientRect(dialog, &client);
+    });
+    const desk::Font& font = desk::dialogFont();
+    EXPECT_EQ(client.right, 160 * font.averageWidth / 4);
+    EXPECT_EQ(client.bottom, 130 * font.height / 8);
+    EXPECT_EQ(frame.left, (1024 - (frame.right - frame.left)) / 2);
+    EXPECT_EQ(frame.top, (768 - (frame.bottom - frame.top)) / 2);
+    // A control's rectangle comes from its template the same way.
+    RECT other{};
+    POINT origin{0, 0};
+    program.ui([&] {
+        GetWindowRect(GetDlgItem(dialog, kOther), &other);
+        ClientToScreen(dialog, &origin);
+    });
+    EXPECT_EQ(other.left - origin.x, 40 * font.averageWidth / 4);
+    EXPECT_EQ(other.top - origin.y, 24 * font.height / 8);
+    EXPECT_EQ(other.right - other.left, 60 * font.averageWidth / 4);
 }
