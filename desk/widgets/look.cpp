@@ -151,6 +151,14 @@ void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view ut
 {
     Mnemonic all = parseMnemonic(utf8, marker);
     const std::u32string& text = all.shown;
+    if (r.height() < 2 * font.height && text.find(U'\n') == std::u32string::npos) {
+        // Room for one line only: rather a label cut at the edge than one that loses its
+        // last words to a line that cannot show. Too long to centre, it starts at the left.
+        int width = font.textWidth(text);
+        int x = width > r.width() ? r.left : alignedX(r, width, align);
+        drawShown(c, font, {x, r.top}, all, colour, greyed);
+        return;
+    }
     std::size_t start = 0;
     int y = r.top;
     while (start < text.size() && y < r.bottom) {

@@ -71,7 +71,7 @@ enum class Align : std::uint8_t { Left, Centre, Right };
 // disabled control shows it. Returns the text's width.
 int drawLabel(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
               Pixel colour, bool greyed, char32_t marker, bool centreVertically = false);
-// Text in `r`, broken into lines at spaces where it does not fit.
+// Text in `r`, broken into lines at spaces where it does not fit and `r` holds more than one.
 void drawWrapped(Canvas& c, const Font& font, const Rect& r, std::string_view utf8, Align align,
                  Pixel colour, bool greyed, char32_t marker);
 
