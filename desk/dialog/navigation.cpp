@@ -88,7 +88,8 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
 {
     Key key = Key(m.first);
     Modifiers mods = Modifiers(m.second);
-    if (traits & widgets::kWantsAllKeys)
+    // An open drop-down list takes Enter and Esc for itself; Tab still moves on and closes it.
+    if ((traits & widgets::kWantsAllKeys) && (key == Key::Enter || key == Key::Escape))
         return false;
     switch (key) {
     case Key::Tab: {

@@ -63,7 +63,7 @@ constexpr ControlTraits kDefaultButton = 8;  // the dialog's default push button
 constexpr ControlTraits kNeverFocused = 16;  // statics and group boxes
 constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
-constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc too
+constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc
 
 // What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {

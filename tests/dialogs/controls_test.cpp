@@ -196,6 +196,14 @@ TEST_F(Controls, ADropDownListOpensWithAltDownAndChoosesWithTheKeys)
     EXPECT_EQ(program.take(), (std::vector<std::string>{"command 106 1"}));
     press(Key::Down); // closed, the arrows still choose
     EXPECT_EQ(send(kCombo, CB_GETCURSEL), 2);
+    // Tab out of an open list closes it and moves on.
+    press(desk::functionKey(4));
+    EXPECT_EQ(send(kCombo, CB_GETDROPPEDSTATE), TRUE);
+    press(Key::Tab);
+    EXPECT_EQ(send(kCombo, CB_GETDROPPEDSTATE), FALSE);
+    int focused = 0;
+    program.ui([&] { focused = GetDlgCtrlID(GetFocus()); });
+    EXPECT_EQ(focused, kMonth);
 }
 
 TEST_F(Controls, ADropDownListOpensByTheMouseAndTakesTheClickedItem)
