@@ -99,8 +99,11 @@ WindowId UpDown::setBuddy(Desk& desk, WindowId id, WindowId buddy)
         Rect r = Rect::fromSize(b->rect.right, b->rect.top, me->rect.width(), b->rect.height());
         placeWindow(desk, id, 0, r, kNoZOrder | kNoActivate);
     }
-    if (options_.arrowKeys)
+    // A buddy is hooked once, so naming it again does not lengthen its chain.
+    if (options_.arrowKeys && buddy_ != hooked_) {
         hookBuddyKeys(desk);
+        hooked_ = buddy_;
+    }
     writeBuddy(desk);
     return old;
 }

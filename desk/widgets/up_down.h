@@ -45,6 +45,7 @@ private:
     UpDownOptions options_;
     ControlHost host_;
     WindowId buddy_ = 0;
+    WindowId hooked_ = 0; // the last buddy whose Up and Down keys come here
     WindowId self_ = 0;
     int lower_ = 100; // the platforms' initial range counts down from 100 to 0
     int upper_ = 0;
