@@ -158,7 +158,7 @@ LRESULT onDestroy(HWND window)
     core::clearPeople(s.people);
     if (s.animating)
         KillTimer(window, kAnimationTimer);
-    WinHelp(window, "wavelore.hlp", HELP_QUIT, 0);
+    WinHelp(window, kHelpFile, HELP_QUIT, 0);
     UnhookWindowsHookEx(s.filterHook);
     PostQuitMessage(0);
     return 0;

@@ -5,16 +5,15 @@
 #include "core/allocation.h"
 #include "desk/winapi/commctrl.h"
 #include "win32/chart_state.h"
+#include "win32/chart_window.h"
 #include "win32/dialogs.h"
 #include "win32/geometry.h"
+#include "win32/resource_ids.h"
 #include "win32/search_launch.h"
 
 namespace win32 {
 
 namespace {
-
-constexpr char kHelpFile[] = "wavelore.hlp";
-constexpr char kClassCaption[] = "Zidezevida";
 
 // The current date keeps to the years a date can be typed in.
 const std::int32_t kFirstDay = core::dayNumber({1, 1, 1, 0});
@@ -99,7 +98,7 @@ void toggleAnimation(HWND window)
     } else if (SetTimer(window, kAnimationTimer, kAnimationPeriod, nullptr) != 0) {
         s.animating = 1;
     } else {
-        MessageBox(window, "Too many clocks or timers", kClassCaption, MB_ICONERROR | MB_OK);
+        MessageBox(window, "Too many clocks or timers", kChartClassName, MB_ICONERROR | MB_OK);
     }
     checkButton(s, kCmdCurveMoving, s.animating != 0);
     // The current date's mark comes and goes with the animation.
@@ -135,7 +134,7 @@ void openSearchDialog(HWND window)
         return;
     auto* launch = core::allocateRecord<SearchLaunchRecord>();
     if (launch == nullptr) {
-        MessageBox(window, kSearchNoMemoryText, kClassCaption, MB_ICONERROR | MB_OK);
+        MessageBox(window, kSearchNoMemoryText, kChartClassName, MB_ICONERROR | MB_OK);
         return;
     }
     *launch = {s.people.first, &s.currentDate, &s.animating};

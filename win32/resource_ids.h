@@ -22,6 +22,9 @@ inline constexpr unsigned kAnimationTimer = 200;
 inline constexpr unsigned kHelpRequestMessage = 0x0400 + 1; // WM_USER + 1
 inline constexpr unsigned kAnimationPeriod = 300;           // milliseconds
 
+// The help file, opened by name from the program's folder.
+inline constexpr char kHelpFile[] = "wavelore.hlp";
+
 // What F1 refers to when nothing has set it.
 inline constexpr int kNoHelpContext = 201;
 

@@ -9,15 +9,14 @@
 #include "core/allocation.h"
 #include "desk/winapi/mmsystem.h"
 #include "win32/chart_state.h"
+#include "win32/chart_window.h"
 #include "win32/dialogs.h"
+#include "win32/resource_ids.h"
 #include "win32/search_launch.h"
 
 namespace win32 {
 
 namespace {
-
-constexpr char kHelpFile[] = "wavelore.hlp";
-constexpr char kClassCaption[] = "Zidezevida";
 
 // The criterion texts and their arrows, by cycle.
 constexpr std::array<int, 3> kCriterionTexts{kSearchPhysicalText, kSearchEmotionalText,
@@ -190,7 +189,7 @@ INT_PTR onInitDialog(HWND dialog, SearchLaunchRecord* launch)
 
     tSearch.table = core::buildSearchTable(core::PersonList{launch->people});
     if (tSearch.table == nullptr) {
-        MessageBox(dialog, core::kSearchTableNoMemoryText, kClassCaption, MB_ICONERROR | MB_OK);
+        MessageBox(dialog, core::kSearchTableNoMemoryText, kChartClassName, MB_ICONERROR | MB_OK);
         // A dialog that ends while it opens was never created, so its creator keeps the
         // launch record it offered.
         tSearch.launch = nullptr;

@@ -13,8 +13,6 @@ namespace win32 {
 
 namespace {
 
-constexpr char kHelpFile[] = "wavelore.hlp";
-
 constexpr char kBlank[] = " ";
 constexpr char kCalendarText[] =
     "Calendar: Sundays in red, current date in yellow. Click here to specify a date to go to.";
