@@ -322,6 +322,29 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
     return desk.inbox.exitCode();
 }
 
+// SDL's drivers that show nothing. Where no display opens, SDL falls back on its offscreen
+// driver, whose window no one sees: the program would run on unseen. Only a person who asks
+// for such a driver by name (SDL_VIDEODRIVER) gets it.
+bool showsNothing(const char* driver)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (driver == nullptr || (asked != nullptr && SDL_strcasecmp(asked, driver) == 0))
+        return false;
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// The displays the host names, for the message that none of them opened.
+std::string namedDisplays()
+{
+    std::string names;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = SDL_getenv(name);
+        if (value != nullptr && *value != '\0')
+            names += std::string(names.empty() ? "" : ", ") + name + "=" + value;
+    }
+    return names.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : names;
+}
+
 } // namespace
 
 int runSdl(EntryPoint entry, const std::string& title)
@@ -331,6 +354,12 @@ int runSdl(EntryPoint entry, const std::string& title)
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: no display (%s)\n", title.c_str(), SDL_GetError());
+        return 1;
+    }
+    if (showsNothing(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr, "%s: no display to open a window on (%s)\n", title.c_str(),
+                     namedDisplays().c_str());
+        SDL_Quit();
         return 1;
     }
     int code = 1;
