@@ -24,11 +24,12 @@ namespace {
 // A display number no X server holds here.
 std::string freeDisplay()
 {
-    int n = 900;
-    while (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-           std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-        ++n;
-    return ":" + std::to_string(n);
+    for (int n = 900;; ++n) {
+        std::string number = std::to_string(n);
+        if (!std::filesystem::exists(std::string("/tmp/.X").append(number).append("-lock")) &&
+            !std::filesystem::exists(std::string("/tmp/.X11-unix/X").append(number)))
+            return std::string(":").append(number);
+    }
 }
 
 // Only the displays the test names: none of the host's own, and SDL's drivers left to SDL.
