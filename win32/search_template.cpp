@@ -49,8 +49,8 @@ constexpr DialogItemTemplate kItems[] = {
     {"EDIT", "", kSearchMonths, 72, 133, 24, 14, kField},
     {"STATIC", "months", kNoId, 106, 136, 23, 8, kLabel},
     {"BUTTON", "", kNoId, 12, 155, 126, 27, kGroup},
-    // Four spaces before the sign.
-    {"STATIC", "Range of Hot Spot:    \u00b1", kNoId, 18, 167, 67, 8, kLabel},
+    // Four spaces before the sign, in code page 1252 as every template text.
+    {"STATIC", "Range of Hot Spot:    \xB1", kNoId, 18, 167, 67, 8, kLabel},
     {"EDIT", "", kSearchRange, 86, 164, 12, 14, kReadOnlyField},
     {UPDOWN_CLASS, "", kSearchRangeUpDown, 98, 164, 11, 14, kNumberArrows},
     {"STATIC", "days", kNoId, 113, 167, 16, 8, kLabel},
