@@ -1,5 +1,6 @@
 // The dialogs' font: proportional, 13 rows high, letters 6 pixels wide on average.
-// Capitals stand on rows 3 to 10, small letters on rows 5 to 10.
+// Capitals stand on rows 3 to 10, small letters on rows 5 to 10. Set tight, as the dialog
+// templates' labels need: small letters mostly 5 wide, capitals 6 to 8, figures 6, a space 2.
 
 #include "desk/raster/font_art.h"
 

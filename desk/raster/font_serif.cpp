@@ -1,6 +1,7 @@
 // The About box's serif font: proportional, 17 rows high, about 7 pixels a letter. Capitals
 // stand on rows 3 to 12 and small letters on rows 6 to 12, as in the system font, whose
-// figures, signs and marks it borrows; the letters are its own.
+// figures, signs and marks it borrows; the letters are its own. The capitals are wide and
+// the small letters narrow, with a space of 3, so the About box's lines fit their labels.
 
 #include "desk/raster/font_art.h"
 
