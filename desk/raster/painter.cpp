@@ -204,10 +204,17 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
     }
     const int x0 = at.x + origin_.x;
     const int y0 = at.y + origin_.y;
+    const int width = font.textWidth(text);
     if (background) {
-        fillRect(Rect::fromSize(at.x, at.y, font.textWidth(text), font.height), *background);
+        fillRect(Rect::fromSize(at.x, at.y, width, font.height), *background);
     }
+    // Glyphs keep their ink inside their advance and the font's height, so a text whose box
+    // misses the clip's bounds leaves nothing to look at glyph by glyph.
     const Rect& bounds = spans_.bounds();
+    if (x0 >= bounds.right || (long long)x0 + width <= bounds.left || y0 >= bounds.bottom ||
+        (long long)y0 + font.height <= bounds.top) {
+        return;
+    }
     int x = x0;
     for (char32_t code : text) {
         const Glyph& glyph = font.glyph(code);

@@ -30,6 +30,7 @@ public:
     Painter(Bitmap& target, Point origin, Region clip);
 
     const Region& clip() const { return clip_; }
+    const Bitmap& target() const { return target_; }
     Point origin() const { return origin_; }
 
     void fillRect(const Rect& r, Pixel colour);

@@ -91,8 +91,26 @@ void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
     const double length2 = dx * dx + dy * dy;
     const double rl = double(r) * std::sqrt(length2);
     const double rr = double(r) * double(r);
+    // Along an upright piece, every row whose centre lies strictly between the ends is beside
+    // the segment and covers the same columns: work out the first of them and repeat it.
+    const bool upright = s.ax == s.bx && s.ay != s.by;
+    const long long sideFrom = std::min(s.ay, s.by);
+    const long long sideTo = std::max(s.ay, s.by);
+    bool sideKnown = false;
+    int sideLeft = 0;
+    int sideRight = 0;
     for (long long j = jFirst; j <= jLast; ++j) {
         const long long py = 2 * j + 1;
+        const bool beside = upright && py > sideFrom && py < sideTo;
+        if (beside && sideKnown) {
+            if (sideLeft < sideRight) {
+                emit(int(j), sideLeft, sideRight);
+            }
+            continue;
+        }
+        if (beside) {
+            sideKnown = true;
+        }
         double lo = INFINITY;
         double hi = -INFINITY;
         for (const auto& [cx, cy] : {std::pair{s.ax, s.ay}, std::pair{s.bx, s.by}}) {
@@ -157,6 +175,10 @@ void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
         }
         while (h < cMax && covers(h + 1)) {
             ++h;
+        }
+        if (beside) {
+            sideLeft = int(l);
+            sideRight = int(h + 1);
         }
         emit(int(j), int(l), int(h + 1));
     }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "desk/raster/painter.h"
+#include "desk/raster/stroke.h"
 #include "picture.h"
 
 namespace desk {
@@ -277,6 +278,41 @@ TEST(GeometricLine, DashesRunOnAcrossTheSegmentsOfAPolyline)
     Painter(pieces, {0, 0}, Region(pieces.bounds()))
         .polyline(points, geometric(1, LineStyle::DashDot));
     EXPECT_EQ(picture(pieces), picture(whole));
+}
+
+TEST(GeometricLine, LongStrokesCoverExactlyThePixelsTheirRuleCovers)
+{
+    // Pieces too long for the precomputed shapes are worked out row by row, and upright ones
+    // repeat the row beside the segment: each must be the pixel-by-pixel rule, caps included,
+    // also where the limit cuts through it.
+    struct Piece {
+        Point a;
+        Point b;
+    };
+    const Piece pieces[] = {
+        {{20, 3}, {20, 37}}, {{20, 37}, {20, 3}},  {{3, 20}, {37, 20}},
+        {{5, 4}, {31, 35}},  {{20, 30}, {20, 10}}, {{-6, 12}, {-6, 30}},
+    };
+    const Rect limits[] = {{0, 0, 40, 40}, {0, 9, 40, 31}, {17, 0, 22, 40}};
+    for (const Piece& piece : pieces) {
+        for (int width = 1; width <= 7; ++width) {
+            for (const Rect& limit : limits) {
+                const Spine spine = spineOf(piece.a.x, piece.a.y, piece.b.x, piece.b.y, width);
+                std::set<std::pair<int, int>> drawn;
+                strokePiece(spine, limit, [&](int y, int left, int right) {
+                    for (int x = left; x < right; ++x)
+                        drawn.insert({x, y});
+                });
+                std::set<std::pair<int, int>> rule;
+                for (int y = limit.top; y < limit.bottom; ++y)
+                    for (int x = limit.left; x < limit.right; ++x)
+                        if (strokeCovers(spine, 2 * x + 1, 2 * y + 1))
+                            rule.insert({x, y});
+                ASSERT_EQ(drawn, rule) << piece.a.x << "," << piece.a.y << " to " << piece.b.x
+                                       << "," << piece.b.y << " width " << width;
+            }
+        }
+    }
 }
 
 TEST(GeometricLine, OnePointPolylineDrawsNothing)
