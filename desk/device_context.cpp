@@ -11,12 +11,20 @@ ContextId DeviceContexts::open(DeviceContext dc)
 
 DeviceContext* DeviceContexts::find(ContextId id)
 {
+    if (id == lastId_ && id != 0)
+        return last_;
     auto it = contexts_.find(id);
-    return it == contexts_.end() ? nullptr : &it->second;
+    if (it == contexts_.end())
+        return nullptr;
+    lastId_ = id;
+    last_ = &it->second;
+    return last_;
 }
 
 void DeviceContexts::close(ContextId id)
 {
+    if (id == lastId_)
+        lastId_ = 0;
     contexts_.erase(id);
 }
 

@@ -38,6 +38,17 @@ const Font& fontOf(Desk& desk, const DeviceContext& dc)
     return o && o->font ? *o->font : systemFont();
 }
 
+Painter& painterOf(const Target& t)
+{
+    DeviceContext& dc = *t.dc;
+    Bitmap& store = t.top->store;
+    if (!dc.painter || &dc.painter->target() != &store || dc.painterStore != store.bounds()) {
+        dc.painter = std::make_unique<Painter>(store, dc.origin, dc.clip);
+        dc.painterStore = store.bounds();
+    }
+    return *dc.painter;
+}
+
 Pen penOf(Desk& desk, const DeviceContext& dc)
 {
     const GdiObject* o = desk.gdi.find(dc.pen);
@@ -117,8 +128,7 @@ bool lineTo(Desk& desk, ContextId id, Point to)
         return false;
     Pen pen = penOf(desk, *t.dc);
     if (pen.style != LineStyle::Null) {
-        Painter painter(t.top->store, t.dc->origin, t.dc->clip);
-        painter.line(t.dc->position, to, pen);
+        painterOf(t).line(t.dc->position, to, pen);
     }
     t.dc->position = to;
     return true;
@@ -131,8 +141,7 @@ bool polyline(Desk& desk, ContextId id, std::span<const Point> points)
         return false;
     Pen pen = penOf(desk, *t.dc);
     if (pen.style != LineStyle::Null) {
-        Painter painter(t.top->store, t.dc->origin, t.dc->clip);
-        painter.polyline(points, pen);
+        painterOf(t).polyline(points, pen);
     }
     return true;
 }
@@ -144,8 +153,7 @@ bool fillRect(Desk& desk, ContextId id, const Rect& r, ObjectId brush)
     if (!t || o == nullptr || o->kind != GdiObject::Kind::Brush)
         return false;
     if (!o->brush.hollow) {
-        Painter painter(t.top->store, t.dc->origin, t.dc->clip);
-        painter.fillRect(r, o->brush.colour);
+        painterOf(t).fillRect(r, o->brush.colour);
     }
     return true;
 }
@@ -168,9 +176,8 @@ bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
         origin.y -= font.ascent;
     else if (t.dc->vertical == VerticalAlign::Bottom)
         origin.y -= font.height;
-    Painter painter(t.top->store, t.dc->origin, t.dc->clip);
-    painter.text(origin, text, font, t.dc->textColour,
-                 t.dc->opaqueBackground ? &t.dc->backgroundColour : nullptr);
+    painterOf(t).text(origin, text, font, t.dc->textColour,
+                      t.dc->opaqueBackground ? &t.dc->backgroundColour : nullptr);
     if (t.dc->updatePosition && t.dc->horizontal == HorizontalAlign::Left)
         t.dc->position.x += width;
     else if (t.dc->updatePosition && t.dc->horizontal == HorizontalAlign::Right)

@@ -137,3 +137,30 @@ TEST_F(Drawing, RightAlignedTextEndsAtItsPointOnItsOpaqueBackground)
     }
     EXPECT_GT(inked, 4) << "the plus sign and the one-half sign were drawn";
 }
+
+TEST_F(Drawing, AContextHeldAcrossAResizeDrawsOnlyIntoTheWindowAsItIsNow)
+{
+    // The context's clip was taken at the old size; drawing afterwards may reach no further
+    // than the smaller window, and the desktop beside it stays as it was.
+    const desk::Pixel desktop = program.driver.desk().screen.at(500, 500);
+    program.ui([] {
+        HDC dc = GetDC(window);
+        HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+        RECT all{0, 0, 100, 40};
+        FillRect(dc, &all, white);
+        MoveWindow(window, 0, 0, 30, 20, TRUE);
+        FillRect(dc, &all, white);
+        LOGBRUSH brush{BS_SOLID, RGB(255, 255, 255), 0};
+        HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID, 3, &brush, 0, nullptr);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, 5, 0, nullptr);
+        LineTo(dc, 5, 39);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+        DeleteObject(white);
+        ReleaseDC(window, dc);
+    });
+    EXPECT_TRUE(ink(program, 5, 10));
+    EXPECT_EQ(program.driver.desk().screen.at(60, 30), desktop);
+    EXPECT_EQ(program.driver.desk().screen.at(5, 30), desktop);
+}
