@@ -67,6 +67,19 @@ std::string dumpJson(Desk& desk)
         std::lock_guard lock(describersLock);
         extra = describers();
     }
+    // The describers ask the windows themselves, as the program would. The dump reads while
+    // the UI thread is idle, often from the thread that asked for it, which lends it the desk.
+    bool borrowed = !hasCurrent();
+    if (borrowed)
+        setCurrent(&desk);
+    struct GiveBack {
+        bool borrowed;
+        ~GiveBack()
+        {
+            if (borrowed)
+                setCurrent(nullptr);
+        }
+    } giveBack{borrowed};
     std::string out = "{\"screen\": {\"width\": " + std::to_string(kScreenWidth) +
                       ", \"height\": " + std::to_string(kScreenHeight) + "},\n";
     out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +

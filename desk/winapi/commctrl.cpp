@@ -4,10 +4,13 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "desk/default_procedure.h"
+#include "desk/present/dump.h"
 #include "desk/widgets/status_bar.h"
 #include "desk/widgets/toolbar.h"
 #include "desk/winapi/codepage.h"
@@ -66,6 +69,18 @@ void installWidget(WindowId id, std::shared_ptr<Widget> widget, Dialect dialect)
         });
 }
 
+TBBUTTON toTBBUTTON(const widgets::ToolButton& b)
+{
+    TBBUTTON out{};
+    out.iBitmap = b.image;
+    out.idCommand = b.command;
+    out.fsState = BYTE((b.enabled ? TBSTATE_ENABLED : 0) | (b.checked ? TBSTATE_CHECKED : 0));
+    out.fsStyle = b.kind == widgets::ToolKind::Separator ? TBSTYLE_SEP
+                  : b.kind == widgets::ToolKind::Check   ? TBSTYLE_CHECK
+                                                         : TBSTYLE_BUTTON;
+    return out;
+}
+
 std::optional<std::intptr_t> toolbarMessage(Desk& desk, WindowId id, widgets::Toolbar& bar,
                                             const Message& m)
 {
@@ -76,6 +91,14 @@ std::optional<std::intptr_t> toolbarMessage(Desk& desk, WindowId id, widgets::To
     case TB_ISBUTTONCHECKED: {
         const widgets::ToolButton* b = bar.find(int(m.first));
         return b == nullptr ? -1 : b->checked ? 1 : 0;
+    }
+    case TB_BUTTONCOUNT: return std::intptr_t(bar.buttons().size());
+    case TB_GETBUTTON: {
+        auto* out = reinterpret_cast<TBBUTTON*>(m.second);
+        if (out == nullptr || m.first >= bar.buttons().size())
+            return FALSE;
+        *out = toTBBUTTON(bar.buttons()[std::size_t(m.first)]);
+        return TRUE;
     }
     case TB_GETITEMRECT: {
         auto* rect = reinterpret_cast<RECT*>(m.second);
@@ -156,6 +179,65 @@ std::string askTip(WindowId toolbar, int command)
     return fromAnsi(request.lpszText);
 }
 
+// What the bars show, for the dump, read as the program reads them: a toolbar's buttons in
+// order, a status bar's parts with their right edges and texts (and its one line while it is
+// in its simple mode).
+const char* flag(bool on)
+{
+    return on ? "true" : "false";
+}
+
+std::string toolbarFields(HWND bar)
+{
+    std::string out = "\"buttons\": [";
+    auto count = int(SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        TBBUTTON b{};
+        SendMessage(bar, TB_GETBUTTON, WPARAM(i), reinterpret_cast<LPARAM>(&b));
+        out += i == 0 ? "{" : ", {";
+        if (b.fsStyle & TBSTYLE_SEP)
+            out += "\"separator\": true}";
+        else
+            out += "\"id\": " + std::to_string(b.idCommand) +
+                   ", \"checked\": " + flag(b.fsState & TBSTATE_CHECKED) +
+                   ", \"enabled\": " + flag(b.fsState & TBSTATE_ENABLED) + "}";
+    }
+    return out + "]";
+}
+
+std::string statusText(HWND bar, UINT part)
+{
+    std::vector<char> buffer(LOWORD(SendMessage(bar, SB_GETTEXTLENGTH, part, 0)) + 1U);
+    SendMessage(bar, SB_GETTEXT, part, reinterpret_cast<LPARAM>(buffer.data()));
+    return present::jsonString(fromAnsi(buffer.data()));
+}
+
+std::string statusFields(HWND bar)
+{
+    std::vector<int> edges(std::size_t(SendMessage(bar, SB_GETPARTS, 0, 0)));
+    SendMessage(bar, SB_GETPARTS, WPARAM(edges.size()), reinterpret_cast<LPARAM>(edges.data()));
+    std::string out = "\"parts\": [";
+    for (std::size_t i = 0; i < edges.size(); ++i)
+        out += std::string(i == 0 ? "" : ", ") + "{\"right\": " + std::to_string(edges[i]) +
+               ", \"text\": " + statusText(bar, UINT(i)) + "}";
+    out += "]";
+    if (SendMessage(bar, SB_ISSIMPLE, 0, 0))
+        out += ", \"simple\": " + statusText(bar, SB_SIMPLEID);
+    return out;
+}
+
+std::string describeBar(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return {};
+    if (w->windowClass->name == kToolbarClass)
+        return toolbarFields(toHWND(id));
+    if (w->windowClass->name == kStatusClass)
+        return statusFields(toHWND(id));
+    return {};
+}
+
 widgets::ToolKind toolKind(BYTE style)
 {
     if (style & TBSTYLE_SEP)
@@ -167,6 +249,8 @@ widgets::ToolKind toolKind(BYTE style)
 
 void InitCommonControls()
 {
+    static std::once_flag described;
+    std::call_once(described, [] { present::addWindowDescriber(describeBar); });
     registerControlClass(kToolbarClass);
     registerControlClass(kStatusClass);
 }

@@ -21,6 +21,8 @@ constexpr UINT SB_ISSIMPLE = WM_USER + 14;
 constexpr UINT SB_SIMPLEID = 0xFF;
 constexpr UINT TB_CHECKBUTTON = WM_USER + 2;
 constexpr UINT TB_ISBUTTONCHECKED = WM_USER + 10;
+constexpr UINT TB_GETBUTTON = WM_USER + 23; // by the button's index, into a TBBUTTON
+constexpr UINT TB_BUTTONCOUNT = WM_USER + 24;
 constexpr UINT TB_GETITEMRECT = WM_USER + 29; // by the button's index
 constexpr UINT TB_AUTOSIZE = WM_USER + 33;
 
