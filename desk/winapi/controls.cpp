@@ -373,18 +373,6 @@ std::intptr_t upDownClass(WindowId id, const Message& m)
 // an up-down's position.
 std::string describe(Desk& desk, WindowId id)
 {
-    // The dump reads while the UI thread is idle, from the thread that asked for it.
-    bool borrowed = !hasCurrent();
-    if (borrowed)
-        setCurrent(&desk);
-    struct Return {
-        bool borrowed;
-        ~Return()
-        {
-            if (borrowed)
-                setCurrent(nullptr);
-        }
-    } giveBack{borrowed};
     ControlDescription d;
     if (sendMessage(desk, id, controlMessage(ControlMessage::Describe), 0,
                     reinterpret_cast<std::intptr_t>(&d)) == 0)
