@@ -58,11 +58,7 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
     if (pen.style == LineStyle::Solid) {
         const long long reach = std::max(pen.width, 1);
         const Rect& b = spans_.bounds();
-        const long long x0 = (long long)std::min(from.x, to.x) + origin_.x - reach;
-        const long long x1 = (long long)std::max(from.x, to.x) + origin_.x + reach;
-        const long long y0 = (long long)std::min(from.y, to.y) + origin_.y - reach;
-        const long long y1 = (long long)std::max(from.y, to.y) + origin_.y + reach;
-        if (spans_.empty() || x1 < b.left || x0 >= b.right || y1 < b.top || y0 >= b.bottom) {
+        if (missesClip(from, to, reach)) {
             return;
         }
         // Along a level or upright stroke, what lies further than the reach beyond the clip
@@ -84,8 +80,23 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
 
 void Painter::line(Point from, Point to, const Pen& pen)
 {
+    // With no dash position to carry on, a geometric stroke of any style whose box misses the
+    // clip can be left out before its pattern is walked.
+    if (pen.kind == PenKind::Geometric && missesClip(from, to, std::max(pen.width, 1))) {
+        return;
+    }
     DashState dash;
     line(from, to, pen, dash);
+}
+
+bool Painter::missesClip(Point from, Point to, long long reach) const
+{
+    const Rect& b = spans_.bounds();
+    const long long x0 = (long long)std::min(from.x, to.x) + origin_.x - reach;
+    const long long x1 = (long long)std::max(from.x, to.x) + origin_.x + reach;
+    const long long y0 = (long long)std::min(from.y, to.y) + origin_.y - reach;
+    const long long y1 = (long long)std::max(from.y, to.y) + origin_.y + reach;
+    return spans_.empty() || x1 < b.left || x0 >= b.right || y1 < b.top || y0 >= b.bottom;
 }
 
 void Painter::polyline(std::span<const Point> points, const Pen& pen)

@@ -59,6 +59,8 @@ public:
     void moveArea(const Rect& area, int dx, int dy);
 
 private:
+    // Whether a stroke reaching `reach` beyond the segment from-to lies wholly outside the clip.
+    bool missesClip(Point from, Point to, long long reach) const;
     void cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash);
     void geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash);
 

@@ -53,6 +53,10 @@ const Operation kOperations[] = {
      [](Painter& p) {
          p.line({1, 26}, {38, 2}, Pen{PenKind::Geometric, LineStyle::Solid, 3, kInk});
      }},
+    {"dashed wide line",
+     [](Painter& p) {
+         p.line({38, 27}, {1, 1}, Pen{PenKind::Geometric, LineStyle::DashDot, 3, kInk});
+     }},
     {"dashed curve",
      [](Painter& p) {
          std::vector<Point> points;
