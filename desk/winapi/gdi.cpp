@@ -255,7 +255,9 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
 {
     if (points == nullptr || count < 2)
         return FALSE;
-    std::vector<Point> path(static_cast<std::size_t>(count), Point{});
+    // A paint draws many curves one after another: the copy reuses its storage.
+    thread_local std::vector<Point> path;
+    path.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         path[std::size_t(i)] = {points[i].x, points[i].y};
     return polyline(current(), toContext(dc), path);
