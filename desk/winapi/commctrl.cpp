@@ -179,14 +179,14 @@ std::string askTip(WindowId toolbar, int command)
     return fromAnsi(request.lpszText);
 }
 
-// What the bars show, for the dump, read as the program reads them: a toolbar's buttons in
-// order, a status bar's parts with their right edges and texts (and its one line while it is
-// in its simple mode).
 const char* flag(bool on)
 {
     return on ? "true" : "false";
 }
 
+// What the bars show, for the dump, read as the program reads them: a toolbar's buttons in
+// order, a status bar's parts with their right edges and texts (and its one line while it is
+// in its simple mode).
 std::string toolbarFields(HWND bar)
 {
     std::string out = "\"buttons\": [";
