@@ -154,6 +154,14 @@ private:
             }
             return;
         }
+        if (clip_.isRect()) {
+            for (const ShapePixel& p : pixels) {
+                if (bounds.contains({x0 + p.dx, y0 + p.dy})) {
+                    bitmap_.set(x0 + p.dx, y0 + p.dy, colour_);
+                }
+            }
+            return;
+        }
         for (const ShapePixel& p : pixels) {
             if (clip_.contains(x0 + p.dx, y0 + p.dy)) {
                 bitmap_.set(x0 + p.dx, y0 + p.dy, colour_);
@@ -268,6 +276,10 @@ void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashS
             }
             if (q == length) {
                 return steps;
+            }
+            // A step of one pixel, as most of a curve's are: the rounding without a division.
+            if (steps == 1) {
+                return 2 * q >= length ? 1 : 0;
             }
             if (length < (1LL << 31) && steps < (1LL << 30)) {
                 return (2 * q * steps + length) / (2 * length);
