@@ -20,7 +20,9 @@ Target target(Desk& desk, ContextId id)
     DeviceContext* dc = desk.contexts.find(id);
     if (dc == nullptr)
         return {};
-    Window* top = desk.windows.find(desk.windows.topLevelOf(dc->window));
+    Window* top = desk.windows.find(dc->window);
+    if (top != nullptr && top->parent != 0)
+        top = desk.windows.find(desk.windows.topLevelOf(dc->window));
     if (top == nullptr || top->store.width() == 0)
         return {};
     return {dc, top};
