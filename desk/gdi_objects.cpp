@@ -53,8 +53,14 @@ ObjectId GdiObjects::createFont(const Font& font)
 
 GdiObject* GdiObjects::find(ObjectId id)
 {
+    if (id == lastId_ && id != 0)
+        return last_;
     auto it = objects_.find(id);
-    return it == objects_.end() ? nullptr : &it->second;
+    if (it == objects_.end())
+        return nullptr;
+    lastId_ = id;
+    last_ = &it->second;
+    return last_;
 }
 
 bool GdiObjects::destroy(ObjectId id)
@@ -66,6 +72,8 @@ bool GdiObjects::destroy(ObjectId id)
         return true;
     if (o->selections > 0)
         return false;
+    if (id == lastId_)
+        lastId_ = 0;
     objects_.erase(id);
     return true;
 }

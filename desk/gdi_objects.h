@@ -59,6 +59,9 @@ private:
     ObjectId add(GdiObject object);
     std::unordered_map<ObjectId, GdiObject> objects_;
     ObjectId nextId_ = ObjectId(StockObject::Count) + 1;
+    // Drawing asks for the pen it just selected; map entries stay put until erased.
+    ObjectId lastId_ = 0;
+    GdiObject* last_ = nullptr;
 };
 
 } // namespace desk

@@ -70,7 +70,7 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
             long long x = xMajor ? major : minor;
             long long y = xMajor ? minor : major;
             if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
-                spans_.contains(int(x), int(y))) {
+                (spans_.isRect() || spans_.contains(int(x), int(y)))) {
                 target_.set(int(x), int(y), pen.colour);
             }
         }
