@@ -1,6 +1,6 @@
 // The texts and numbers a person sees, read back from the running program: the menu bar, the
-// toolbar's buttons, the menu-help lines with their help contexts, and the four dialogs with
-// their captions and controls where their templates put them.
+// accelerator keys, the toolbar's buttons, the menu-help lines with their help contexts, and the
+// four dialogs with their captions and controls where their templates put them.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +136,79 @@ TEST(ExactMenu, EveryItemHasItsTextAndCommandInItsPlace)
         std::string text = expected[i].text ? jsonText(expected[i].text) : "-";
         EXPECT_EQ(shown[i], std::make_pair(text, expected[i].id)) << "item " << i;
     }
+}
+
+// The commands that reach the main window while the recorder stands in for its procedure; it
+// takes them itself, so that nothing opens or moves.
+thread_local std::vector<int> tCommands;
+thread_local WNDPROC tChartProcedure = nullptr;
+
+LRESULT CALLBACK recordCommands(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_COMMAND) {
+        tCommands.push_back(LOWORD(wParam));
+        return 0;
+    }
+    return CallWindowProc(tChartProcedure, window, message, wParam, lParam);
+}
+
+TEST(ExactAccelerators, EveryKeyGivesItsCommandAndOnlyWithItsModifiers)
+{
+    using desk::Key;
+    struct Press {
+        Key key;
+        desk::Modifiers modifiers;
+        int command; // 0: none
+    };
+    const Press presses[] = {
+        {desk::digitKey(1), 0, 40023},
+        {desk::digitKey(2), 0, 40024},
+        {desk::digitKey(3), 0, 40025},
+        {desk::letterKey('a'), 0, 40015},
+        {desk::letterKey('d'), 0, 40003},
+        {desk::letterKey('g'), desk::kControl, 40016},
+        {desk::letterKey('p'), desk::kControl, 40002},
+        {desk::letterKey('s'), desk::kControl, 40005},
+        {desk::letterKey('t'), 0, 40004},
+        {Key::Delete, 0, 40010},
+        {Key::Down, 0, 40012},
+        {desk::functionKey(1), 0, 40017},
+        {desk::functionKey(3), 0, 40006},
+        {Key::Insert, 0, 40009},
+        {Key::Left, 0, 40008},
+        {Key::PageDown, 0, 40014},
+        {Key::PageUp, 0, 40013},
+        {Key::Right, 0, 40007},
+        {Key::Up, 0, 40011},
+        // Grid, Person and Search want Ctrl; the plain letters are no keys of the table.
+        {desk::letterKey('g'), 0, 0},
+        {desk::letterKey('p'), 0, 0},
+        {desk::letterKey('s'), 0, 0},
+        // And a plain key does not act with Shift or Ctrl held.
+        {desk::letterKey('a'), desk::kShift, 0},
+        {desk::letterKey('t'), desk::kControl, 0},
+    };
+    Chart chart;
+    chart.ui([] {
+        HWND main = win32::chart().mainWindow;
+        tChartProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtr(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&recordCommands)));
+    });
+    for (const Press& press : presses) {
+        chart.ui([] { tCommands.clear(); });
+        chart.key(press.key, press.modifiers);
+        std::vector<int> given;
+        chart.ui([&] { given = tCommands; });
+        std::vector<int> expected;
+        if (press.command != 0)
+            expected.push_back(press.command);
+        EXPECT_EQ(given, expected)
+            << "key " << int(press.key) << " modifiers " << int(press.modifiers);
+    }
+    chart.ui([] {
+        SetWindowLongPtr(win32::chart().mainWindow, GWLP_WNDPROC,
+                         reinterpret_cast<LONG_PTR>(tChartProcedure));
+    });
 }
 
 TEST(ExactToolbar, EverySlotHasItsImageCommandStateAndStyle)
