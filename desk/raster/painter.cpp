@@ -80,9 +80,10 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
 
 void Painter::line(Point from, Point to, const Pen& pen)
 {
-    // With no dash position to carry on, a geometric stroke of any style whose box misses the
-    // clip can be left out before its pattern is walked.
-    if (pen.kind == PenKind::Geometric && missesClip(from, to, std::max(pen.width, 1))) {
+    // With no dash position to carry on, a dashed stroke whose box misses the clip can be left
+    // out before its pattern is walked, as a solid one always is.
+    if (pen.kind == PenKind::Geometric && pen.style != LineStyle::Solid &&
+        missesClip(from, to, std::max(pen.width, 1))) {
         return;
     }
     DashState dash;
