@@ -17,7 +17,7 @@ namespace {
 
 using charttest::Chart;
 
-// The dump's text of a JSON string, as jsonString escapes it.
+// A text as the dump writes it; of the escapes, these texts need only the tab.
 std::string jsonText(std::string_view text)
 {
     std::string out;
