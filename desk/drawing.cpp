@@ -1,5 +1,6 @@
 #include "desk/drawing.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "desk/compositor.h"
@@ -166,18 +167,28 @@ bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
     if (!t)
         return false;
     const Font& font = fontOf(desk, *t.dc);
-    std::u32string text = decodeUtf8(utf8);
-    int width = font.textWidth(text);
     Point start = t.dc->updatePosition ? t.dc->position : at;
     Point origin = start;
-    if (t.dc->horizontal == HorizontalAlign::Right)
-        origin.x -= width;
-    else if (t.dc->horizontal == HorizontalAlign::Centre)
-        origin.x -= width / 2;
     if (t.dc->vertical == VerticalAlign::Baseline)
         origin.y -= font.ascent;
     else if (t.dc->vertical == VerticalAlign::Bottom)
         origin.y -= font.height;
+    // No glyph is wider than the font's widest and none takes less than a byte: a text whose
+    // widest box misses the clip is not even decoded, unless the position moves by its width.
+    if (!t.dc->updatePosition && t.dc->horizontal != HorizontalAlign::Centre) {
+        const long long reach =
+            (long long)std::min<std::size_t>(utf8.size(), std::size_t(1) << 20) * font.maxWidth;
+        const long long left =
+            t.dc->horizontal == HorizontalAlign::Right ? origin.x - reach : origin.x;
+        if (painterOf(t).misses(left, origin.y, left + reach, (long long)origin.y + font.height))
+            return true;
+    }
+    std::u32string text = decodeUtf8(utf8);
+    int width = font.textWidth(text);
+    if (t.dc->horizontal == HorizontalAlign::Right)
+        origin.x -= width;
+    else if (t.dc->horizontal == HorizontalAlign::Centre)
+        origin.x -= width / 2;
     painterOf(t).text(origin, text, font, t.dc->textColour,
                       t.dc->opaqueBackground ? &t.dc->backgroundColour : nullptr);
     if (t.dc->updatePosition && t.dc->horizontal == HorizontalAlign::Left)

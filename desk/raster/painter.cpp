@@ -90,14 +90,19 @@ void Painter::line(Point from, Point to, const Pen& pen)
     line(from, to, pen, dash);
 }
 
-bool Painter::missesClip(Point from, Point to, long long reach) const
+bool Painter::misses(long long left, long long top, long long right, long long bottom) const
 {
     const Rect& b = spans_.bounds();
-    const long long x0 = (long long)std::min(from.x, to.x) + origin_.x - reach;
-    const long long x1 = (long long)std::max(from.x, to.x) + origin_.x + reach;
-    const long long y0 = (long long)std::min(from.y, to.y) + origin_.y - reach;
-    const long long y1 = (long long)std::max(from.y, to.y) + origin_.y + reach;
-    return spans_.empty() || x1 < b.left || x0 >= b.right || y1 < b.top || y0 >= b.bottom;
+    return spans_.empty() || right + origin_.x <= b.left || left + origin_.x >= b.right ||
+           bottom + origin_.y <= b.top || top + origin_.y >= b.bottom;
+}
+
+bool Painter::missesClip(Point from, Point to, long long reach) const
+{
+    return misses((long long)std::min(from.x, to.x) - reach,
+                  (long long)std::min(from.y, to.y) - reach,
+                  (long long)std::max(from.x, to.x) + reach + 1,
+                  (long long)std::max(from.y, to.y) + reach + 1);
 }
 
 void Painter::polyline(std::span<const Point> points, const Pen& pen)
@@ -222,11 +227,10 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
     }
     // Glyphs keep their ink inside their advance and the font's height, so a text whose box
     // misses the clip's bounds leaves nothing to look at glyph by glyph.
-    const Rect& bounds = spans_.bounds();
-    if (x0 >= bounds.right || (long long)x0 + width <= bounds.left || y0 >= bounds.bottom ||
-        (long long)y0 + font.height <= bounds.top) {
+    if (misses(at.x, at.y, (long long)at.x + width, (long long)at.y + font.height)) {
         return;
     }
+    const Rect& bounds = spans_.bounds();
     int x = x0;
     for (char32_t code : text) {
         const Glyph& glyph = font.glyph(code);

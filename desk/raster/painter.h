@@ -31,6 +31,9 @@ public:
 
     const Region& clip() const { return clip_; }
     const Bitmap& target() const { return target_; }
+    // Whether nothing of the logical box [left, right) x [top, bottom) lies inside the clip's
+    // bounds, so that drawing there may be left out before any setup.
+    bool misses(long long left, long long top, long long right, long long bottom) const;
     Point origin() const { return origin_; }
 
     void fillRect(const Rect& r, Pixel colour);

@@ -42,6 +42,9 @@ TEST(Fonts, MetricsAreAsTheLayoutsExpect)
         EXPECT_EQ(font.averageWidth, f.averageWidth) << f.name;
         EXPECT_GT(font.ascent, font.height / 2) << f.name;
         EXPECT_LT(font.ascent, font.height) << f.name;
+        // Drawing leaves out a text whose widest possible box misses the clip.
+        for (const Glyph& g : font.glyphs)
+            EXPECT_LE(g.advance, font.maxWidth) << f.name << " U+" << std::hex << int(g.code);
     }
 }
 
