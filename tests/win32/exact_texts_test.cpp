@@ -30,10 +30,19 @@ std::string jsonText(std::string_view text)
     return out;
 }
 
+// `"key": ` and what follows it, built by appending: g++ 12 misreads the concatenation in
+// Release and warns of an overlapping copy.
+std::string fieldMarker(std::string_view key, std::string_view after)
+{
+    std::string marker("\"");
+    marker.append(key).append("\": ").append(after);
+    return marker;
+}
+
 // The raw text of a string field of the dump, escapes kept, from `at` on; `at` moves past it.
 std::string stringAfter(const std::string& dump, std::string_view key, std::size_t& at)
 {
-    std::string marker = "\"" + std::string(key) + "\": \"";
+    std::string marker = fieldMarker(key, "\"");
     std::size_t begin = dump.find(marker, at);
     if (begin == std::string::npos)
         return {};
@@ -47,7 +56,7 @@ std::string stringAfter(const std::string& dump, std::string_view key, std::size
 
 int numberAfter(const std::string& dump, std::string_view key, std::size_t& at)
 {
-    std::string marker = "\"" + std::string(key) + "\": ";
+    std::string marker = fieldMarker(key, "");
     std::size_t begin = dump.find(marker, at);
     if (begin == std::string::npos)
         return 0;
