@@ -53,14 +53,14 @@ ObjectId GdiObjects::createFont(const Font& font)
 
 GdiObject* GdiObjects::find(ObjectId id)
 {
-    if (id == lastId_ && id != 0)
-        return last_;
+    auto& recent = recent_[id % recent_.size()];
+    if (recent.first == id && id != 0)
+        return recent.second;
     auto it = objects_.find(id);
     if (it == objects_.end())
         return nullptr;
-    lastId_ = id;
-    last_ = &it->second;
-    return last_;
+    recent = {id, &it->second};
+    return recent.second;
 }
 
 bool GdiObjects::destroy(ObjectId id)
@@ -72,8 +72,8 @@ bool GdiObjects::destroy(ObjectId id)
         return true;
     if (o->selections > 0)
         return false;
-    if (id == lastId_)
-        lastId_ = 0;
+    if (auto& recent = recent_[id % recent_.size()]; recent.first == id)
+        recent.first = 0;
     objects_.erase(id);
     return true;
 }

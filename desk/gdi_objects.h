@@ -2,8 +2,10 @@
 // Drawing objects: pens, brushes and fonts, made by the program and selected into device
 // contexts. The stock objects exist for the whole run and are never deleted.
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 
 #include "desk/raster/font.h"
 #include "desk/raster/pen.h"
@@ -59,9 +61,9 @@ private:
     ObjectId add(GdiObject object);
     std::unordered_map<ObjectId, GdiObject> objects_;
     ObjectId nextId_ = ObjectId(StockObject::Count) + 1;
-    // Drawing asks for the pen it just selected; map entries stay put until erased.
-    ObjectId lastId_ = 0;
-    GdiObject* last_ = nullptr;
+    // A paint asks for the same dozen objects over and over: the ones asked for lately, by
+    // the low bits of their ids, which stay put in the map until erased.
+    std::array<std::pair<ObjectId, GdiObject*>, 16> recent_{};
 };
 
 } // namespace desk
