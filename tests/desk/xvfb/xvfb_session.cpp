@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -145,6 +146,66 @@ std::string exactly(const std::string& title)
     }
     pattern += '$';
     return pattern;
+}
+
+// The keysyms of the characters of `text` that are not plain ASCII: Latin-1 keysyms are the
+// code points themselves, the rest are the Unicode keysyms.
+std::vector<KeySym> nonAsciiKeysyms(const std::string& text)
+{
+    std::vector<KeySym> result;
+    for (std::size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        int length = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (length > 1 && i + length <= text.size()) {
+            unsigned long point = c & (0x7F >> length);
+            for (int k = 1; k < length; ++k)
+                point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            result.push_back(point <= 0xFF ? KeySym(point) : KeySym(0x01000000 | point));
+        }
+        i += length;
+    }
+    return result;
+}
+
+// Whether the server's own keymap (not Xlib's cached copy) gives `symbol` a keycode.
+bool serverMaps(Display* display, KeySym symbol)
+{
+    int low = 0, high = 0, perCode = 0;
+    XDisplayKeycodes(display, &low, &high);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(low), high - low + 1, &perCode);
+    if (map == nullptr)
+        return false;
+    bool found = std::find(map, map + (high - low + 1) * perCode, symbol) !=
+                 map + (high - low + 1) * perCode;
+    XFree(map);
+    return found;
+}
+
+// Gives `symbol` a spare keycode of its own for the rest of the session. Left to itself,
+// xdotool maps a missing keysym for the moment of one key press and restores the map at once,
+// and a program that reads the key after the restore sees the old map and no character.
+bool mapForTheSession(Display* display, KeySym symbol)
+{
+    if (serverMaps(display, symbol))
+        return true;
+    int low = 0, high = 0, perCode = 0;
+    XDisplayKeycodes(display, &low, &high);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(low), high - low + 1, &perCode);
+    if (map == nullptr)
+        return false;
+    int spare = -1;
+    for (int code = high; code >= low && spare < 0; --code) {
+        KeySym* syms = map + (code - low) * perCode;
+        if (std::all_of(syms, syms + perCode, [](KeySym s) { return s == NoSymbol; }))
+            spare = code;
+    }
+    XFree(map);
+    if (spare < 0)
+        return false;
+    KeySym both[2] = {symbol, symbol}; // the same with and without Shift
+    XChangeKeyboardMapping(display, spare, 2, both, 1);
+    XSync(display, False);
+    return serverMaps(display, symbol);
 }
 
 int lowestBit(unsigned long mask)
@@ -389,6 +450,10 @@ bool XvfbSession::key(const std::vector<std::string>& names)
 
 bool XvfbSession::type(const std::string& text)
 {
+    Connection* c = connection();
+    for (KeySym symbol : nonAsciiKeysyms(text))
+        if (c == nullptr || !mapForTheSession(c->display, symbol))
+            return false;
     return xdotool({"type", "--delay", "30", text});
 }
 

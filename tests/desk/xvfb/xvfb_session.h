@@ -96,7 +96,8 @@ public:
     bool focus(XWindow window);
     // Presses keys, in xdotool's names ("Right", "a", "ctrl+g", "Escape"), to the focus.
     bool key(const std::vector<std::string>& names);
-    // Types text into the focus.
+    // Types text into the focus. A character the keymap lacks gets a keycode of its own first,
+    // kept for the rest of the session, so that a program reading the key late still sees it.
     bool type(const std::string& text);
     // Moves the mouse to a point of the window and clicks `count` times with `button`
     // (1 left, 2 middle, 3 right).
