@@ -20,14 +20,20 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred)
+            // The median of repetitions, when it is reported, stands for all of them.
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if ((run.run_type != Run::RT_Iteration && !median) || run.iterations == 0 ||
+                run.error_occurred)
                 continue;
             std::string name = run.run_name.function_name;
             if (!run.run_name.args.empty())
                 name += "/" + run.run_name.args;
             if (!seconds_.count(name))
                 order_.push_back(name);
-            seconds_[name].push_back(run.real_accumulated_time / double(run.iterations));
+            std::vector<double>& times = seconds_[name];
+            if (median)
+                times.clear();
+            times.push_back(run.real_accumulated_time / double(run.iterations));
         }
     }
 
