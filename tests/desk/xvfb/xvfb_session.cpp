@@ -387,9 +387,6 @@ HostProcess& XvfbSession::launch(const std::vector<std::string>& argv,
                                  const std::vector<std::string>& extraEnvironment)
 {
     std::vector<std::string> changes{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"};
-#ifdef XVFB_LEAK_SUPPRESSIONS
-    changes.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" XVFB_LEAK_SUPPRESSIONS);
-#endif
     // A program's own setting replaces ours: the environment holds each name once.
     for (const std::string& extra : extraEnvironment)
         std::erase_if(changes, [&](const std::string& c) { return keyOf(c) == keyOf(extra); });

@@ -19,10 +19,10 @@
 //
 // To use it from another test folder, link `xvfb_session`; tests/desk/xvfb makes it where
 // X11 and the sdl presenter are there, so guard with `if(TARGET xvfb_session)`. Programs are
-// started with SDL's audio on its dummy driver (no sound card here) and, in sanitizer builds,
-// with the leaks of the host's own libraries (D-Bus, Xlib) suppressed; `extraEnvironment`
-// adds to or overrides that. Everything the session started (programs, then Xvfb) is ended
-// by its own process id when it goes.
+// started with SDL's audio on its dummy driver (no sound card here); `extraEnvironment` adds
+// to or overrides that. The server does not repeat held keys, and a character the keymap lacks
+// is mapped for the whole session before it is typed. Everything the session started
+// (programs, then Xvfb) is ended by its own process id when it goes.
 
 #include <chrono>
 #include <memory>
