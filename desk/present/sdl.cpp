@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/pointer.h"
+#include "desk/present/host_frame.h"
 #include "desk/raster/painter.h"
 
 namespace desk::present {
@@ -240,28 +241,7 @@ void present(Desk& desk, HostWindow& host, PointerOverlay& pointer, bool whole)
     SDL_Surface* shown = SDL_GetWindowSurface(host.window);
     if (shown == nullptr)
         return;
-    std::vector<SDL_Rect> areas;
-    desk.inbox.withLock([&] {
-        if (whole)
-            desk.presentDirty = Region(desk.screen.bounds());
-        Region dirty = pointer.takeDirty(desk);
-        for (const Rect& r : dirty.rects()) {
-            Bitmap pixels = pointer.pixels(desk, r);
-            SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.row(0), r.width(), r.height(), 32, int(sizeof(Pixel)) * r.width(),
-                SDL_PIXELFORMAT_RGB888);
-            if (part == nullptr)
-                continue;
-            SDL_Rect to{r.left * host.scale, r.top * host.scale, r.width() * host.scale,
-                        r.height() * host.scale};
-            if (host.scale == 1)
-                SDL_BlitSurface(part, nullptr, shown, &to);
-            else
-                SDL_BlitScaled(part, nullptr, shown, &to);
-            SDL_FreeSurface(part);
-            areas.push_back(to);
-        }
-    });
+    std::vector<SDL_Rect> areas = copyFrame(desk, pointer, shown, host.scale, whole);
     if (!areas.empty())
         SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
 }
