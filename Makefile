@@ -2,12 +2,14 @@
 #   make run    install what is missing, build Release, start the program
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
+#   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 SANITIZE := build/sanitize
+PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release sanitize
+.PHONY: run test bench deps release sanitize install
 
 deps:
 	@scripts/install-deps
@@ -28,3 +30,6 @@ test: sanitize
 
 bench: release
 	@scripts/run-benchmarks $(RELEASE)
+
+install: release
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
