@@ -1,5 +1,6 @@
 #pragma once
-// Screenshots: a bitmap written as an 8-bit RGB PNG file.
+// Screenshots: a bitmap written as an 8-bit RGB PNG file; icons: an image with its
+// transparency, as 8-bit RGBA.
 
 #include <string>
 
@@ -9,5 +10,6 @@ namespace desk {
 
 // False when the file cannot be written; nothing is left half-written under `path` then.
 bool writePng(const Bitmap& bitmap, const std::string& path);
+bool writePng(const Image& image, const std::string& path);
 
 } // namespace desk

@@ -1,7 +1,9 @@
 // deskdrive's scripts, run in process against the demo.
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,23 @@ int run(const std::string& text, std::string* errors = nullptr, const char* prog
     return code;
 }
 
+// A file of this test's own in the temporary folder, for a script's shot or dump.
+std::string scratch(const std::string& name)
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return testing::TempDir() + "deskdrive-" + std::to_string(getpid()) + "-" + test->name() + "-" +
+           name;
+}
+
+// A script of these lines.
+std::string lines(std::initializer_list<std::string> commands)
+{
+    std::string script;
+    for (const std::string& command : commands)
+        script += command + "\n";
+    return script;
+}
+
 // The entry of the dump's first window of `windowClass`: one line of the file.
 std::string windowEntry(const std::string& dumpFile, const std::string& windowClass)
 {
@@ -31,15 +50,17 @@ std::string windowEntry(const std::string& dumpFile, const std::string& windowCl
 
 TEST(Deskdrive, RunsAScriptAndWritesAShotAndADump)
 {
-    ASSERT_EQ(run("today 1996-04-26 # a comment\nkey ctrl+g\ntype abc\nclick 200 200\nwait 300\n"
-                  "shot deskdrive_test.png\ndump deskdrive_test.json\nquit\n"),
+    const std::string shot = scratch("shot.png"), dump = scratch("dump.json");
+    ASSERT_EQ(run(lines({"today 1996-04-26 # a comment", "key ctrl+g", "type abc", "click 200 200",
+                         "wait 300", "shot " + shot, "dump " + dump, "quit"})),
               0);
-    std::ifstream dump("deskdrive_test.json");
     std::stringstream text;
-    text << dump.rdbuf();
+    text << std::ifstream(dump).rdbuf();
     EXPECT_NE(text.str().find("\"text\": \"Desk demo\""), std::string::npos);
     EXPECT_NE(text.str().find("\"rect\": [100, 100, 500, 400]"), std::string::npos);
-    EXPECT_TRUE(std::ifstream("deskdrive_test.png").good());
+    EXPECT_TRUE(std::ifstream(shot).good());
+    std::filesystem::remove(shot);
+    std::filesystem::remove(dump);
 }
 
 TEST(Deskdrive, ReportsScriptErrorsWithTheirLine)
@@ -74,12 +95,11 @@ TEST(Deskdrive, DumpsTheToolbarsButtonsAndTheStatusBarsParts)
 {
     // The intro skipped where its movie is there; the calendar strip's click opens the
     // go-to-date dialog, and the chart loses the focus.
-    ASSERT_EQ(run("today 1996-02-01\nwait 100\ntype s\nwait 100\n"
-                  "dump bars_start.json\n"
-                  "key ctrl+g\nclick 472 671\n"
-                  "dump bars_dialog.json\n"
-                  "key Escape\nkey alt+a\n"
-                  "dump bars_menu.json\nquit\n",
+    const std::string startFile = scratch("start.json"), dialogFile = scratch("dialog.json"),
+                      menuFile = scratch("menu.json");
+    ASSERT_EQ(run(lines({"today 1996-02-01", "wait 100", "type s", "wait 100", "dump " + startFile,
+                         "key ctrl+g", "click 472 671", "dump " + dialogFile, "key Escape",
+                         "key alt+a", "dump " + menuFile, "quit"}),
                   nullptr, "wavelore32"),
               0);
     // The sixteen slots in order, 0 for a separator; Size 2 and, until Ctrl+G, Grid checked.
@@ -97,23 +117,22 @@ TEST(Deskdrive, DumpsTheToolbarsButtonsAndTheStatusBarsParts)
         }
         return out + "]";
     };
-    EXPECT_NE(windowEntry("bars_start.json", "ToolbarWindow32").find(buttons(true)),
-              std::string::npos);
-    EXPECT_NE(windowEntry("bars_dialog.json", "ToolbarWindow32").find(buttons(false)),
-              std::string::npos);
+    EXPECT_NE(windowEntry(startFile, "ToolbarWindow32").find(buttons(true)), std::string::npos);
+    EXPECT_NE(windowEntry(dialogFile, "ToolbarWindow32").find(buttons(false)), std::string::npos);
 
     // Part 0 ends 4 characters and 60 pixels short of the 880-pixel client; part 1 is the
     // date. Without the focus the chart reads "Ready"; an open menu shows its help line over
     // the parts.
     const std::string today = "{\"right\": -1, \"text\": \" 02/01/1996\"}";
-    std::string start = windowEntry("bars_start.json", "msctls_statusbar32");
+    std::string start = windowEntry(startFile, "msctls_statusbar32");
     EXPECT_NE(start.find("\"parts\": [{\"right\": 792, \"text\": "), std::string::npos) << start;
     EXPECT_NE(start.find(today), std::string::npos) << start;
-    std::string dialog = windowEntry("bars_dialog.json", "msctls_statusbar32");
+    std::string dialog = windowEntry(dialogFile, "msctls_statusbar32");
     EXPECT_NE(dialog.find("\"parts\": [{\"right\": 792, \"text\": \"Ready\"}, " + today + "]"),
               std::string::npos)
         << dialog;
     EXPECT_EQ(dialog.find("\"simple\""), std::string::npos) << dialog;
-    EXPECT_NE(windowEntry("bars_menu.json", "msctls_statusbar32").find("\"simple\": "),
-              std::string::npos);
+    EXPECT_NE(windowEntry(menuFile, "msctls_statusbar32").find("\"simple\": "), std::string::npos);
+    for (const std::string& file : {startFile, dialogFile, menuFile})
+        std::filesystem::remove(file);
 }

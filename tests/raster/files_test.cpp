@@ -2,6 +2,7 @@
 #include <png.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 #include "desk/raster/painter.h"
 #include "desk/raster/pixel_art.h"
@@ -19,7 +20,7 @@ TEST(Png, WrittenFileReadsBackAsTheBitmap)
         }
     }
     const std::string path =
-        (std::filesystem::temp_directory_path() / "raster_png_test.png").string();
+        testing::TempDir() + "raster_png_test_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(writePng(bitmap, path));
 
     png_image image{};
