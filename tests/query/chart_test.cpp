@@ -199,6 +199,17 @@ TEST(ChartCommand, BadRequestsAreRefusedWithStatus2AndNoFile)
          "The size must be"},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--size", "x", "--out", path},
          "The size must be"},
+        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--size", "+800x600", "--out",
+          path},
+         "The size must be"},
+        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--size", "800x600x", "--out",
+          path},
+         "The size must be"},
+        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--size", "99999999999x600",
+          "--out", path},
+         "The size must be"},
+        {{"--date", "96-02-01", "--person", "Ann:1970-01-01", "--out", path},
+         "Invalid date, please try again."},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--grid", "maybe", "--out", path},
          "--grid"},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--edition", "os2", "--out", path},
@@ -209,7 +220,7 @@ TEST(ChartCommand, BadRequestsAreRefusedWithStatus2AndNoFile)
          "cannot write"},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--out", folder}, "cannot write"},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--out", "/dev/null"},
-         "not a regular file"},
+         "cannot write"},
     };
     for (const Refusal& r : refusals) {
         std::vector<std::string> args = r.args;

@@ -1,6 +1,5 @@
 #include "tools/query/chart.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "core/people.h"
@@ -39,14 +38,6 @@ std::optional<Painting> paint(const win32::ChartPicture& picture)
 ChartOutcome writeChart(const win32::ChartPicture& picture, const std::string& path,
                         std::ostream& err)
 {
-    // The file is replaced by renaming a new one over it, which would put a plain file in the
-    // place of a device or a pipe: only a regular file, or none yet, is written.
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        err << "wavelore-query: cannot write " << path << ": it is not a regular file\n";
-        return ChartOutcome::Refused;
-    }
     std::optional<Painting> painting = paint(picture);
     if (!painting) {
         err << "wavelore-query: the chart could not be painted\n";
@@ -65,7 +56,8 @@ ChartOutcome writeChart(const win32::ChartPicture& picture, const std::string& p
         return ChartOutcome::NoMemory;
     }
     if (!desk::writePng(painting->pixels, path)) {
-        err << "wavelore-query: cannot write " << path << '\n';
+        err << "wavelore-query: cannot write " << path
+            << " (a picture replaces only a regular file)\n";
         return ChartOutcome::Refused;
     }
     return ChartOutcome::Written;

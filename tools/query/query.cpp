@@ -253,19 +253,27 @@ win32::ChartPicturePerson parseChartPerson(std::string_view text)
     return {desk::winapi::toAnsi(text.substr(0, colon)), parseDate(text.substr(colon + 1))};
 }
 
-// WIDTHxHEIGHT, each within the picture's bounds.
+// WIDTHxHEIGHT in decimal, each within the picture's bounds.
 std::pair<int, int> parseSize(std::string_view text)
 {
     constexpr int kMinWidth = 200, kMinHeight = 150, kMaxSide = 4096;
+    auto side = [](std::string_view digits) {
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9' || value > kMaxSide)
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return digits.empty() ? -1 : value;
+    };
     const std::size_t x = text.find('x');
-    const auto width = x == std::string_view::npos ? std::nullopt : digits(text.substr(0, x), 4);
-    const auto height = x == std::string_view::npos ? std::nullopt : digits(text.substr(x + 1), 4);
-    if (!width || !height || *width < kMinWidth || *height < kMinHeight || *width > kMaxSide ||
-        *height > kMaxSide)
+    const int width = x == std::string_view::npos ? -1 : side(text.substr(0, x));
+    const int height = x == std::string_view::npos ? -1 : side(text.substr(x + 1));
+    if (width < kMinWidth || height < kMinHeight || width > kMaxSide || height > kMaxSide)
         throw Refusal{"The size must be WIDTHxHEIGHT, from " + std::to_string(kMinWidth) + "x" +
                       std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
                       std::to_string(kMaxSide) + "."};
-    return {int(*width), int(*height)};
+    return {width, height};
 }
 
 int runChart(const ChartArguments& args, std::ostream& err)
