@@ -361,3 +361,25 @@ int runSdl(EntryPoint entry, const std::string& title)
 }
 
 } // namespace desk::present
+
+// SDL opens D-Bus and never shuts it down, and D-Bus keeps a block for the life of the process,
+// so every sanitizer build with a real window would end on a leak report that is not ours. Only
+// that library's allocations are let pass: a leak of ours still ends the program with a report.
+#if defined(__SANITIZE_ADDRESS__)
+#define DESK_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DESK_LEAKS_CHECKED 1
+#endif
+#endif
+#ifdef DESK_LEAKS_CHECKED
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+// Without this the sanitizer lists the suppression it used at every exit.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
