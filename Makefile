@@ -3,13 +3,14 @@
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
+#   make package  the Debian package of the Release build, in build/release
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 SANITIZE := build/sanitize
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release sanitize install
+.PHONY: run test bench deps release sanitize install package
 
 deps:
 	@scripts/install-deps
@@ -33,3 +34,6 @@ bench: release
 
 install: release
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+package: release
+	@cd $(RELEASE) && cpack
