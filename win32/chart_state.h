@@ -52,4 +52,12 @@ struct ChartState {
 // The record of the program running on this thread; it exists while the entry point runs.
 ChartState& chart();
 
+// The record lives in the entry point's frame; the thread reaches it while that runs.
+struct ChartScope {
+    explicit ChartScope(ChartState& state);
+    ~ChartScope();
+    ChartScope(const ChartScope&) = delete;
+    ChartScope& operator=(const ChartScope&) = delete;
+};
+
 } // namespace win32
