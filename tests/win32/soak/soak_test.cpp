@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/raster/font.h"
+#include "desk/sounds.h"
 #include "desk/winapi/commctrl.h"
 #include "tests/live_heap.h"
 #include "tests/win32/search/search_driver.h"
@@ -23,14 +24,14 @@ using charttest::Chart;
 using desk::Key;
 using namespace win32;
 
-// Virtual time: two hours of six rounds. In each round of ten minutes the curves move for the
-// first minute, behind the dialogs; the movie plays all the time. Under the sanitizers an hour
-// takes some ten seconds, most of it the movie's 54,000 frames.
+// Virtual time: two hours of fifteen rounds. In each round of four minutes the curves move
+// for the first half minute, behind the dialogs; the movie plays all the time. Under the
+// sanitizers an hour takes some ten seconds, most of it the movie's 54,000 frames.
 constexpr int kHours = 2;
-constexpr int kRoundsPerHour = 6;
-constexpr int kRoundMs = 10 * 60 * 1000;
-constexpr int kAnimatedMs = 60 * 1000;
-constexpr int kSearchOpenMs = 20 * 1000; // of the animated minute, with the search dialog up
+constexpr int kRoundsPerHour = 15;
+constexpr int kRoundMs = 4 * 60 * 1000;
+constexpr int kAnimatedMs = 30 * 1000;
+constexpr int kSearchOpenMs = 10 * 1000; // of the animated half minute, with the search dialog up
 constexpr int kHoverMs = 600;            // over a toolbar button: its tip shows
 
 // A few bytes either way: a queue's block or a hash table's buckets that happen to stand
@@ -223,6 +224,9 @@ TEST(Soak, AfterTheFirstHourAnAfternoonOfUseHoldsNoMoreMemory)
             peak = std::max(peak, long(testsupport::liveHeapBytes()));
         }
         heapAfterHour.push_back(long(testsupport::liveHeapBytes()));
+        // The record of sounds is bounded; a round asks for five, so the first hour fills it
+        // and the hours after it compare like with like.
+        ASSERT_EQ(chart.driver.desk().soundRequests.size(), desk::kSoundRequestsKept);
     }
     ASSERT_TRUE(chart.state().introPlaying == 0);
 
