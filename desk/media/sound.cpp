@@ -1,5 +1,8 @@
 #include "desk/media/sound.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include <SDL.h>
@@ -37,14 +40,54 @@ std::optional<Samples> convert(const SDL_AudioSpec& from, const std::uint8_t* da
     return samples;
 }
 
+std::uint32_t little32(const std::uint8_t* p)
+{
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
+}
+
+void putLittle32(std::uint8_t* p, std::uint64_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = std::uint8_t(value >> (8 * i));
+}
+
+// The whole file, with every chunk held to the bytes the file really has. SDL allocates what a
+// chunk's header says before it reads the chunk, so a file of a few hundred bytes that claims
+// 4 GB of samples would cost 4 GB; held to its size, a chunk cut short plays what it has, as
+// SDL plays a file that ends early.
+std::optional<Samples> readHeldToSize(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    Samples bytes{std::istreambuf_iterator<char>(in), {}};
+    if (bytes.size() < 12 || bytes.size() > std::size_t(INT32_MAX))
+        return bytes.size() < 12 ? std::optional<Samples>(bytes) : std::nullopt;
+    if (little32(&bytes[4]) > bytes.size() - 8)
+        putLittle32(&bytes[4], bytes.size() - 8);
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint64_t size = little32(&bytes[at + 4]);
+        const std::uint64_t room = bytes.size() - (at + 8);
+        if (size > room) {
+            putLittle32(&bytes[at + 4], room);
+            size = room;
+        }
+        at += 8 + size + (size & 1); // chunks are padded to an even length
+    }
+    return bytes;
+}
+
 // The file's samples in the device format; empty but present when there is no device to
 // convert for. Nothing when the file cannot be read as a WAV file.
 std::optional<Samples> load(const std::string& file, bool forDevice)
 {
+    const std::optional<Samples> bytes = readHeldToSize(file);
+    SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size())) : nullptr;
     SDL_AudioSpec audioFormat;
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;
-    if (SDL_LoadWAV(file.c_str(), &audioFormat, &data, &length) == nullptr) {
+    if (source == nullptr || SDL_LoadWAV_RW(source, 1, &audioFormat, &data, &length) == nullptr) {
         return std::nullopt;
     }
     std::optional<Samples> samples = forDevice ? convert(audioFormat, data, length) : Samples{};
