@@ -1,5 +1,5 @@
 // The movie loader fed damaged files: whatever the file holds, opening it, showing its frames
-// at the corner's size and going back to the start is safe, and a movie that cannot play says
+// at the corner's size or a part of them and going back to the start is safe, and a movie that cannot play says
 // so with an empty size and no frames.
 
 #include <cstddef>
@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (int k : {0, 1, movie.frameCount() - 1})
         movie.frame(k, 80, 60);
+    // A picture far larger than the window it is seen through, as a corner sized from a
+    // strange frame would show it.
+    desk::Point origin;
+    movie.frame(2, 84, 84010, desk::Rect{0, 0, 84, 60}, origin);
     if (movie.rewind())
         movie.frame(0, 160, 120);
     return 0;

@@ -1,36 +1,21 @@
-// The sound loader fed damaged files: whatever a sound file holds, asking for it to be played
-// is safe and comes to its sound or to silence (never the default tone when told not to).
+// The sound loader fed damaged files: whatever a WAV file's bytes hold, judging and decoding
+// them for the device is safe, and only a file whose header the player takes is decoded.
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <stdlib.h>
-#include <string>
+#include <cstdlib>
+#include <span>
 
 #include "desk/media/sound.h"
-#include "fuzz/scratch.h"
-
-namespace {
-// One player for the whole run, on a device that plays nothing, so that each sound is converted
-// for a device as it is for a real one.
-desk::media::SoundPlayer& player()
-{
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    static desk::media::SoundPlayer sounds(desk::media::SoundOutput::Device);
-    return sounds;
-}
-} // namespace
+#include "desk/media/wave_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::ScratchPath file("sound.wav");
-    const std::string& path = file.path;
-    static desk::media::SoundPlayer& sounds = player();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
-
-    if (sounds.play(path, {.noDefault = true}) == desk::media::Heard::DefaultTone)
-        abort();
-    sounds.stop();
+    const std::span<const std::uint8_t> file(data, size);
+    const auto samples = desk::media::decodeSound(file);
+    const auto format = desk::media::readWaveFormat(file);
+    if (samples &&
+        (!format || desk::media::judgeWaveFormat(*format) != desk::media::SoundVerdict::Playable))
+        std::abort();
     return 0;
 }
