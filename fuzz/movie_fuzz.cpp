@@ -1,6 +1,6 @@
 // The movie loader fed damaged files: whatever the file holds, opening it, showing its frames
-// at the corner's size or a part of them and going back to the start is safe, and a movie that cannot play says
-// so with an empty size and no frames.
+// (whole at the corner's size, or a part of a far larger picture) and going back to the start
+// is safe, and a movie that cannot play says so with an empty size and no frames.
 
 #include <cstddef>
 #include <cstdint>
