@@ -155,7 +155,9 @@ MRESULT onInitMenu(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
 {
     const ChartState& s = chart();
     switch (SHORT1FROMMP(mp1)) {
-    case kAnimationMenu: check(menuWindow(window), kCmdCurveMoving, s.animating != 0); return nullptr;
+    case kAnimationMenu:
+        check(menuWindow(window), kCmdCurveMoving, s.animating != 0);
+        return nullptr;
     case kOptionMenu: check(menuWindow(window), kCmdGrid, s.gridOn != 0); return nullptr;
     default: return WinDefWindowProc(window, message, mp1, mp2);
     }

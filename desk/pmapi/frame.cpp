@@ -75,7 +75,8 @@ void initMenu(Desk& desk, WindowId frame, const FrameRecord& f, MenuId popup)
     const MenuItem* item = popupOwner(desk.menus, w->menu, popup);
     if (item == nullptr)
         return;
-    sendPm(toHWND(f.client), WM_INITMENU, MPFROMSHORT(USHORT(item->id)), MPFROMHWND(toHWND(f.menu)));
+    sendPm(toHWND(f.client), WM_INITMENU, MPFROMSHORT(USHORT(item->id)),
+           MPFROMHWND(toHWND(f.menu)));
 }
 
 WindowFlags frameFlags(ULONG create)
@@ -154,9 +155,9 @@ std::intptr_t frameProcedure(WindowId id, const Message& m)
         return 0;
     default:
         if (hasClient && (m.id == dialectMessage(WM_HELP) || m.id == dialectMessage(WM_COMMAND)))
-            return reinterpret_cast<std::intptr_t>(
-                sendPm(toHWND(f->client), dialectNumber(m.id),
-                       reinterpret_cast<MPARAM>(m.first), reinterpret_cast<MPARAM>(m.second)));
+            return reinterpret_cast<std::intptr_t>(sendPm(toHWND(f->client), dialectNumber(m.id),
+                                                          reinterpret_cast<MPARAM>(m.first),
+                                                          reinterpret_cast<MPARAM>(m.second)));
         if (isDialect(m.id))
             return 0;
         break;
@@ -166,9 +167,8 @@ std::intptr_t frameProcedure(WindowId id, const Message& m)
 
 } // namespace desk::pmapi
 
-HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clientClass,
-                        PCSZ title, ULONG clientStyle, HMODULE module, ULONG resourceId,
-                        HWND* client)
+HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clientClass, PCSZ title,
+                        ULONG clientStyle, HMODULE module, ULONG resourceId, HWND* client)
 {
     Desk& desk = current();
     if (!hasSession() || (parent != HWND_DESKTOP && parent != NULLHANDLE))

@@ -35,7 +35,10 @@ struct Flip {
 
     Point toDesk(POINTL p) const { return {p.x, height - 1 - p.y}; }
     POINTL toPm(Point p) const { return {p.x, height - 1 - p.y}; }
-    Rect toDesk(const RECTL& r) const { return {r.xLeft, height - r.yTop, r.xRight, height - r.yBottom}; }
+    Rect toDesk(const RECTL& r) const
+    {
+        return {r.xLeft, height - r.yTop, r.xRight, height - r.yBottom};
+    }
     RECTL toPm(const Rect& r) const { return {r.left, height - r.bottom, r.right, height - r.top}; }
     int edgeToDesk(int y) const { return height - y; }
 };

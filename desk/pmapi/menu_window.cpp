@@ -49,7 +49,8 @@ std::intptr_t setAttributes(Desk& desk, WindowId id, const Message& m)
 // MM_QUERYITEMTEXT: mp1 is the item's id and the buffer's size, mp2 the buffer.
 std::intptr_t itemText(Desk& desk, WindowId id, const Message& m)
 {
-    MenuItem* item = findMenuItem(desk.menus, menuOf(desk, id), lowBits(std::intptr_t(m.first)), true);
+    MenuItem* item =
+        findMenuItem(desk.menus, menuOf(desk, id), lowBits(std::intptr_t(m.first)), true);
     auto* buffer = reinterpret_cast<char*>(m.second);
     std::size_t size = highBits(std::intptr_t(m.first));
     if (item == nullptr || buffer == nullptr || size == 0)
@@ -102,9 +103,9 @@ std::intptr_t menuProcedure(WindowId id, const Message& m)
     switch (dialectNumber(m.id)) {
     case MM_SETITEMATTR: return setAttributes(desk, id, m);
     case MM_QUERYITEMATTR: {
-        const MenuItem* item = findMenuItem(desk.menus, menuOf(desk, id),
-                                            lowBits(std::intptr_t(m.first)),
-                                            highBits(std::intptr_t(m.first)) != 0);
+        const MenuItem* item =
+            findMenuItem(desk.menus, menuOf(desk, id), lowBits(std::intptr_t(m.first)),
+                         highBits(std::intptr_t(m.first)) != 0);
         return item ? attributesOf(*item) & lowBits(m.second) : 0;
     }
     case MM_QUERYITEMTEXT: return itemText(desk, id, m);

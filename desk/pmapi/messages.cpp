@@ -36,9 +36,9 @@ Accelerator fromEntry(const AcceleratorTemplate& t)
     a.virtualKey = (t.flags & AF_VIRTUALKEY) != 0;
     a.key = deskKey(t.key);
     a.character = pmToUnicode(static_cast<unsigned char>(t.key));
-    a.modifiers = Modifiers(((t.flags & AF_SHIFT) ? kShift : 0) |
-                            ((t.flags & AF_CONTROL) ? kControl : 0) |
-                            ((t.flags & AF_ALT) ? kAlt : 0));
+    a.modifiers =
+        Modifiers(((t.flags & AF_SHIFT) ? kShift : 0) | ((t.flags & AF_CONTROL) ? kControl : 0) |
+                  ((t.flags & AF_ALT) ? kAlt : 0));
     a.command = t.command;
     return a;
 }
@@ -65,12 +65,12 @@ bool accelerate(Desk& desk, const Message& m, QMSG& out)
     if (const FrameRecord* f = frameRecord(desk.active); f && f->accelerators) {
         for (const AcceleratorTemplate& entry : f->accelerators->entries) {
             Accelerator a = fromEntry(entry);
-            bool matched = a.virtualKey ? acceleratorMatches(a, m, held)
-                                        : asCharacter.first != 0 &&
-                                              acceleratorMatches(a, asCharacter, held);
+            bool matched = a.virtualKey
+                               ? acceleratorMatches(a, m, held)
+                               : asCharacter.first != 0 && acceleratorMatches(a, asCharacter, held);
             if (!matched)
                 continue;
-            ULONG msg = (entry.flags & AF_HELP)        ? WM_HELP
+            ULONG msg = (entry.flags & AF_HELP)         ? WM_HELP
                         : (entry.flags & AF_SYSCOMMAND) ? WM_SYSCOMMAND
                                                         : WM_COMMAND;
             out.hwnd = frame;
@@ -126,7 +126,8 @@ QMSG toQmsg(Desk& desk, const Message& m)
 std::intptr_t dispatchToDesk(Desk& desk, const Message& m)
 {
     std::intptr_t result = dispatchMessage(desk, m);
-    if ((m.id == MessageId::KeyDown || m.id == MessageId::SysKeyDown) && desk.windows.exists(m.window)) {
+    if ((m.id == MessageId::KeyDown || m.id == MessageId::SysKeyDown) &&
+        desk.windows.exists(m.window)) {
         char32_t c = characterOf(Key(m.first), Modifiers(m.second));
         if (c != 0) {
             Message typed = m;

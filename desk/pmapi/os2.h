@@ -444,10 +444,10 @@ HAB WinQueryAnchorBlock(HWND hwnd);
 
 // Windows and classes
 BOOL WinRegisterClass(HAB hab, PCSZ className, PFNWP procedure, ULONG style, ULONG windowWords);
-HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clientClass,
-                        PCSZ title, ULONG clientStyle, HMODULE module, ULONG resourceId,
-                        HWND* client);
+HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clientClass, PCSZ title,
+                        ULONG clientStyle, HMODULE module, ULONG resourceId, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP procedure);
 HWND WinQueryWindow(HWND hwnd, LONG relation);
 HWND WinWindowFromID(HWND parent, ULONG id);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
@@ -501,8 +501,7 @@ HPOINTER WinQuerySysPointer(HWND desktop, LONG id, BOOL copy);
 
 // Resources and message boxes
 LONG WinLoadString(HAB hab, HMODULE module, ULONG id, LONG size, PSZ buffer);
-ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG windowId,
-                    ULONG style);
+ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG windowId, ULONG style);
 
 // Kernel
 APIRET DosGetDateTime(PDATETIME dateTime);

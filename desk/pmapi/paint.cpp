@@ -97,7 +97,5 @@ LONG WinScrollWindow(HWND hwnd, LONG dx, LONG dy, const RECTL* scroll, const REC
     Region uncovered = scrollWindow(desk, window, rq);
     if (updateRect)
         *updateRect = flip.toPm(uncovered.bounds());
-    return uncovered.empty()                ? RGN_NULL
-           : uncovered.rects().size() == 1 ? RGN_RECT
-                                            : RGN_COMPLEX;
+    return uncovered.empty() ? RGN_NULL : uncovered.rects().size() == 1 ? RGN_RECT : RGN_COMPLEX;
 }

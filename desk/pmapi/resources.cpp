@@ -39,7 +39,8 @@ LONG WinLoadString(HAB, HMODULE module, ULONG id, LONG size, PSZ buffer)
 
 HPOINTER WinLoadPointer(HWND, HMODULE module, ULONG id)
 {
-    if (id == 0 || current().resources.image(ImageKind::Pointer, moduleOf(module), int(id)) == nullptr)
+    if (id == 0 ||
+        current().resources.image(ImageKind::Pointer, moduleOf(module), int(id)) == nullptr)
         return NULLHANDLE;
     return toHPOINTER(PointerShape(id));
 }
@@ -91,8 +92,8 @@ APIRET DosGetDateTime(PDATETIME dateTime)
     if (dateTime == nullptr)
         return 87; // ERROR_INVALID_PARAMETER
     LocalTime t = current().clock.local();
-    *dateTime = {UCHAR(t.hour),  UCHAR(t.minute), UCHAR(t.second),   UCHAR(t.millisecond / 10),
-                 UCHAR(t.day),   UCHAR(t.month),  USHORT(t.year),    SHORT(-1),
+    *dateTime = {UCHAR(t.hour),   UCHAR(t.minute), UCHAR(t.second), UCHAR(t.millisecond / 10),
+                 UCHAR(t.day),    UCHAR(t.month),  USHORT(t.year),  SHORT(-1),
                  UCHAR(t.weekday)};
     return 0;
 }

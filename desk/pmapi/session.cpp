@@ -1,8 +1,8 @@
 #include "desk/pmapi/session.h"
 
+#include "desk/frame.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/program.h"
-#include "desk/frame.h"
 
 namespace desk::pmapi {
 

@@ -132,7 +132,8 @@ PmMessage mouseMessage(Desk& desk, const Message& m)
 {
     POINTL p = flipOf(desk, m.window).toPm(unpackPoint(m.second));
     auto state = MouseState(m.first);
-    USHORT fs = USHORT(((state & kShiftHeld) ? KC_SHIFT : 0) | ((state & kControlHeld) ? KC_CTRL : 0));
+    USHORT fs =
+        USHORT(((state & kShiftHeld) ? KC_SHIFT : 0) | ((state & kControlHeld) ? KC_CTRL : 0));
     return {pmNumber(m.id), MPFROM2SHORT(USHORT(p.x), USHORT(p.y)), MPFROM2SHORT(0, fs), true};
 }
 
@@ -257,7 +258,8 @@ PmMessage toPm(Desk& desk, const Message& m, Scratch& scratch)
     case MessageId::Activate:
         return plain(WM_ACTIVATE, MPFROMSHORT(ActivateState(m.first) != ActivateState::Inactive),
                      MPFROMHWND(HWND(m.second)));
-    case MessageId::SetFocus: return plain(WM_SETFOCUS, MPFROMHWND(HWND(m.first)), MPFROMSHORT(TRUE));
+    case MessageId::SetFocus:
+        return plain(WM_SETFOCUS, MPFROMHWND(HWND(m.first)), MPFROMSHORT(TRUE));
     case MessageId::KillFocus:
         return plain(WM_SETFOCUS, MPFROMHWND(HWND(m.first)), MPFROMSHORT(FALSE));
     case MessageId::Enable:
@@ -277,7 +279,7 @@ PmMessage toPm(Desk& desk, const Message& m, Scratch& scratch)
         return charMessage(USHORT(KC_CHAR | modifierFlags(Modifiers(m.second))), char32_t(m.first),
                            0);
     case MessageId::Command: {
-        USHORT source = m.second != 0                   ? CMDSRC_PUSHBUTTON
+        USHORT source = m.second != 0                           ? CMDSRC_PUSHBUTTON
                         : highWord(std::intptr_t(m.first)) == 1 ? CMDSRC_ACCELERATOR
                                                                 : CMDSRC_MENU;
         return plain(WM_COMMAND, MPFROMSHORT(lowBits(std::intptr_t(m.first))),
@@ -323,7 +325,8 @@ Message fromPm(Desk& desk, HWND window, ULONG msg, MPARAM mp1, MPARAM mp2)
         break;
     case WM_ACTIVATE:
         m.id = MessageId::Activate;
-        m.first = std::uintptr_t(SHORT1FROMMP(mp1) ? ActivateState::Active : ActivateState::Inactive);
+        m.first =
+            std::uintptr_t(SHORT1FROMMP(mp1) ? ActivateState::Active : ActivateState::Inactive);
         m.second = std::intptr_t(toWindow(HWNDFROMMP(mp2)));
         break;
     case WM_SETFOCUS:

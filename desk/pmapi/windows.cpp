@@ -81,6 +81,17 @@ BOOL WinDestroyWindow(HWND hwnd)
     return destroyWindow(current(), toWindow(hwnd)) ? TRUE : FALSE;
 }
 
+// A window of the program's own classes takes a new procedure, which may call the old one.
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP procedure)
+{
+    Window* w = current().windows.find(toWindow(hwnd));
+    if (w == nullptr || procedure == nullptr || w->dialectProcedure == 0)
+        return nullptr;
+    auto previous = reinterpret_cast<PFNWP>(w->dialectProcedure);
+    w->dialectProcedure = reinterpret_cast<std::uintptr_t>(procedure);
+    return previous;
+}
+
 BOOL WinIsWindow(HAB, HWND hwnd)
 {
     return hwnd != NULLHANDLE && current().windows.exists(toWindow(hwnd)) ? TRUE : FALSE;

@@ -72,9 +72,15 @@ TEST(CosmeticLine, APenThatAsksForTheLastPointDrawsBothEnds)
 {
     Pen ends = kCosmetic;
     ends.lastPoint = true;
-    EXPECT_EQ(drawn(6, 3, [&](Painter& p) { p.line({0, 0}, {5, 2}, ends); }),
+    EXPECT_EQ(drawn(6, 3,
+                    [&](Painter& p) {
+                        p.line({0, 0}, {5, 2}, ends);
+                    }),
               (Rows{"##....", "..##..", "....##"}));
-    EXPECT_EQ(drawn(3, 3, [&](Painter& p) { p.line({1, 1}, {1, 1}, ends); }),
+    EXPECT_EQ(drawn(3, 3,
+                    [&](Painter& p) {
+                        p.line({1, 1}, {1, 1}, ends);
+                    }),
               (Rows{"...", ".#.", "..."}));
     // A polyline's corners are drawn once and its last point at the end; a dotted pen's last
     // point follows the pattern (on after an even number of steps, off after an odd one).
