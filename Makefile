@@ -3,13 +3,16 @@
 #               for the PM one, wavelore32-plain for the plain one; wavelore32 by default)
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
+#   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
+#   make package  the Debian package of the Release build, in build/release
 
 JOBS ?= $(shell nproc)
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
+PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release sanitize
+.PHONY: run test bench deps release sanitize install package
 
 deps:
 	@scripts/install-deps
@@ -30,3 +33,9 @@ test: sanitize
 
 bench: release
 	@scripts/run-benchmarks $(RELEASE)
+
+install: release
+	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
+
+package: release
+	@cd $(RELEASE) && cpack

@@ -133,4 +133,29 @@ bool validateDate(CalendarDate& date)
     return true;
 }
 
+std::optional<CalendarDate> parseIsoDate(std::string_view text)
+{
+    constexpr std::string_view kShape = "YYYY-MM-DD";
+    if (text.size() != kShape.size())
+        return std::nullopt;
+    int fields[3] = {}; // year, month, day
+    int field = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (kShape[i] == '-') {
+            if (text[i] != '-')
+                return std::nullopt;
+            ++field;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            fields[field] = fields[field] * 10 + (text[i] - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    CalendarDate date{std::uint8_t(fields[2]), std::uint8_t(fields[1]), std::uint16_t(fields[0]),
+                      0};
+    if (!validateDate(date))
+        return std::nullopt;
+    return date;
+}
+
 } // namespace core

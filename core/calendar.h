@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -59,5 +61,10 @@ std::string todayText();
 // 12 and the day exists in that month, writes the weekday and returns true. Otherwise leaves
 // the date untouched and returns false; the caller shows kInvalidDateText.
 bool validateDate(CalendarDate& date);
+
+// A date written YYYY-MM-DD, exactly four, two and two digits, as the command-line tools take
+// it, and checked as a typed date is (so the year is 1 to 9999). Nothing for any other text or
+// for a day that does not exist; the date comes with its weekday.
+std::optional<CalendarDate> parseIsoDate(std::string_view text);
 
 } // namespace core

@@ -74,6 +74,7 @@ struct Desk {
     DeviceContexts contexts;
     Resources resources;
     MenuTable menus;
+    bool keepPaintLog = false; // set before the run starts
     PaintLog paintLog;
     std::vector<MessageFilterEntry> messageFilters; // the newest last
     std::uint32_t nextFilterId = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desk/default_procedure.h"
+#include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"
 
@@ -16,8 +17,8 @@ constexpr std::uintptr_t kFrameTimer = 1;
 
 } // namespace
 
-MovieWindow::MovieWindow(const std::string& path, MovieNotifier notify)
-    : movie_(path), playback_(movie_.timing()), notify_(std::move(notify))
+MovieWindow::MovieWindow(const std::string& name, MovieNotifier notify)
+    : movie_(findProgramFile(name)), playback_(movie_.timing()), notify_(std::move(notify))
 {}
 
 std::intptr_t MovieWindow::handle(Desk& desk, WindowId id, const Message& m)

@@ -26,8 +26,8 @@ using MovieNotifier = std::function<void(WindowId movieWindow, MovieMode mode)>;
 
 class MovieWindow {
 public:
-    // Opens `path`, relative to the working directory.
-    MovieWindow(const std::string& path, MovieNotifier notify);
+    // Opens `name`, a path or one of the program's own files (desk/program_files.h).
+    MovieWindow(const std::string& name, MovieNotifier notify);
 
     std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
 

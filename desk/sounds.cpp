@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "desk/program_files.h"
+
 namespace desk {
 
 namespace {
@@ -30,7 +32,7 @@ media::SoundPlayer& player(Desk& desk)
 media::Heard playSound(Desk& desk, const std::string& file, media::PlayFlags flags)
 {
     media::SoundPlayer& sounds = player(desk);
-    media::Heard heard = sounds.play(file, flags);
+    media::Heard heard = sounds.play(findProgramFile(file), flags);
     desk.soundRequests.push_back(sounds.requests().back());
     return heard;
 }

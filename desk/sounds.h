@@ -13,7 +13,7 @@
 
 namespace desk {
 
-// `file` is a path relative to the working directory. A new sound cuts off the one playing,
+// `file` is a path, or one of the program's own files by its name (desk/program_files.h). A new sound cuts off the one playing,
 // unless noWait is given, when nothing plays while a sound is still playing.
 media::Heard playSound(Desk& desk, const std::string& file, media::PlayFlags flags);
 // Cuts off what is playing.

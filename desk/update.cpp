@@ -99,7 +99,8 @@ PaintStart beginPaint(Desk& desk, WindowId id)
     w->update.clear();
     bool erase = w->eraseNeeded;
     w->eraseNeeded = false;
-    desk.paintLog.push_back({id, region, erase});
+    if (desk.keepPaintLog)
+        desk.paintLog.push_back({id, region, erase});
     PaintStart start;
     start.context = openContext(desk, id, &region, true);
     start.bounds = region.bounds();

@@ -174,6 +174,8 @@ LRESULT CALLBACK chartWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
     case WM_SIZE: return onSize(LOWORD(std::uintptr_t(lParam)), HIWORD(std::uintptr_t(lParam)));
     case WM_CHAR: return onChar(wParam);
     case MCIWNDM_NOTIFYMODE: return onMovieMode(window, lParam);
+    // The paint fills all it repaints black itself; the class brush would only fill it twice.
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: return onPaint(window);
     case WM_COMMAND: return onCommand(window, LOWORD(wParam));
     case WM_TIMER: return onTimer(window, wParam);

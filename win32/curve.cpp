@@ -13,6 +13,44 @@ constexpr double kFullTurn = 6.283190718;
 constexpr double kPhaseShift = 3.141595359;
 static_assert(kPhaseShift * 2 == kFullTurn);
 
+struct Wave {
+    double radiansPerPixel;
+    std::int32_t mid;
+    std::int32_t amplitude;
+
+    Wave(std::int32_t periodPixels, std::int32_t top, std::int32_t bottom)
+        : radiansPerPixel(kFullTurn / periodPixels), mid(top + (bottom - top) / 2),
+          amplitude((bottom - top) / 2 - 3)
+    {}
+
+    // The y of the column t pixels into the cycle, truncated toward zero.
+    std::int32_t y(std::int32_t t) const
+    {
+        double v =
+            double(mid) + double(amplitude) * std::sin(double(t) * radiansPerPixel + kPhaseShift);
+        return std::int32_t(v);
+    }
+};
+
+// Makes room in `samples` for t from `first` to `last`, starting over for another band.
+void cover(BandSamples& samples, std::int32_t periodPixels, std::int32_t top, std::int32_t bottom,
+           std::int32_t first, std::int32_t last)
+{
+    if (samples.periodPixels != periodPixels || samples.top != top || samples.bottom != bottom ||
+        samples.ys.empty()) {
+        samples = {periodPixels, top, bottom, first, {}};
+        samples.ys.assign(std::size_t(last - first + 1), kNoSample);
+        return;
+    }
+    if (first < samples.firstT) {
+        samples.ys.insert(samples.ys.begin(), std::size_t(samples.firstT - first), kNoSample);
+        samples.firstT = first;
+    }
+    std::int32_t end = samples.firstT + std::int32_t(samples.ys.size());
+    if (last >= end)
+        samples.ys.resize(samples.ys.size() + std::size_t(last - end + 1), kNoSample);
+}
+
 } // namespace
 
 HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth)
@@ -23,7 +61,8 @@ HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth)
 
 std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t phasePixels,
                             COLORREF colour, int lineStyle, std::int32_t left, std::int32_t top,
-                            std::int32_t right, std::int32_t bottom, std::int32_t penWidth)
+                            std::int32_t right, std::int32_t bottom, std::int32_t penWidth,
+                            BandSamples* samples)
 {
     HPEN pen = createCurvePen(colour, lineStyle, penWidth);
     SelectObject(surface, pen);
@@ -32,15 +71,18 @@ std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t
     std::int32_t n = right - left + 1;
     POINT* points = n > 0 ? core::allocateArray<POINT>(std::size_t(n)) : nullptr;
     if (points != nullptr) {
-        double r = kFullTurn / periodPixels;
-        std::int32_t half = (bottom - top) / 2;
-        std::int32_t mid = top + half;
-        std::int32_t amplitude = half - 3;
-        for (std::int32_t i = 0; i < n; ++i) {
-            std::int32_t x = left + i;
-            std::int32_t t = x + phasePixels;
-            double v = double(mid) + double(amplitude) * std::sin(double(t) * r + kPhaseShift);
-            points[i] = {x, std::int32_t(v)};
+        const Wave wave(periodPixels, top, bottom);
+        if (samples != nullptr) {
+            cover(*samples, periodPixels, top, bottom, left + phasePixels, right + phasePixels);
+            std::int32_t* ys = samples->ys.data() + (left + phasePixels - samples->firstT);
+            for (std::int32_t i = 0; i < n; ++i) {
+                if (ys[i] == kNoSample)
+                    ys[i] = wave.y(left + i + phasePixels);
+                points[i] = {left + i, ys[i]};
+            }
+        } else {
+            for (std::int32_t i = 0; i < n; ++i)
+                points[i] = {left + i, wave.y(left + i + phasePixels)};
         }
         Polyline(surface, points, int(n));
         core::releaseArray(points);

@@ -2,17 +2,33 @@
 // One biorhythm curve across one band, one sample per pixel column, as a single polyline.
 
 #include <cstdint>
+#include <vector>
 
 #include "desk/winapi/windows.h"
 
 namespace win32 {
 
+// The points of one band's curves in one paint. The curves of a band share its period and its
+// height, so a column that lies t pixels into the cycle gets the same point on every curve:
+// each t is worked out once, with exactly the arithmetic of a curve drawn alone.
+struct BandSamples {
+    std::int32_t periodPixels = 0;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    std::int32_t firstT = 0;      // the t of ys[0]
+    std::vector<std::int32_t> ys; // kNoSample where t has not come up yet
+};
+constexpr std::int32_t kNoSample = INT32_MIN;
+
 // Draws columns left to right (inclusive) of a wave periodPixels long whose start lies
 // phasePixels before x = 0, between the band's top and bottom. 1 when the point storage could
-// not be had (nothing is drawn), else 0; the pen is released on every path.
+// not be had (nothing is drawn), else 0; the pen is released on every path. `samples`, when
+// given, keeps the points of the band for the next curve across it; samples of another band
+// start over.
 std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t phasePixels,
                             COLORREF colour, int lineStyle, std::int32_t left, std::int32_t top,
-                            std::int32_t right, std::int32_t bottom, std::int32_t penWidth);
+                            std::int32_t right, std::int32_t bottom, std::int32_t penWidth,
+                            BandSamples* samples = nullptr);
 
 // The geometric pen of a person's curves: also the legend's sample.
 HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth);

@@ -68,9 +68,18 @@ bool sameDay(core::CalendarDate a, core::CalendarDate b)
 void drawCalendarStrip(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens,
                        const RECT& r, core::CalendarDate firstDate)
 {
+    // A day's tick, numbers and grid line lie within these columns about its x. A day whose
+    // columns miss the chart's part of the update rectangle leaves nothing to see: what it
+    // would draw beside the chart, the left column and the legend paint over.
+    TEXTMETRIC tm{};
+    GetTextMetrics(dc, &tm);
+    const int reachLeft = 4 * s.charWidth + 1;
+    const int reachRight = 7 * int(tm.tmMaxCharWidth) + 1;
     core::CalendarDate d = firstDate;
     for (int i = 0; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
         int x = i * g.dayWidth;
+        if (x + reachRight <= r.left || x - reachLeft >= r.right)
+            continue;
         bool current = sameDay(d, s.currentDate) && !s.animating;
         bool sunday = d.weekday == 7;
         COLORREF colour = current ? kYellow : sunday ? kRed : kGreen;
@@ -133,6 +142,7 @@ void drawCurves(HDC dc, const ChartState& s, const ChartGeometry& g, const RECT&
                 core::CalendarDate firstDate)
 {
     std::int32_t first = core::dayNumber(firstDate);
+    BandSamples samples[3];
     for (const core::Person* p = s.people.first; p != nullptr; p = p->next) {
         std::int32_t days = first - core::dayNumber(p->birthDate);
         core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
@@ -141,7 +151,7 @@ void drawCurves(HDC dc, const ChartState& s, const ChartGeometry& g, const RECT&
             std::int32_t period = core::kCycles[std::size_t(k)].period;
             drawCycleCurve(dc, period * g.dayWidth, (days % period) * g.dayWidth,
                            RGB(c.red, c.green, c.blue), style, r.left, g.bandTop(k), r.right,
-                           g.bandTop(k) + g.bandHeight, s.curveSize);
+                           g.bandTop(k) + g.bandHeight, s.curveSize, &samples[k]);
         }
     }
 }

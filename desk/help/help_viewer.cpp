@@ -7,6 +7,7 @@
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
+#include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"
 #include "desk/window_manager.h"
@@ -275,8 +276,9 @@ void goToContents(Desk& desk, Viewer& viewer)
         goTo(desk, viewer, {PageKind::Contents});
 }
 
-bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number)
+bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number)
 {
+    const std::string path = findProgramFile(name);
     std::optional<HelpFile> file = readHelpFile(path);
     Viewer* viewer = viewerOf(desk);
     if (!file || findTopic(*file, number) == nullptr || viewer == nullptr)
@@ -285,8 +287,9 @@ bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number)
     return openAt(desk, *viewer, asker, {PageKind::Topic, number});
 }
 
-bool showContents(Desk& desk, WindowId asker, const std::string& path)
+bool showContents(Desk& desk, WindowId asker, const std::string& name)
 {
+    const std::string path = findProgramFile(name);
     std::optional<HelpFile> file = readHelpFile(path);
     Viewer* viewer = viewerOf(desk);
     if (!file || viewer == nullptr)

@@ -12,10 +12,11 @@
 
 namespace desk::help {
 
+// `name` is a path, or the program's help file by its name (desk/program_files.h).
 // False, and nothing shown, when the file cannot be read or has no topic `number`.
-bool showTopic(Desk& desk, WindowId asker, const std::string& path, int number);
+bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number);
 // False, and nothing shown, when the file cannot be read.
-bool showContents(Desk& desk, WindowId asker, const std::string& path);
+bool showContents(Desk& desk, WindowId asker, const std::string& name);
 // Needs no file.
 bool showHelpOnHelp(Desk& desk, WindowId asker);
 // Closes the viewer if it is open.

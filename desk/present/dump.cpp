@@ -29,6 +29,29 @@ std::string rect(const Rect& r)
     return text;
 }
 
+// The sounds the program asked for, each with the file it came to and what was heard; nothing
+// while it has asked for none.
+std::string soundsJson(const Desk& desk)
+{
+    if (desk.soundRequests.empty())
+        return "";
+    std::string out = ",\n \"sounds\": [";
+    bool first = true;
+    for (const media::SoundRequest& request : desk.soundRequests) {
+        out += first ? "\n" : ",\n";
+        first = false;
+        if (request.stop) {
+            out += "  {\"stop\": true}";
+            continue;
+        }
+        const char* heard = request.heard == media::Heard::File          ? "file"
+                            : request.heard == media::Heard::DefaultTone ? "default tone"
+                                                                         : "nothing";
+        out += "  {\"file\": " + jsonString(request.file) + ", \"heard\": \"" + heard + "\"}";
+    }
+    return out + "\n ]";
+}
+
 } // namespace
 
 void addWindowDescriber(WindowDescriber describer)
@@ -114,7 +137,9 @@ std::string dumpJson(Desk& desk)
         }
         out += "}";
     }
-    out += "\n ]}\n";
+    out += "\n ]";
+    out += soundsJson(desk);
+    out += "}\n";
     return out;
 }
 

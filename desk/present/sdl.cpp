@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/pointer.h"
+#include "desk/present/host_frame.h"
 #include "desk/raster/painter.h"
 
 namespace desk::present {
@@ -240,28 +241,7 @@ void present(Desk& desk, HostWindow& host, PointerOverlay& pointer, bool whole)
     SDL_Surface* shown = SDL_GetWindowSurface(host.window);
     if (shown == nullptr)
         return;
-    std::vector<SDL_Rect> areas;
-    desk.inbox.withLock([&] {
-        if (whole)
-            desk.presentDirty = Region(desk.screen.bounds());
-        Region dirty = pointer.takeDirty(desk);
-        for (const Rect& r : dirty.rects()) {
-            Bitmap pixels = pointer.pixels(desk, r);
-            SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-                pixels.row(0), r.width(), r.height(), 32, int(sizeof(Pixel)) * r.width(),
-                SDL_PIXELFORMAT_RGB888);
-            if (part == nullptr)
-                continue;
-            SDL_Rect to{r.left * host.scale, r.top * host.scale, r.width() * host.scale,
-                        r.height() * host.scale};
-            if (host.scale == 1)
-                SDL_BlitSurface(part, nullptr, shown, &to);
-            else
-                SDL_BlitScaled(part, nullptr, shown, &to);
-            SDL_FreeSurface(part);
-            areas.push_back(to);
-        }
-    });
+    std::vector<SDL_Rect> areas = copyFrame(desk, pointer, shown, host.scale, whole);
     if (!areas.empty())
         SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
 }
@@ -381,3 +361,25 @@ int runSdl(EntryPoint entry, const std::string& title)
 }
 
 } // namespace desk::present
+
+// SDL opens D-Bus and never shuts it down, and D-Bus keeps a block for the life of the process,
+// so every sanitizer build with a real window would end on a leak report that is not ours. Only
+// that library's allocations are let pass: a leak of ours still ends the program with a report.
+#if defined(__SANITIZE_ADDRESS__)
+#define DESK_LEAKS_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DESK_LEAKS_CHECKED 1
+#endif
+#endif
+#ifdef DESK_LEAKS_CHECKED
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+// Without this the sanitizer lists the suppression it used at every exit.
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif

@@ -58,13 +58,44 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
         return;
     }
 
+    // Where the pattern stands at step kFirst; it moves on one place a step.
+    int at = pattern.period ? int((phase + kFirst) % pattern.period) : 0;
+    auto next = [&] {
+        if (++at == pattern.period) {
+            at = 0;
+        }
+    };
+
+    // A level or upright line in a rectangular clip: every step from kFirst to kLast lands
+    // inside it, so only the pattern is left to decide.
+    if (a == 0 && spans_.isRect()) {
+        const std::ptrdiff_t stride = xMajor ? majorStep : majorStep * target_.width();
+        Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFirst
+                          : target_.row(int(major0 + majorStep * kFirst)) + minor0;
+        for (long long k = kFirst; k <= kLast; ++k, p += stride) {
+            if (!pattern.period) {
+                *p = pen.colour;
+                continue;
+            }
+            if (pattern.on[at]) {
+                *p = pen.colour;
+            }
+            next();
+        }
+        return;
+    }
+
     // minor(k) = minor0 + minorStep * floor((2ka + c) / 2n), c rounding halves upwards.
     const long long twoN = 2 * n;
     const long long numerator = 2 * kFirst * a + (minorStep > 0 ? n : n - 1);
     long long offset = numerator / twoN;
     long long rest = numerator % twoN;
     for (long long k = kFirst; k <= kLast; ++k) {
-        if (!pattern.period || pattern.on[(phase + k) % pattern.period]) {
+        const bool on = !pattern.period || pattern.on[at];
+        if (pattern.period) {
+            next();
+        }
+        if (on) {
             long long major = major0 + majorStep * k;
             long long minor = minor0 + minorStep * offset;
             long long x = xMajor ? major : minor;

@@ -56,6 +56,111 @@ const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
     return stamps;
 }
 
+struct StepPoint {
+    long long x;
+    long long y;
+};
+
+// Step k of the segment a-b in pixels along its longer axis, the other coordinate rounded as
+// cosmetic lines round it, so the ends of dashes sit on the segment's own pixels.
+StepPoint stepPoint(long long ax, long long ay, long long dx, long long dy, long long k)
+{
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const long long n = std::max(std::llabs(dx), std::llabs(dy));
+    if (k == 0) {
+        return {ax, ay};
+    }
+    if (k == n) {
+        return {ax + dx, ay + dy};
+    }
+    const long long dMajor = xMajor ? dx : dy;
+    const long long dMinor = xMajor ? dy : dx;
+    const long long c = dMinor < 0 ? n - 1 : n;
+    const long long offset =
+        n < (1LL << 30) ? (2 * k * std::llabs(dMinor) + c) / (2 * n)
+                        : (long long)((2 * Wide(k) * std::llabs(dMinor) + c) / (2 * Wide(n)));
+    const long long major = dMajor < 0 ? -k : k;
+    const long long minor = dMinor < 0 ? -offset : offset;
+    return xMajor ? StepPoint{ax + major, ay + minor} : StepPoint{ax + minor, ay + major};
+}
+
+// Where a dashed path stands: in element `element` of its pattern (lengths in dash units),
+// `into` units past the element's start; and where the last piece drawn ended, while the next
+// may follow on from it.
+struct DashWalk {
+    const long long* lengths;
+    std::size_t count;
+    std::size_t element = 0;
+    long long into = 0;
+    bool drawing = false;
+    StepPoint drawnTo{0, 0};
+
+    // The segment from a to b, `length` units long: hands piece(p, q, follows) each stretch of
+    // it that a dash covers, and moves on along the pattern.
+    template <class Piece>
+    void segment(StepPoint a, StepPoint b, long long length, Piece&& piece)
+    {
+        // Most segments of a curve lie inside one dash or one gap.
+        if (into + length < lengths[element]) {
+            if (element % 2 == 0) {
+                piece(a, b, drawing && a.x == drawnTo.x && a.y == drawnTo.y);
+                drawnTo = b;
+                drawing = true;
+            } else {
+                drawing = false;
+            }
+            into += length;
+            return;
+        }
+        const long long dx = b.x - a.x;
+        const long long dy = b.y - a.y;
+        const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+        // The step nearest to q units along the segment.
+        auto stepAt = [&](long long q) -> long long {
+            if (q == 0 || length == 0) {
+                return 0;
+            }
+            if (q == length) {
+                return steps;
+            }
+            // A step of one pixel, as most of a curve's are: the rounding without a division.
+            if (steps == 1) {
+                return 2 * q >= length ? 1 : 0;
+            }
+            if (length < (1LL << 31) && steps < (1LL << 30)) {
+                return (2 * q * steps + length) / (2 * length);
+            }
+            return (long long)((2 * Wide(q) * steps + length) / (2 * Wide(length)));
+        };
+        // Walk the elements that overlap [0, length] of this segment.
+        long long start = -into;
+        for (;;) {
+            const long long end = start + lengths[element];
+            if (element % 2 != 0) {
+                drawing = false;
+            } else {
+                long long lo = std::max<long long>(start, 0);
+                long long hi = std::min(end, length);
+                if (lo <= hi) {
+                    const StepPoint p = lo == 0 ? a : stepPoint(a.x, a.y, dx, dy, stepAt(lo));
+                    const StepPoint q = hi == length ? b : stepPoint(a.x, a.y, dx, dy, stepAt(hi));
+                    piece(p, q, drawing && p.x == drawnTo.x && p.y == drawnTo.y);
+                    drawnTo = q;
+                    drawing = true;
+                } else {
+                    drawing = false;
+                }
+            }
+            if (end > length) {
+                into = length - start;
+                break;
+            }
+            start = end;
+            element = (element + 1) % count;
+        }
+    }
+};
+
 class StrokeTarget {
 public:
     StrokeTarget(Bitmap& bitmap, const ClipSpans& clip, Pixel colour, int width)
@@ -79,34 +184,82 @@ public:
         const long long dy = by - ay;
         if (near_ && std::llabs(dx) <= kNearReach && std::llabs(dy) <= kNearReach &&
             isInner(ax, ay)) {
-            const NearStamps::Run& run =
-                near_->runs[(dy + kNearReach) * kNearSide + dx + kNearReach];
-            Pixel* origin = bitmap_.row(int(ay)) + ax;
-            const std::ptrdiff_t* offsets = near_->offsets.data();
-            static_assert(kShapeStep == 4);
-            for (std::uint32_t i = follows ? run.tail : run.whole; i < run.end; i += 4) {
-                origin[offsets[i]] = colour_;
-                origin[offsets[i + 1]] = colour_;
-                origin[offsets[i + 2]] = colour_;
-                origin[offsets[i + 3]] = colour_;
-            }
+            stamp(bitmap_.row(int(ay)) + ax,
+                  near_->runs[(dy + kNearReach) * kNearSide + dx + kNearReach], follows);
             return;
         }
         farPiece(ax, ay, bx, by, follows);
     }
 
+    // Curves are drawn as steps of one column to the right and a row or two up or down. From
+    // points[i] on, while the step to the next point is such a step from a point of inner_,
+    // its pieces are stamped without a test each: the tail of each step of a solid path, or
+    // what `dashes` leaves of it. Where it stopped.
+    std::size_t steps(std::span<const Point> points, std::size_t i, Point origin,
+                      DashWalk* dashes) const
+    {
+        if (!near_ || i + 1 >= points.size()) {
+            return i;
+        }
+        long long x = (long long)points[i].x + origin.x;
+        long long y = (long long)points[i].y + origin.y;
+        if (!isInner(x, y)) {
+            return i;
+        }
+        // x grows by one a step, so the steps from points of inner_ end at its right; what the
+        // loop needs is kept here, where the pixels it stores cannot change it.
+        const std::size_t last = std::min(points.size() - 1, i + std::size_t(inner_.right - x));
+        const long long top = inner_.top;
+        const unsigned long long rows = (unsigned long long)(inner_.bottom - inner_.top);
+        const std::ptrdiff_t stride = bitmap_.width();
+        const std::ptrdiff_t* offsets = near_->offsets.data();
+        const NearStamps::Run* runs = near_->runs;
+        const Shape* shapes = shapes_;
+        const Pixel colour = colour_;
+        Pixel* at = bitmap_.row(int(y)) + x;
+        for (; i < last; ++i) {
+            const long long nx = (long long)points[i + 1].x + origin.x;
+            const long long ny = (long long)points[i + 1].y + origin.y;
+            const long long dy = ny - y;
+            if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
+                (unsigned long long)(y - top) >= rows) {
+                break;
+            }
+            if (dashes == nullptr) {
+                const NearStamps::Run& run = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
+                stampRun(at, offsets, run.tail, run.end, colour);
+            } else {
+                // The pieces lie on the step, so they start at a or next to it.
+                dashes->segment(
+                    {x, y}, {nx, ny}, shapes[shapeIndex(1, dy)].length,
+                    [&](StepPoint p, StepPoint q, bool follows) {
+                        const NearStamps::Run& run =
+                            runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
+                        stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,
+                                 follows ? run.tail : run.whole, run.end, colour);
+                    });
+            }
+            at += 1 + dy * stride;
+            x = nx;
+            y = ny;
+        }
+        return i;
+    }
+
     // A whole solid path: the disc at its start, then what each segment adds to it.
     void solidPath(std::span<const Point> points, Point origin) const
     {
-        long long x = (long long)points[0].x + origin.x;
-        long long y = (long long)points[0].y + origin.y;
+        const long long x = (long long)points[0].x + origin.x;
+        const long long y = (long long)points[0].y + origin.y;
         piece(x, y, x, y, false);
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const long long nx = (long long)points[i].x + origin.x;
-            const long long ny = (long long)points[i].y + origin.y;
-            piece(x, y, nx, ny, true);
-            x = nx;
-            y = ny;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            i = steps(points, i, origin, nullptr);
+            if (i + 1 >= points.size()) {
+                break;
+            }
+            piece((long long)points[i].x + origin.x, (long long)points[i].y + origin.y,
+                  (long long)points[i + 1].x + origin.x, (long long)points[i + 1].y + origin.y,
+                  true);
         }
     }
 
@@ -120,6 +273,22 @@ public:
     }
 
 private:
+    void stamp(Pixel* origin, const NearStamps::Run& run, bool follows) const
+    {
+        stampRun(origin, near_->offsets.data(), follows ? run.tail : run.whole, run.end, colour_);
+    }
+    static void stampRun(Pixel* origin, const std::ptrdiff_t* offsets, std::uint32_t from,
+                         std::uint32_t end, Pixel colour)
+    {
+        static_assert(kShapeStep == 4);
+        for (std::uint32_t i = from; i < end; i += 4) {
+            origin[offsets[i]] = colour;
+            origin[offsets[i + 1]] = colour;
+            origin[offsets[i + 2]] = colour;
+            origin[offsets[i + 3]] = colour;
+        }
+    }
+
     bool isInner(long long x, long long y) const
     {
         return x >= inner_.left && x < inner_.right && y >= inner_.top && y < inner_.bottom;
@@ -185,34 +354,6 @@ private:
     Rect inner_;
 };
 
-struct StepPoint {
-    long long x;
-    long long y;
-};
-
-// Step k of the segment a-b in pixels along its longer axis, the other coordinate rounded as
-// cosmetic lines round it, so the ends of dashes sit on the segment's own pixels.
-StepPoint stepPoint(long long ax, long long ay, long long dx, long long dy, long long k)
-{
-    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const long long n = std::max(std::llabs(dx), std::llabs(dy));
-    if (k == 0) {
-        return {ax, ay};
-    }
-    if (k == n) {
-        return {ax + dx, ay + dy};
-    }
-    const long long dMajor = xMajor ? dx : dy;
-    const long long dMinor = xMajor ? dy : dx;
-    const long long c = dMinor < 0 ? n - 1 : n;
-    const long long offset =
-        n < (1LL << 30) ? (2 * k * std::llabs(dMinor) + c) / (2 * n)
-                        : (long long)((2 * Wide(k) * std::llabs(dMinor) + c) / (2 * Wide(n)));
-    const long long major = dMajor < 0 ? -k : k;
-    const long long minor = dMinor < 0 ? -offset : offset;
-    return xMajor ? StepPoint{ax + major, ay + minor} : StepPoint{ax + minor, ay + major};
-}
-
 } // namespace
 
 void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash)
@@ -220,8 +361,7 @@ void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashS
     const int width = std::clamp(pen.width, 1, kMaxPenWidth);
     const StrokeTarget target{target_, spans_, pen.colour, width};
 
-    // The pattern in dash units; where the path stands in it: element `element`, `into` units
-    // past that element's start.
+    // The pattern in dash units, and where the path starts in it.
     const std::span<const std::uint8_t> pattern = geometricPattern(pen.style);
     long long lengths[8] = {};
     long long period = 0;
@@ -229,100 +369,37 @@ void Painter::geometricPath(std::span<const Point> points, const Pen& pen, DashS
         lengths[i] = (long long)pattern[i] * width * kDashUnit;
         period += lengths[i];
     }
-    std::size_t element = 0;
-    long long into = 0;
-    if (period > 0) {
-        into = ((dash.position % period) + period) % period;
-        while (into > lengths[element] || (into == lengths[element] && lengths[element] > 0)) {
-            into -= lengths[element];
-            element = (element + 1) % pattern.size();
-        }
-    }
-
-    // Where the last piece drawn ended, while the next may follow on from it.
-    StepPoint drawnTo{0, 0};
-    bool drawing = false;
-    const long long ox = origin_.x;
-    const long long oy = origin_.y;
     if (period == 0) {
         target.solidPath(points, origin_);
         return;
     }
+    DashWalk walk{lengths, pattern.size()};
+    walk.into = ((dash.position % period) + period) % period;
+    while (walk.into > lengths[walk.element] ||
+           (walk.into == lengths[walk.element] && lengths[walk.element] > 0)) {
+        walk.into -= lengths[walk.element];
+        walk.element = (walk.element + 1) % pattern.size();
+    }
+
+    const long long ox = origin_.x;
+    const long long oy = origin_.y;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const long long ax = points[i].x + ox;
-        const long long ay = points[i].y + oy;
-        const long long bx = points[i + 1].x + ox;
-        const long long by = points[i + 1].y + oy;
-        const long long dx = bx - ax;
-        const long long dy = by - ay;
-        const long long length = target.length(dx, dy);
-        // Most segments of a curve lie inside one dash or one gap.
-        if (into + length < lengths[element]) {
-            if (element % 2 == 0) {
-                target.piece(ax, ay, bx, by, drawing && ax == drawnTo.x && ay == drawnTo.y);
-                drawnTo = {bx, by};
-                drawing = true;
-            } else {
-                drawing = false;
-            }
-            into += length;
-            continue;
+        i = target.steps(points, i, origin_, &walk);
+        if (i + 1 >= points.size()) {
+            break;
         }
-        const long long steps = std::max(std::llabs(dx), std::llabs(dy));
-        // The step nearest to q units along the segment.
-        auto stepAt = [&](long long q) -> long long {
-            if (q == 0 || length == 0) {
-                return 0;
-            }
-            if (q == length) {
-                return steps;
-            }
-            // A step of one pixel, as most of a curve's are: the rounding without a division.
-            if (steps == 1) {
-                return 2 * q >= length ? 1 : 0;
-            }
-            if (length < (1LL << 31) && steps < (1LL << 30)) {
-                return (2 * q * steps + length) / (2 * length);
-            }
-            return (long long)((2 * Wide(q) * steps + length) / (2 * Wide(length)));
-        };
-        // Walk the elements that overlap [0, length] of this segment.
-        long long start = -into;
-        for (;;) {
-            const long long end = start + lengths[element];
-            if (element % 2 != 0) {
-                drawing = false;
-            } else {
-                long long lo = std::max<long long>(start, 0);
-                long long hi = std::min(end, length);
-                if (lo <= hi) {
-                    const StepPoint p =
-                        lo == 0 ? StepPoint{ax, ay} : stepPoint(ax, ay, dx, dy, stepAt(lo));
-                    const StepPoint q =
-                        hi == length ? StepPoint{bx, by} : stepPoint(ax, ay, dx, dy, stepAt(hi));
-                    target.piece(p.x, p.y, q.x, q.y,
-                                 drawing && p.x == drawnTo.x && p.y == drawnTo.y);
-                    drawnTo = q;
-                    drawing = true;
-                } else {
-                    drawing = false;
-                }
-            }
-            if (end > length) {
-                into = length - start;
-                break;
-            }
-            start = end;
-            element = (element + 1) % pattern.size();
-        }
+        const StepPoint a{points[i].x + ox, points[i].y + oy};
+        const StepPoint b{points[i + 1].x + ox, points[i + 1].y + oy};
+        walk.segment(a, b, target.length(b.x - a.x, b.y - a.y),
+                     [&](StepPoint p, StepPoint q, bool follows) {
+                         target.piece(p.x, p.y, q.x, q.y, follows);
+                     });
     }
-    if (period > 0) {
-        long long position = into;
-        for (std::size_t e = 0; e < element; ++e) {
-            position += lengths[e];
-        }
-        dash.position = int(position);
+    long long position = walk.into;
+    for (std::size_t e = 0; e < walk.element; ++e) {
+        position += lengths[e];
     }
+    dash.position = int(position);
 }
 
 } // namespace desk

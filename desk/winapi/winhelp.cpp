@@ -1,5 +1,5 @@
-// WinHelp: the desk's help viewer under the platform's name. The file is opened by its name,
-// relative to the working directory, as the programs name it.
+// WinHelp: the desk's help viewer under the platform's name. The file is found by its name as
+// the programs name it, where the desk finds a program's own files (desk/program_files.h).
 
 #include "desk/help/help_viewer.h"
 #include "desk/winapi/codepage.h"

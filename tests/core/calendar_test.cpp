@@ -169,6 +169,44 @@ TEST(ValidateDate, RefusesDatesThatDoNotExistAndLeavesThemAsTyped)
     EXPECT_EQ(std::string(kWrongDateCaption), "Wavelore - Wrong date");
 }
 
+TEST(IsoDate, ReadsExactlyYearMonthDayOfARealDay)
+{
+    struct Case {
+        const char* text;
+        std::optional<CalendarDate> date; // with its weekday
+    } cases[] = {
+        {"1996-04-26", date(26, 4, 1996, 5)},
+        {"0001-01-01", date(1, 1, 1, 1)},
+        {"9999-12-31", date(31, 12, 9999, 5)},
+        {"2000-02-29", date(29, 2, 2000, 2)},
+        {"2000-02-30", std::nullopt},
+        {"1900-02-29", std::nullopt},
+        {"0000-01-01", std::nullopt},
+        {"10000-01-01", std::nullopt},
+        {"1996-13-01", std::nullopt},
+        {"1996-00-10", std::nullopt},
+        {"1996-04-00", std::nullopt},
+        {"2000-2-3", std::nullopt},
+        {"96-04-26", std::nullopt},
+        {"1996-04-26 ", std::nullopt},
+        {" 1996-04-26", std::nullopt},
+        {"1996/04/26", std::nullopt},
+        {"1996-04-2x", std::nullopt},
+        {"+996-04-26", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<CalendarDate> read = parseIsoDate(c.text);
+        ASSERT_EQ(read.has_value(), c.date.has_value()) << c.text;
+        if (read) {
+            EXPECT_EQ(read->day, c.date->day) << c.text;
+            EXPECT_EQ(read->month, c.date->month) << c.text;
+            EXPECT_EQ(read->year, c.date->year) << c.text;
+            EXPECT_EQ(read->weekday, c.date->weekday) << c.text;
+        }
+    }
+}
+
 TEST(AddDays, StepsAcrossMonthsYearsAndLeapDays)
 {
     struct Case {

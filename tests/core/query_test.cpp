@@ -130,6 +130,60 @@ TEST(QuerySearch, RefusalsSayWhyAndExitWithTwo)
     }
 }
 
+TEST(QuerySearch, ADateIsExactlyYearMonthDayOfARealDayInYears1To9999)
+{
+    for (const std::string date : {"2000-2-3", "96-04-26", "0000-01-01", "10000-01-01",
+                                   "2000-02-30", "1996-04-26x", " 1996-04-26", ""}) {
+        const std::vector<std::vector<std::string>> commands = {
+            {"search", "--start", date, "--months", "1", "--range", "0", "--person",
+             "0001-01-01:high,none,none"},
+            {"search", "--start", "1996-01-01", "--months", "1", "--range", "0", "--person",
+             date + ":high,none,none"},
+            {"values", "--birth", date, "--from", "1996-01-01", "--days", "1"},
+            {"values", "--birth", "0001-01-01", "--from", date, "--days", "1"},
+        };
+        for (const auto& args : commands) {
+            const Outcome run = runCommand(args);
+            EXPECT_EQ(run.status, 2) << '"' << date << '"';
+            EXPECT_EQ(run.err, "Invalid date, please try again.\n") << '"' << date << '"';
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // The ends of the range are real days.
+    EXPECT_EQ(runCommand({"values", "--birth", "0001-01-01", "--from", "9999-12-31", "--days", "1",
+                          "--csv"})
+                  .status,
+              0);
+}
+
+TEST(QuerySearch, ANumberIsWrittenInDecimalAndNothingElse)
+{
+    for (const std::string number : {"", "0x10", "010x", "12abc", " 12", "12 ", "+3", "1e2", "-"}) {
+        const std::vector<std::vector<std::string>> commands = {
+            {"search", "--start", "1996-01-01", "--months", number, "--range", "0", "--person",
+             "1996-01-01:high,none,none"},
+            {"search", "--start", "1996-01-01", "--months", "1", "--range", number, "--person",
+             "1996-01-01:high,none,none"},
+            {"values", "--birth", "1996-01-01", "--from", "1996-01-01", "--days", number},
+        };
+        for (const auto& args : commands) {
+            const Outcome run = runCommand(args);
+            EXPECT_EQ(run.status, 2) << '"' << number << '"';
+            EXPECT_NE(run.err.find("is not a whole number in decimal"), std::string::npos)
+                << run.err;
+            EXPECT_NE(run.err.find("Usage: wavelore-query"), std::string::npos) << run.err;
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // Leading zeros are still decimal.
+    EXPECT_EQ(runCommand({"values", "--birth", "1996-01-01", "--from", "1996-01-01", "--days",
+                          "010", "--csv"})
+                  .out.size(),
+              runCommand({"values", "--birth", "1996-01-01", "--from", "1996-01-01", "--days", "10",
+                          "--csv"})
+                  .out.size());
+}
+
 TEST(QuerySearch, ACommandLineNotUnderstoodGetsTheUsage)
 {
     const std::vector<std::vector<std::string>> cases = {

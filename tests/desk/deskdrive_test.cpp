@@ -1,10 +1,18 @@
 // deskdrive's scripts, run in process against the demo.
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tools/deskdrive/command_line.h"
 #include "tools/deskdrive/script.h"
 
 namespace {
@@ -16,6 +24,23 @@ int run(const std::string& text, std::string* errors = nullptr, const char* prog
     if (errors)
         *errors = err.str();
     return code;
+}
+
+// A file of this test's own in the temporary folder, for a script's shot or dump.
+std::string scratch(const std::string& name)
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return testing::TempDir() + "deskdrive-" + std::to_string(getpid()) + "-" + test->name() + "-" +
+           name;
+}
+
+// A script of these lines.
+std::string lines(std::initializer_list<std::string> commands)
+{
+    std::string script;
+    for (const std::string& command : commands)
+        script += command + "\n";
+    return script;
 }
 
 // The entry of the dump's first window of `windowClass`: one line of the file.
@@ -31,15 +56,17 @@ std::string windowEntry(const std::string& dumpFile, const std::string& windowCl
 
 TEST(Deskdrive, RunsAScriptAndWritesAShotAndADump)
 {
-    ASSERT_EQ(run("today 1996-04-26 # a comment\nkey ctrl+g\ntype abc\nclick 200 200\nwait 300\n"
-                  "shot deskdrive_test.png\ndump deskdrive_test.json\nquit\n"),
+    const std::string shot = scratch("shot.png"), dump = scratch("dump.json");
+    ASSERT_EQ(run(lines({"today 1996-04-26 # a comment", "key ctrl+g", "type abc", "click 200 200",
+                         "wait 300", "shot " + shot, "dump " + dump, "quit"})),
               0);
-    std::ifstream dump("deskdrive_test.json");
     std::stringstream text;
-    text << dump.rdbuf();
+    text << std::ifstream(dump).rdbuf();
     EXPECT_NE(text.str().find("\"text\": \"Desk demo\""), std::string::npos);
     EXPECT_NE(text.str().find("\"rect\": [100, 100, 500, 400]"), std::string::npos);
-    EXPECT_TRUE(std::ifstream("deskdrive_test.png").good());
+    EXPECT_TRUE(std::ifstream(shot).good());
+    std::filesystem::remove(shot);
+    std::filesystem::remove(dump);
 }
 
 TEST(Deskdrive, ReportsScriptErrorsWithTheirLine)
@@ -49,14 +76,129 @@ TEST(Deskdrive, ReportsScriptErrorsWithTheirLine)
         const char* message;
     } cases[] = {
         {"key Hyper\n", "line 1: unknown key 'Hyper'"},
+        {"key Right Left\n", "line 1: unknown key 'Right Left'"},
         {"start\ntoday 1996-01-01\n", "line 2: today must come before start"},
+        {"today 2000-02-30\n", "line 1: today wants a real date as YYYY-MM-DD"},
+        {"today 0000-01-01\n", "line 1: today wants a real date"},
+        {"today 10000-01-01\n", "line 1: today wants a real date"},
+        {"today 1996-4-26\n", "line 1: today wants a real date"},
+        {"today 1996-04-26 noon\n", "line 1: today wants a real date"},
+        {"today\n", "line 1: today wants a real date"},
         {"wait soon\n", "line 1: wait wants a number"},
+        {"wait 300x\n", "line 1: wait wants a number"},
+        {"wait 0x10\n", "line 1: wait wants a number"},
+        {"wait -5\n", "line 1: wait wants a number"},
+        {"wait 100 200\n", "line 1: wait wants a number"},
+        {"wait 99999999999999999999\n", "line 1: wait wants a number"},
+        {"click 10 20x\n", "line 1: click wants X and Y"},
+        {"move 10\n", "line 1: move wants X and Y"},
+        {"dclick 1 2 3\n", "line 1: dclick wants X and Y"},
+        {"rclick 1 99999999999\n", "line 1: rclick wants X and Y"},
+        {"shot\n", "line 1: shot wants a file name"},
         {"fly 1 2\n", "line 1: unknown command 'fly'"},
     };
     for (const Case& c : cases) {
         std::string errors;
-        EXPECT_NE(run(c.script, &errors), 0) << c.script;
+        EXPECT_EQ(run(c.script, &errors), 2) << c.script;
         EXPECT_NE(errors.find(c.message), std::string::npos) << errors;
+    }
+}
+
+// A folder of this test's own, gone when the test ends.
+struct ScratchFolder {
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return path + "/" + name; }
+    std::string path = scratch("folder");
+};
+
+TEST(Deskdrive, AShotReplacesOnlyARegularFileAndAFailedWriteIsAnError)
+{
+    ScratchFolder folder;
+    const std::string pipe = folder / "pipe.png", device = folder / "null.png",
+                      inner = folder / "folder.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(inner);
+    std::vector<std::string> refused{pipe, inner};
+    // A device of our own (as /dev/null is), where the test may make one.
+    const bool madeDevice = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+    if (madeDevice)
+        refused.push_back(device);
+    for (const std::string& target : refused) {
+        std::string errors;
+        EXPECT_EQ(run(lines({"shot " + target}), &errors), 2) << target;
+        EXPECT_NE(errors.find("line 1: cannot write " + target), std::string::npos) << errors;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_directory(inner));
+    EXPECT_TRUE(std::filesystem::is_empty(inner));
+    if (madeDevice) {
+        EXPECT_TRUE(std::filesystem::is_character_file(device));
+    }
+
+    // A regular file is replaced by the picture, and through a link the file it points to.
+    const std::string old = folder / "old.png", link = folder / "link.png";
+    std::ofstream(old) << "not a picture";
+    std::filesystem::create_symlink(old, link);
+    ASSERT_EQ(run(lines({"shot " + link, "shot " + old})), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::string head(8, '\0');
+    std::ifstream(old, std::ios::binary).read(head.data(), 8);
+    EXPECT_EQ(head, "\x89PNG\r\n\x1a\n");
+
+    // A full device takes nothing: the dump says so.
+    std::string errors;
+    EXPECT_EQ(run(lines({"dump /dev/full"}), &errors), 2);
+    EXPECT_NE(errors.find("line 1: cannot write /dev/full"), std::string::npos) << errors;
+    // Nothing else was left in the folder: no partial picture.
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{"folder.png", "link.png", "old.png", "pipe.png"};
+    if (madeDevice)
+        expected.insert(expected.begin() + 2, "null.png");
+    EXPECT_EQ(left, expected);
+}
+
+TEST(DeskdriveCommandLine, RefusesWhatItDoesNotUnderstandWithTwo)
+{
+    ScratchFolder folder;
+    const std::string script = folder / "script.txt";
+    std::ofstream(script) << "wait 10\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "PROGRAM is required"},
+        {{"demo", script, "extra"}, "The following argument was not expected: extra"},
+        {{"--fast", "demo"}, "not expected: --fast"},
+        {{"calculator"}, "deskdrive: no program named 'calculator'; there are: demo"},
+        {{"demo", folder.path}, "deskdrive: " + folder.path + " is a folder, not a script"},
+        {{"demo", folder / "missing.txt"}, "deskdrive: cannot read " + folder / "missing.txt"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"deskdrive"};
+        for (const std::string& arg : c.args)
+            argv.push_back(arg.c_str());
+        std::istringstream in("quit\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(deskdrive::runCommandLine(int(argv.size()), argv.data(), in, out, err), 2)
+            << c.message;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+
+    // What it understands: a script file, standard input, and --help.
+    for (const std::vector<const char*>& argv :
+         {std::vector<const char*>{"deskdrive", "demo", script.c_str()},
+          {"deskdrive", "demo", "-"},
+          {"deskdrive", "demo"},
+          {"deskdrive", "--help"}}) {
+        std::istringstream in("wait 10\n");
+        std::ostringstream out, err;
+        EXPECT_EQ(deskdrive::runCommandLine(int(argv.size()), argv.data(), in, out, err), 0)
+            << err.str();
+        EXPECT_EQ(err.str(), "");
     }
 }
 
@@ -74,12 +216,11 @@ TEST(Deskdrive, DumpsTheToolbarsButtonsAndTheStatusBarsParts)
 {
     // The intro skipped where its movie is there; the calendar strip's click opens the
     // go-to-date dialog, and the chart loses the focus.
-    ASSERT_EQ(run("today 1996-02-01\nwait 100\ntype s\nwait 100\n"
-                  "dump bars_start.json\n"
-                  "key ctrl+g\nclick 472 671\n"
-                  "dump bars_dialog.json\n"
-                  "key Escape\nkey alt+a\n"
-                  "dump bars_menu.json\nquit\n",
+    const std::string startFile = scratch("start.json"), dialogFile = scratch("dialog.json"),
+                      menuFile = scratch("menu.json");
+    ASSERT_EQ(run(lines({"today 1996-02-01", "wait 100", "type s", "wait 100", "dump " + startFile,
+                         "key ctrl+g", "click 472 671", "dump " + dialogFile, "key Escape",
+                         "key alt+a", "dump " + menuFile, "quit"}),
                   nullptr, "wavelore32"),
               0);
     // The sixteen slots in order, 0 for a separator; Size 2 and, until Ctrl+G, Grid checked.
@@ -97,23 +238,22 @@ TEST(Deskdrive, DumpsTheToolbarsButtonsAndTheStatusBarsParts)
         }
         return out + "]";
     };
-    EXPECT_NE(windowEntry("bars_start.json", "ToolbarWindow32").find(buttons(true)),
-              std::string::npos);
-    EXPECT_NE(windowEntry("bars_dialog.json", "ToolbarWindow32").find(buttons(false)),
-              std::string::npos);
+    EXPECT_NE(windowEntry(startFile, "ToolbarWindow32").find(buttons(true)), std::string::npos);
+    EXPECT_NE(windowEntry(dialogFile, "ToolbarWindow32").find(buttons(false)), std::string::npos);
 
     // Part 0 ends 4 characters and 60 pixels short of the 880-pixel client; part 1 is the
     // date. Without the focus the chart reads "Ready"; an open menu shows its help line over
     // the parts.
     const std::string today = "{\"right\": -1, \"text\": \" 02/01/1996\"}";
-    std::string start = windowEntry("bars_start.json", "msctls_statusbar32");
+    std::string start = windowEntry(startFile, "msctls_statusbar32");
     EXPECT_NE(start.find("\"parts\": [{\"right\": 792, \"text\": "), std::string::npos) << start;
     EXPECT_NE(start.find(today), std::string::npos) << start;
-    std::string dialog = windowEntry("bars_dialog.json", "msctls_statusbar32");
+    std::string dialog = windowEntry(dialogFile, "msctls_statusbar32");
     EXPECT_NE(dialog.find("\"parts\": [{\"right\": 792, \"text\": \"Ready\"}, " + today + "]"),
               std::string::npos)
         << dialog;
     EXPECT_EQ(dialog.find("\"simple\""), std::string::npos) << dialog;
-    EXPECT_NE(windowEntry("bars_menu.json", "msctls_statusbar32").find("\"simple\": "),
-              std::string::npos);
+    EXPECT_NE(windowEntry(menuFile, "msctls_statusbar32").find("\"simple\": "), std::string::npos);
+    for (const std::string& file : {startFile, dialogFile, menuFile})
+        std::filesystem::remove(file);
 }

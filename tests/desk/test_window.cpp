@@ -107,6 +107,7 @@ int messageLoop()
 Program::Program(std::function<void()> setup) : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0})
 {
     log().clear();
+    driver.desk().keepPaintLog = true;
     driver.start([setup] {
         registerRecorder();
         setup();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/winapi/commctrl.h"
+#include "tests/live_heap.h"
 #include "tests/movie/program.h"
 
 namespace {
@@ -107,6 +108,24 @@ TEST(MovieCorner, JustAboveTheMovieThePointerFindsTheMovieCornerAndWithoutAMovie
         EXPECT_EQ(statusTextAt(program, x, top - 3), withMovie ? "Movie corner" : people);
         EXPECT_EQ(statusTextAt(program, x, top - 4), people) << "the edge itself is not the corner";
     }
+}
+
+TEST(MovieCorner, EveryReplayGivesBackWhatThePreviousOneTook)
+{
+    WorkingFolder folder({"wavelore.avi"});
+    Program program;
+    program.type("s");
+    // The first rounds make what every later round uses again.
+    constexpr int kRound = 3000;
+    program.advance(10 * kRound);
+    const std::size_t before = testsupport::liveHeapBytes();
+    constexpr int kReplays = 20;
+    for (int i = 0; i < kReplays; ++i)
+        program.advance(kRound);
+    const std::size_t after = testsupport::liveHeapBytes();
+    // A replay shows 45 frames: a few bytes kept for each would add up to kilobytes a round.
+    EXPECT_LT(after, before + 1024)
+        << "grew " << (long(after) - long(before)) / kReplays << " bytes a replay";
 }
 
 } // namespace

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "desk/raster/painter.h"
 #include "desk/raster/pixel_art.h"
@@ -19,7 +26,7 @@ TEST(Png, WrittenFileReadsBackAsTheBitmap)
         }
     }
     const std::string path =
-        (std::filesystem::temp_directory_path() / "raster_png_test.png").string();
+        testing::TempDir() + "raster_png_test_" + std::to_string(getpid()) + ".png";
     ASSERT_TRUE(writePng(bitmap, path));
 
     png_image image{};
@@ -44,6 +51,29 @@ TEST(Png, AnUnwritablePathFailsAndLeavesNothing)
     const std::string path = "/nonexistent-folder/shot.png";
     EXPECT_FALSE(writePng(Bitmap(4, 4), path));
     EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
+}
+
+// As on a full disk: the file system takes the first bytes of the picture and no more.
+bool writeOnAFullDisk(const std::string& path)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return writePng(Bitmap(64, 64), path);
+}
+
+TEST(Png, AFailedWriteLeavesTheOldFileAndNoPartOfTheNewOne)
+{
+    const std::string folder = testing::TempDir() + "raster_png_full_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/shot.png";
+    std::ofstream(path) << "the old picture";
+    EXPECT_EXIT(std::_Exit(writeOnAFullDisk(path) ? 0 : 1), testing::ExitedWithCode(1), "");
+    std::stringstream old;
+    old << std::ifstream(path).rdbuf();
+    EXPECT_EQ(old.str(), "the old picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(PixelArt, DotsAndUnknownKeysAreTransparent)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "desk/raster/painter.h"
@@ -335,6 +336,56 @@ TEST(GeometricLine, LongStrokesCoverExactlyThePixelsTheirRuleCovers)
                             rule.insert({x, y});
                 ASSERT_EQ(drawn, rule) << piece.a.x << "," << piece.a.y << " to " << piece.b.x
                                        << "," << piece.b.y << " width " << width;
+            }
+        }
+    }
+}
+
+TEST(GeometricLine, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
+{
+    // Curves stepping one column right are drawn without a clip test per piece where the clip
+    // is one rectangle. Each must give exactly the pixels of the same path drawn through a clip
+    // of several rectangles (the whole clip but one far pixel), where every piece is tested:
+    // solid and dashed, every width with precomputed shapes and one beyond, steep steps and
+    // breaks of the rule on the way, and curves running out of the clip.
+    std::uint32_t seed = 12345;
+    auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % std::uint32_t(n));
+    };
+    const LineStyle styles[] = {LineStyle::Solid, LineStyle::Dash, LineStyle::Dot,
+                                LineStyle::DashDot, LineStyle::DashDotDot};
+    const Rect clips[] = {{0, 0, 160, 60}, {30, 8, 130, 52}, {70, 0, 92, 60}};
+    for (int curve = 0; curve < 40; ++curve) {
+        // A wave of a random period and height, with now and then a steep step, a jump of a few
+        // columns or a step back.
+        std::vector<Point> points;
+        const double period = 20 + random(200);
+        const double height = 5 + random(30);
+        const double phase = random(1000) / 100.0;
+        int x = random(20) - 10;
+        for (int i = 0; i < 170; ++i) {
+            int y = 30 + int(height * std::sin(x * 6.2832 / period + phase));
+            if (random(40) == 0) {
+                y += random(19) - 9;
+            }
+            points.push_back({x, y});
+            x += random(60) == 0 ? random(5) - 1 : 1;
+        }
+        for (LineStyle style : styles) {
+            for (int width = 1; width <= 5; ++width) {
+                for (const Rect& clip : clips) {
+                    Bitmap fast(160, 60);
+                    Bitmap tested(160, 60);
+                    Painter(fast, {0, 0}, Region(clip)).polyline(points, geometric(width, style));
+                    Region pieces(clip);
+                    pieces.subtract(Rect{clip.left, clip.top, clip.left + 1, clip.top + 1});
+                    Painter(tested, {0, 0}, pieces).polyline(points, geometric(width, style));
+                    tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
+                    ASSERT_EQ(picture(fast), picture(tested))
+                        << "curve " << curve << " style " << int(style) << " width " << width
+                        << " clip " << clip.left << "," << clip.top;
+                }
             }
         }
     }

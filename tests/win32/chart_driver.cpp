@@ -22,6 +22,7 @@ Chart::Chart(int year, int month, int day, Entry entry, bool skipIntro)
     : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0})
 {
     Entry program = entry != nullptr ? entry : win32::wavelore32Main;
+    driver.desk().keepPaintLog = true;
     driver.start([program] { return desk::winapi::runWinMain(program); });
     driver.waitIdle();
     if (skipIntro && state().movieWindow != nullptr && state().introPlaying) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "desk/winapi/commctrl.h"
 #include "tests/win32/chart_driver.h"
@@ -65,9 +66,14 @@ struct NoMovieFolder {
         std::filesystem::create_directories(folder);
         std::filesystem::current_path(folder);
     }
-    ~NoMovieFolder() { std::filesystem::current_path(before); }
+    ~NoMovieFolder()
+    {
+        std::filesystem::current_path(before);
+        std::filesystem::remove_all(folder);
+    }
     std::filesystem::path before;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "wavelore-no-movie";
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("wavelore-no-movie-" + std::to_string(getpid()));
 };
 
 TEST(ChartWindow, IntroPlaysNarrowUntilSIsTyped)

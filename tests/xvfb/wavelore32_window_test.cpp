@@ -85,7 +85,8 @@ protected:
     // Waits for a picture that `ready` accepts.
     std::optional<DeskShot> shotWhen(const std::function<bool(const DeskShot&)>& ready)
     {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (auto until = std::chrono::steady_clock::now() + kPatience;
+             std::chrono::steady_clock::now() < until;) {
             DeskShot s{x_.screenshot(), place_};
             if (s.screen.width() > 0 && ready(s))
                 return s;
@@ -93,9 +94,26 @@ protected:
         }
         return std::nullopt;
     }
+    // Whether SDL's disk driver has written anything but silence yet.
+    bool heardSomething() const
+    {
+        std::ifstream samples(audio_, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(samples), {}};
+        return bytes.find_first_not_of('\0') != std::string::npos;
+    }
+    bool waitUntilHeard() const
+    {
+        for (auto until = std::chrono::steady_clock::now() + kPatience; !heardSomething();) {
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
     void keep(const DeskShot& s, const std::string& name)
     {
-        std::string path = testing::TempDir() + "wavelore32-on-xvfb-" + name + ".png";
+        std::string path = testing::TempDir() + "wavelore32-on-xvfb-" + std::to_string(getpid()) +
+                           "-" + name + ".png";
         desk::writePng(s.screen, path);
         RecordProperty(name, path);
     }
@@ -130,18 +148,13 @@ TEST_F(Wavelore32Window, ShowsTheChartAtItsWorkingPlaceAndRightMovesItADay)
     keep(*after, "a-day-on");
     EXPECT_GT(after->count(kZeroLine, kChart), 3 * 600);
 
-    // The search dialog greets with a sound; Esc closes it, F3 then the program.
+    // The search dialog greets with a sound that really reaches the device (SDL's disk driver
+    // writes what it plays); Esc closes the dialog, F3 then the program.
     ASSERT_TRUE(x_.key({"ctrl+s"}));
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(waitUntilHeard()) << "the search dialog's sound was never played";
     ASSERT_TRUE(x_.key({"Escape"}));
     ASSERT_TRUE(x_.key({"F3"}));
     EXPECT_EQ(program_->waitForExit(), 0) << program_->output();
-
-    // SDL's disk driver wrote what the device played: more than silence.
-    std::ifstream samples(audio_, std::ios::binary);
-    std::string bytes{std::istreambuf_iterator<char>(samples), {}};
-    EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos)
-        << bytes.size() << " bytes, all silent";
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 #include "tools/deskdrive/script.h"
 
 #include <cctype>
+#include <charconv>
+#include <climits>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
+#include "core/calendar.h"
 #include "desk/present/headless.h"
 
 namespace deskdrive {
@@ -38,21 +42,40 @@ std::string lower(std::string s)
     return s;
 }
 
+// Noon of a date written YYYY-MM-DD, a real day of the years 1 to 9999.
 std::optional<desk::LocalTime> parseDate(const std::string& text)
 {
-    int y = 0, m = 0, d = 0;
-    char a = 0, b = 0;
-    std::istringstream in(text);
-    if (!(in >> y >> a >> m >> b >> d) || a != '-' || b != '-' || m < 1 || m > 12 || d < 1 ||
-        d > 31)
+    const std::optional<core::CalendarDate> date = core::parseIsoDate(text);
+    if (!date)
         return std::nullopt;
     desk::LocalTime t;
-    t.year = y;
-    t.month = m;
-    t.day = d;
+    t.year = date->year;
+    t.month = date->month;
+    t.day = date->day;
     t.hour = 12;
-    // The weekday is the clock's to work out; it only needs a valid date.
+    // The weekday is the clock's to work out.
     return t;
+}
+
+// The words of a command's arguments.
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// A whole word in decimal, with a sign at most: "300x", "0x10" and "" are no numbers.
+std::optional<long> number(const std::string& word)
+{
+    long value = 0;
+    const char* end = word.data() + word.size();
+    const auto [at, error] = std::from_chars(word.data(), end, value);
+    if (word.empty() || error != std::errc() || at != end)
+        return std::nullopt;
+    return value;
 }
 
 struct Runner {
@@ -86,56 +109,58 @@ struct Runner {
 
     int command(const std::string& verb, const std::string& rest)
     {
-        std::istringstream args(rest);
+        const std::vector<std::string> args = wordsOf(rest);
         if (verb == "today") {
             if (driver)
                 return fail("today must come before start");
-            today = parseDate(rest);
-            return today ? 0 : fail("today wants a date as YYYY-MM-DD");
+            today = args.size() == 1 ? parseDate(args[0]) : std::nullopt;
+            return today ? 0 : fail("today wants a real date as YYYY-MM-DD, years 1 to 9999");
         }
         if (!ensureStarted())
             return fail("the program does not become idle", 3);
         if (verb == "start")
             return 0;
         if (verb == "wait") {
-            long ms = -1;
-            if (!(args >> ms) || ms < 0)
+            const std::optional<long> ms = args.size() == 1 ? number(args[0]) : std::nullopt;
+            if (!ms || *ms < 0)
                 return fail("wait wants a number of milliseconds");
-            return driver->advance(ms) ? 0 : fail("the program does not become idle", 3);
+            return driver->advance(*ms) ? 0 : fail("the program does not become idle", 3);
         }
         if (verb == "key") {
-            std::string name;
-            args >> name;
-            auto press = parseKey(name);
+            auto press = args.size() == 1 ? parseKey(args[0]) : std::nullopt;
             if (!press)
-                return fail("unknown key '" + name + "'");
+                return fail("unknown key '" + rest + "'");
             driver->key(press->key, press->modifiers);
         } else if (verb == "type") {
             driver->type(rest);
         } else if (verb == "move" || verb == "click" || verb == "dclick" || verb == "rclick") {
-            int x = 0, y = 0;
-            if (!(args >> x >> y))
+            const std::optional<long> x = args.size() == 2 ? number(args[0]) : std::nullopt;
+            const std::optional<long> y = args.size() == 2 ? number(args[1]) : std::nullopt;
+            if (!x || !y || *x < INT_MIN || *x > INT_MAX || *y < INT_MIN || *y > INT_MAX)
                 return fail(verb + " wants X and Y");
+            const desk::Point at{int(*x), int(*y)};
             if (verb == "move")
-                driver->move({x, y});
+                driver->move(at);
             else if (verb == "click")
-                driver->click({x, y});
+                driver->click(at);
             else if (verb == "dclick")
-                driver->doubleClick({x, y});
+                driver->doubleClick(at);
             else
-                driver->click({x, y}, desk::MouseButton::Right);
+                driver->click(at, desk::MouseButton::Right);
         } else if (verb == "shot" || verb == "dump") {
-            std::string file;
-            std::getline(args >> std::ws, file);
+            std::string file = rest;
+            file.erase(0, file.find_first_not_of(" \t"));
             if (file.empty())
                 return fail(verb + " wants a file name");
             if (!driver->waitIdle())
                 return fail("the program does not become idle", 3);
             if (verb == "shot" && !driver->shot(file))
-                return fail("cannot write " + file);
+                return fail("cannot write " + file + " (a shot replaces only a regular file)");
             if (verb == "dump") {
                 std::ofstream out(file);
                 out << driver->dump();
+                // The bytes reach the file when it closes: a full disk shows only then.
+                out.close();
                 if (!out)
                     return fail("cannot write " + file);
             }
@@ -167,6 +192,8 @@ struct Runner {
             if (driver && driver->finished() && verb != "quit")
                 break;
         }
+        if (script.bad())
+            return fail("cannot read the script");
         ++line;
         if (!ensureStarted())
             return fail("the program does not become idle", 3);

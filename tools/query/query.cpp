@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -34,38 +35,29 @@ struct Refusal {
     bool showUsage = false;
 };
 
-std::optional<unsigned> digits(std::string_view text, std::size_t maxLength)
-{
-    if (text.empty() || text.size() > maxLength)
-        return std::nullopt;
-    unsigned value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    return value;
-}
-
-// YYYY-MM-DD, with the fields as long as the dialogs' (4, 2 and 2 digits), checked as the
-// dialogs check a typed date.
+// YYYY-MM-DD, checked as the dialogs check a typed date.
 CalendarDate parseDate(std::string_view text)
 {
-    const std::size_t first = text.find('-');
-    const std::size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
-    if (second != std::string_view::npos) {
-        const auto year = digits(text.substr(0, first), 4);
-        const auto month = digits(text.substr(first + 1, second - first - 1), 2);
-        const auto day = digits(text.substr(second + 1), 2);
-        if (year && month && day) {
-            CalendarDate date{static_cast<std::uint8_t>(*day), static_cast<std::uint8_t>(*month),
-                              static_cast<std::uint16_t>(*year), 0};
-            if (core::validateDate(date))
-                return date;
-        }
-    }
+    if (std::optional<CalendarDate> date = core::parseIsoDate(text))
+        return *date;
     throw Refusal{core::kInvalidDateText};
 }
+
+// A number on the command line is written in decimal, a sign at most before its digits, and
+// is nothing but the number: CLI11 alone would read an empty value as 0, "0x10" as 16 and
+// "010" as 8. Leading zeros go before CLI11 sees the digits.
+const CLI::Validator kDecimal(
+    [](std::string& text) -> std::string {
+        const std::size_t digitsFrom = text.starts_with('-') ? 1 : 0;
+        if (text.size() == digitsFrom ||
+            text.find_first_not_of("0123456789", digitsFrom) != std::string::npos)
+            return "\"" + text + "\" is not a whole number in decimal";
+        const std::size_t firstKept =
+            std::min(text.find_first_not_of('0', digitsFrom), text.size() - 1);
+        text.erase(digitsFrom, firstKept - digitsFrom);
+        return {};
+    },
+    "");
 
 struct PersonArgument {
     CalendarDate birth;
@@ -253,10 +245,13 @@ int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream&
                   "for all together. One line per date: MM/DD/YYYY and the weekday.");
     searchCommand->add_option("--start", search.start, "First day searched, YYYY-MM-DD")
         ->required();
-    searchCommand->add_option("--months", search.months, "Months covered, 0 to 999")->required();
+    searchCommand->add_option("--months", search.months, "Months covered, 0 to 999")
+        ->required()
+        ->transform(kDecimal);
     searchCommand
         ->add_option("--range", search.range, "Days within which points fall together, 0 to 4")
-        ->required();
+        ->required()
+        ->transform(kDecimal);
     searchCommand
         ->add_option("--person", search.people,
                      "Birth date and the criteria of the Physical, Emotional and Intellectual "
@@ -270,7 +265,9 @@ int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream&
         app.add_subcommand("values", "Phase and value of each cycle, one line per day.");
     valuesCommand->add_option("--birth", values.birth, "Birth date, YYYY-MM-DD")->required();
     valuesCommand->add_option("--from", values.from, "First day, YYYY-MM-DD")->required();
-    valuesCommand->add_option("--days", values.days, "Number of days, 0 to 100000")->required();
+    valuesCommand->add_option("--days", values.days, "Number of days, 0 to 100000")
+        ->required()
+        ->transform(kDecimal);
     valuesCommand->add_flag("--csv", values.csv, "Comma-separated values with a header line");
 
     try {

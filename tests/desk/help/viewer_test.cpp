@@ -102,7 +102,7 @@ protected:
         return std::nullopt;
     }
 
-    std::string file = "viewer_test_" + std::to_string(getpid()) + ".hlp";
+    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + ".hlp";
     HWND mainWindow = nullptr;
     desktest::Program program{[this] {
         mainWindow = desktest::makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400);
@@ -169,7 +169,7 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
 
 TEST_F(HelpViewer, AnotherFilesTopicLeavesNoWayBackIntoTheFirstFile)
 {
-    const std::string other = "other_" + file;
+    const std::string other = file + ".other.hlp";
     std::ofstream(other) << "@contents Other Help\n@topic 10 Elsewhere\nText.\n";
     ASSERT_TRUE(help(HELP_CONTEXT, 20));
     ASSERT_TRUE(help(other.c_str(), HELP_CONTEXT, 10));
@@ -335,7 +335,7 @@ TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheV
 
 TEST(HelpViewerKeys, AreNotTheProgramsAccelerators)
 {
-    const std::string name = "keys_test_" + std::to_string(getpid()) + ".hlp";
+    const std::string name = testing::TempDir() + "keys_test_" + std::to_string(getpid()) + ".hlp";
     std::ofstream(name) << "@topic 1 Keys\nText.\n";
     frames::Program program;
     auto commands = [&] {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <unistd.h>
 
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
@@ -85,11 +86,12 @@ protected:
                 place_.y + r.bottom * scale};
     }
 
-    // Takes screenshots until `ready` holds for one, for up to ten seconds.
+    // Takes screenshots until `ready` holds for one, for as long as the session is patient.
     template <typename Ready>
     bool waitForShot(Ready ready)
     {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (auto until = std::chrono::steady_clock::now() + kPatience;
+             std::chrono::steady_clock::now() < until;) {
             shot_ = x_->screenshot();
             if (shot_.width() > 0 && ready(shot_))
                 return true;
@@ -151,7 +153,8 @@ TEST_P(DemoWindow, ShowsTheDeskWithTheDemoDrawnOnIt)
     // The demo's window, and a stretch of bare desktop away from it and from the pointer.
     desk::Rect demo = onHost(client_);
     desk::Rect desktop = onHost({600, 450, 1000, 750});
-    std::string path = testing::TempDir() + "desk-demo-on-xvfb-" + std::to_string(scale) + ".png";
+    std::string path = testing::TempDir() + "desk-demo-on-xvfb-" + std::to_string(getpid()) + "-" +
+                       std::to_string(scale) + ".png";
     desk::writePng(shot_, path);
     RecordProperty("screenshot", path);
 

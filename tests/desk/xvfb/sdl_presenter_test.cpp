@@ -13,12 +13,6 @@
 #include "desk/present/sdl.h"
 #include "tests/desk/xvfb/xvfb_session.h"
 
-// SDL does not shut D-Bus down: what it keeps for the life of the process is not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libdbus-1.so\n";
-}
-
 namespace {
 
 // A display number no X server holds here.

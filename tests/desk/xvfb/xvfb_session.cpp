@@ -208,6 +208,13 @@ bool mapForTheSession(Display* display, KeySym symbol)
     return serverMaps(display, symbol);
 }
 
+bool repeatsKeys(Display* display)
+{
+    XKeyboardState state;
+    XGetKeyboardControl(display, &state);
+    return state.global_auto_repeat != AutoRepeatModeOff;
+}
+
 int lowestBit(unsigned long mask)
 {
     int shift = 0;
@@ -323,7 +330,7 @@ XvfbSession::XvfbSession(int width, int height)
     std::string error;
     auto xvfb = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
                        std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten",
-                       "tcp", "-noreset"},
+                       "tcp", "-noreset", "-r"},
                       environmentWith({}), false, true, error);
     close(pipeFds[1]);
     if (!xvfb) {
@@ -333,7 +340,7 @@ XvfbSession::XvfbSession(int width, int height)
     }
     server_ = std::make_unique<Server>(xvfb->pid);
     std::string number;
-    auto until = Clock::now() + std::chrono::seconds(15);
+    auto until = Clock::now() + kPatience;
     while (number.find('\n') == std::string::npos && Clock::now() < until)
         if (!readInto(pipeFds[0], number, std::chrono::milliseconds(100)))
             break;
@@ -347,6 +354,10 @@ XvfbSession::XvfbSession(int width, int height)
     if (connection() == nullptr) {
         server_.reset();
         failure_ = "Xvfb started but " + display_ + " does not answer";
+    } else if (repeatsKeys(connection()->display)) {
+        // A key held past the repeat delay by a busy xdotool would arrive twice.
+        server_.reset();
+        failure_ = "Xvfb on " + display_ + " repeats held keys although told not to";
     } else if (!xdotool({"getmouselocation"})) {
         server_.reset();
         failure_ = "xdotool cannot run here";
@@ -376,9 +387,6 @@ HostProcess& XvfbSession::launch(const std::vector<std::string>& argv,
                                  const std::vector<std::string>& extraEnvironment)
 {
     std::vector<std::string> changes{"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy"};
-#ifdef XVFB_LEAK_SUPPRESSIONS
-    changes.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" XVFB_LEAK_SUPPRESSIONS);
-#endif
     // A program's own setting replaces ours: the environment holds each name once.
     for (const std::string& extra : extraEnvironment)
         std::erase_if(changes, [&](const std::string& c) { return keyOf(c) == keyOf(extra); });
@@ -402,7 +410,7 @@ bool XvfbSession::xdotool(const std::vector<std::string>& arguments, std::string
     if (!child)
         return false;
     HostProcess tool(child->pid, child->stdoutFd);
-    std::optional<int> code = tool.waitForExit(std::chrono::seconds(10));
+    std::optional<int> code = tool.waitForExit(kPatience);
     if (out)
         *out = tool.output();
     return code == 0;
@@ -465,8 +473,10 @@ bool XvfbSession::moveMouse(XWindow window, int x, int y)
 
 bool XvfbSession::click(XWindow window, int x, int y, int button, int count)
 {
+    // The clicks follow each other at once, so that a double click stays one however late a
+    // loaded machine runs xdotool's second press.
     return moveMouse(window, x, y) && xdotool({"click", "--repeat", std::to_string(count),
-                                               "--delay", "80", std::to_string(button)});
+                                               "--delay", "0", std::to_string(button)});
 }
 
 bool XvfbSession::close(XWindow window)

@@ -19,10 +19,10 @@
 //
 // To use it from another test folder, link `xvfb_session`; tests/desk/xvfb makes it where
 // X11 and the sdl presenter are there, so guard with `if(TARGET xvfb_session)`. Programs are
-// started with SDL's audio on its dummy driver (no sound card here) and, in sanitizer builds,
-// with the leaks of the host's own libraries (D-Bus, Xlib) suppressed; `extraEnvironment`
-// adds to or overrides that. Everything the session started (programs, then Xvfb) is ended
-// by its own process id when it goes.
+// started with SDL's audio on its dummy driver (no sound card here); `extraEnvironment` adds
+// to or overrides that. The server does not repeat held keys, and a character the keymap lacks
+// is mapped for the whole session before it is typed. Everything the session started
+// (programs, then Xvfb) is ended by its own process id when it goes.
 
 #include <chrono>
 #include <memory>
@@ -31,6 +31,10 @@
 #include <vector>
 
 #include "desk/raster/bitmap.h"
+
+// How long the session waits for anything it waits for: a program's output, its exit, a window.
+// Long, since a loaded machine running sanitizer builds is slow, and free when the thing comes.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(60);
 
 // A child process with its stdout in a pipe.
 class HostProcess {
@@ -43,12 +47,11 @@ public:
 
     int pid() const { return pid_; }
     // Waits until `text` has appeared on its stdout; false after `limit` or when it ended.
-    bool waitForOutput(const std::string& text,
-                       std::chrono::milliseconds limit = std::chrono::seconds(10));
+    bool waitForOutput(const std::string& text, std::chrono::milliseconds limit = kPatience);
     // Everything it wrote to stdout so far.
     const std::string& output();
     // Its exit code, or nullopt when it is still running after `limit` (or died of a signal).
-    std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    std::optional<int> waitForExit(std::chrono::milliseconds limit = kPatience);
     bool running();
     // Ends it: SIGTERM, then SIGKILL if it does not go.
     void end();
@@ -90,7 +93,7 @@ public:
 
     // The first window with this exact title, once it is shown.
     std::optional<XWindow> findWindow(const std::string& title,
-                                      std::chrono::milliseconds limit = std::chrono::seconds(15));
+                                      std::chrono::milliseconds limit = kPatience);
     std::optional<WindowPlace> place(XWindow window);
     // Gives the window the keyboard (there is no window manager to do it).
     bool focus(XWindow window);

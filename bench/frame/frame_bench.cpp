@@ -1,0 +1,201 @@
+// What a frame of the chart costs, against the floor of filling its client once: the chart's
+// paint with 0, 1, 4 and 16 people, a whole frame (the paint, its children, the compositor and
+// the presenter's copy into a surface like the host window's) and an animation frame the same
+// way, and the start of the program up to its first frame. ratio_main.cpp prints the ratios.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/people.h"
+#include "desk/compositor.h"
+#include "desk/present/headless.h"
+#include "desk/present/host_frame.h"
+#include "desk/winapi/module.h"
+#include "win32/chart_state.h"
+#include "win32/program.h"
+
+namespace {
+
+// 1 February 1996, a Thursday, at noon: every run shows the same days.
+const desk::LocalTime kDay{1996, 2, 1, 4, 12, 0, 0, 0};
+
+// WAVELORE_BENCH_ITERATIONS fixes the iterations of every benchmark, so that two runs under
+// callgrind differ by a known number of them (scripts/bench-instructions).
+void fixedIterations(benchmark::internal::Benchmark* b)
+{
+    if (const char* n = std::getenv("WAVELORE_BENCH_ITERATIONS"))
+        b->Iterations(std::atoll(n));
+    b->Unit(benchmark::kMicrosecond);
+}
+
+// The loops run on the program's thread: what counts is the time that passes.
+void timed(benchmark::internal::Benchmark* b)
+{
+    fixedIterations(b);
+    b->UseRealTime();
+}
+
+void pumpPaints()
+{
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE))
+        DispatchMessage(&msg);
+}
+
+// The host window's side of a frame: the surface SDL gives a window on an X server of 24 bits.
+struct HostSide {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, desk::kScreenWidth, desk::kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+    desk::PointerOverlay pointer;
+
+    HostSide(const HostSide&) = delete;
+    HostSide() = default;
+    ~HostSide() { SDL_FreeSurface(surface); }
+
+    // What the program's loop does before it sleeps, and the presenter's thread after.
+    void frame()
+    {
+        desk::Desk& desk = desk::current();
+        desk.inbox.withLock([&] { desk::compose(desk); });
+        auto areas = desk::present::copyFrame(desk, pointer, surface, 1, false);
+        benchmark::DoNotOptimize(areas.data());
+    }
+};
+
+// wavelore32 at its working size, past the intro, with `people` people of every style and colour.
+struct ChartRun {
+    desk::present::Headless driver{kDay};
+
+    explicit ChartRun(int people)
+    {
+        driver.start([] { return desk::winapi::runWinMain(win32::wavelore32Main); });
+        driver.waitIdle();
+        driver.type("s");
+        driver.waitIdle();
+        driver.call([people] {
+            win32::ChartState& s = win32::chart();
+            for (int i = 0; i < people; ++i) {
+                core::CalendarDate birth{std::uint8_t(1 + i), std::uint8_t(1 + i % 12),
+                                         std::uint16_t(1950 + 3 * i), 0};
+                core::validateDate(birth);
+                std::string name = "Person " + std::string(1, char('A' + i));
+                core::addPerson(s.people, s.slotUsage, name, birth, core::kWindowsNameLength);
+            }
+            InvalidateRect(s.mainWindow, nullptr, TRUE);
+        });
+        driver.waitIdle();
+    }
+    ~ChartRun() { driver.quit(); }
+
+    // The benchmark's loop runs on the program's own thread, where the window lives.
+    template <class Step>
+    void onUiThread(benchmark::State& state, Step step)
+    {
+        driver.call([&] {
+            HWND window = win32::chart().mainWindow;
+            for (auto _ : state)
+                step(window);
+        });
+    }
+};
+
+LRESULT CALLBACK fillProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        FillRect(dc, &ps.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        EndPaint(window, &ps);
+        return 0;
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+// The floor: a window of the chart's client size whose paint fills it black, once.
+void plainFill(benchmark::State& state)
+{
+    desk::present::Headless driver{kDay};
+    HWND window = nullptr;
+    driver.start([&window] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = fillProc;
+        wc.lpszClassName = "Fill";
+        RegisterClass(&wc);
+        window = CreateWindowEx(0, "Fill", "", WS_POPUP | WS_VISIBLE, 72, 101, 880, 604, nullptr,
+                                nullptr, nullptr, nullptr);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0))
+            DispatchMessage(&msg);
+        return 0;
+    });
+    driver.waitIdle();
+    driver.call([&] {
+        for (auto _ : state) {
+            InvalidateRect(window, nullptr, TRUE);
+            UpdateWindow(window);
+        }
+        PostQuitMessage(0);
+    });
+}
+BENCHMARK(plainFill)->Apply(timed);
+
+// The chart's own paint of its whole client.
+void fullPaint(benchmark::State& state)
+{
+    ChartRun run(int(state.range(0)));
+    run.onUiThread(state, [](HWND window) {
+        InvalidateRect(window, nullptr, TRUE);
+        UpdateWindow(window);
+    });
+}
+BENCHMARK(fullPaint)->ArgName("people")->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Apply(timed);
+
+// All of the window's client painted again, with its children, composed and shown.
+void fullFrame(benchmark::State& state)
+{
+    ChartRun run(16);
+    HostSide host;
+    run.onUiThread(state, [&](HWND window) {
+        InvalidateRect(window, nullptr, TRUE);
+        pumpPaints();
+        host.frame();
+    });
+}
+BENCHMARK(fullFrame)->Apply(timed);
+
+// One tick of the running animation: a day's scroll and what it uncovers, composed and shown.
+void animationFrame(benchmark::State& state)
+{
+    ChartRun run(16);
+    HostSide host;
+    run.driver.call([] { SendMessage(win32::chart().mainWindow, WM_COMMAND, 40015, 0); });
+    run.onUiThread(state, [&](HWND window) {
+        SendMessage(window, WM_TIMER, 200, 0);
+        pumpPaints();
+        host.frame();
+    });
+}
+BENCHMARK(animationFrame)->Apply(timed);
+
+// From nothing to the program's first frame on the screen: the intro movie in its window.
+void startToFirstFrame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        auto driver = std::make_unique<desk::present::Headless>(kDay);
+        driver->start([] { return desk::winapi::runWinMain(win32::wavelore32Main); });
+        driver->waitIdle();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        driver->quit();
+    }
+}
+BENCHMARK(startToFirstFrame)->Apply(fixedIterations)->UseManualTime();
+
+} // namespace

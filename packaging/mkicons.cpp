@@ -1,0 +1,100 @@
+// wavelore-mkicons FOLDER NAME...: the programs' icons for the desktop's menus, drawn from the
+// same 32 x 32 pixel art as the icons the programs show, as FOLDER/hicolor/NxN/apps/NAME.png.
+// NAME is wavelore32 (the Windows-style programs) or wavelore (the OS/2-style one).
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "desk/raster/png.h"
+#include "win32/art/art.h"
+#ifdef WAVELORE_PM_ICON
+#include "pm/art/art.h"
+#endif
+
+namespace {
+
+constexpr int kSizes[] = {32, 48, 64, 128};
+
+// The art resampled to size x size, each pixel from the part of the art it covers: a whole
+// multiple repeats every pixel, 48 blends neighbours. A pixel is opaque where at least half
+// of what it covers is, with the colour of the opaque part.
+desk::Image scaled(const desk::Image& art, int size)
+{
+    const int from = art.pixels.width();
+    desk::Image out{desk::Bitmap(size, size), std::vector<bool>(std::size_t(size) * size), {}};
+    // Art pixel i spans [i * size, (i + 1) * size) and output pixel o spans [o * from,
+    // (o + 1) * from), both in units of 1 / (from * size) of the picture's side.
+    auto overlap = [&](int i, int o) {
+        return std::max(0, std::min((i + 1) * size, (o + 1) * from) - std::max(i * size, o * from));
+    };
+    for (int oy = 0; oy < size; ++oy) {
+        for (int ox = 0; ox < size; ++ox) {
+            long covered = 0, red = 0, green = 0, blue = 0;
+            for (int y = oy * from / size; y < from && y * size < (oy + 1) * from; ++y) {
+                for (int x = ox * from / size; x < from && x * size < (ox + 1) * from; ++x) {
+                    const long area = long(overlap(x, ox)) * overlap(y, oy);
+                    if (area == 0 || !art.isOpaque(x, y))
+                        continue;
+                    const desk::Pixel p = art.pixels.at(x, y);
+                    covered += area;
+                    red += area * desk::redOf(p);
+                    green += area * desk::greenOf(p);
+                    blue += area * desk::blueOf(p);
+                }
+            }
+            if (2 * covered < long(from) * from)
+                continue;
+            out.opaque[std::size_t(oy) * size + ox] = true;
+            out.pixels.set(ox, oy,
+                           desk::rgb(std::uint8_t((red + covered / 2) / covered),
+                                     std::uint8_t((green + covered / 2) / covered),
+                                     std::uint8_t((blue + covered / 2) / covered)));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    struct Icon {
+        std::string_view name;
+        const desk::PixelArt& art;
+    };
+    const Icon icons[] = {
+        {"wavelore32", win32::art::kWaveloreIcon},
+#ifdef WAVELORE_PM_ICON
+        {"wavelore", pm::art::kApplicationPointer},
+#endif
+    };
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: wavelore-mkicons FOLDER NAME...\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const Icon* icon = nullptr;
+        for (const Icon& known : icons)
+            if (known.name == argv[i])
+                icon = &known;
+        if (icon == nullptr) {
+            std::fprintf(stderr, "wavelore-mkicons: no icon named %s\n", argv[i]);
+            return 2;
+        }
+        const desk::Image art = desk::imageFromArt(icon->art);
+        for (int size : kSizes) {
+            const std::string side = std::to_string(size);
+            const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
+            std::error_code error;
+            std::filesystem::create_directories(apps, error);
+            const std::string path = (apps / (std::string(icon->name) + ".png")).string();
+            if (!desk::writePng(scaled(art, size), path)) {
+                std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,97 @@
+# The checks of an installed Wavelore, shared by the install and package tests.
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# The files every install has, under PREFIX.
+checkLayout() {
+    local prefix="$1"
+    local program file size
+    for program in wavelore32 wavelore32-plain wavelore-query deskdrive; do
+        [[ -x "$prefix/bin/$program" ]] || fail "no program $prefix/bin/$program"
+    done
+    for file in wavelore.avi ding.wav chimes.wav chord.wav wavelore.hlp; do
+        [[ -s "$prefix/share/wavelore/$file" ]] || fail "no data file $prefix/share/wavelore/$file"
+    done
+    for size in 32 48 64 128; do
+        checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore32.png" "$size"
+    done
+    for page in wavelore-query deskdrive; do
+        file="$prefix/share/man/man1/$page.1.gz"
+        [[ -f "$file" ]] || fail "no manual page $file"
+        local warnings
+        warnings="$(zcat "$file" | groff -man -ww -z 2>&1)" || fail "groff cannot read $file"
+        [[ -z "$warnings" ]] || fail "$file: $warnings"
+    done
+    if [[ -x "$prefix/bin/wavelore" ]]; then
+        for size in 32 48 64 128; do
+            checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore.png" "$size"
+        done
+    fi
+}
+
+# A PNG file of SIZE x SIZE pixels with an alpha channel (colour type 6).
+checkIcon() {
+    local file="$1" size="$2"
+    [[ -f "$file" ]] || fail "no icon $file"
+    local header
+    header="$(od -An -tx1 -N26 "$file" | tr -d ' \n')"
+    [[ "${header:0:16}" == 89504e470d0a1a0a ]] || fail "$file is no PNG file"
+    local hex
+    hex="$(printf '%08x%08x0806' "$size" "$size")"
+    [[ "${header:32:20}" == "$hex" ]] || fail "$file is not ${size}x${size} RGBA (${header:32:20})"
+}
+
+# Each program's menu entry is installed and valid, and names a program and an icon that are
+# there; the OS/2-style entry is checked from the sources where that program is not built.
+checkDesktopEntries() {
+    local prefix="$1" sources="$2"
+    local program entry
+    for program in wavelore32 wavelore32-plain wavelore; do
+        entry="$prefix/share/applications/$program.desktop"
+        if [[ ! -x "$prefix/bin/$program" ]]; then
+            [[ ! -e "$entry" ]] || fail "$entry without its program"
+            entry="$sources/$program.desktop"
+        fi
+        [[ -f "$entry" ]] || fail "no menu entry $entry"
+        desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
+        grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
+        local icon
+        icon="$(sed -n 's/^Icon=//p' "$entry")"
+        if [[ -x "$prefix/bin/$program" ]]; then
+            [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ]] ||
+                fail "$entry names icon $icon, which is not installed"
+        fi
+    done
+}
+
+# The installed wavelore32, headless, from a folder of its own: the intro movie plays, the
+# person dialog's sound and its help topic come from PREFIX/share/wavelore.
+runFromElsewhere() {
+    local prefix="$1" folder="$2"
+    mkdir -p "$folder"
+    (
+        cd "$folder"
+        "$prefix/bin/deskdrive" wavelore32 - <<'SCRIPT'
+wait 100
+dump intro.json
+type s
+wait 100
+key ctrl+p
+wait 100
+key F1
+wait 100
+dump help.json
+SCRIPT
+    ) || fail "deskdrive failed"
+    grep -q '"class": "MCIWndClass"' "$folder/intro.json" ||
+        fail "the installed program found no movie: $(cat "$folder/intro.json")"
+    grep -qF "{\"file\": \"$prefix/share/wavelore/ding.wav\", \"heard\": \"file\"}" \
+        "$folder/help.json" || fail "the installed program found no sound: $(cat "$folder/help.json")"
+    grep -q '"class": "DeskHelpTitle", "text": "Add / Remove Person"' "$folder/help.json" ||
+        fail "the installed program found no help topic: $(cat "$folder/help.json")"
+    [[ -z "$(ls -A "$folder" | grep -v -x -e intro.json -e help.json)" ]] ||
+        fail "the program left files in the working directory: $(ls -A "$folder")"
+}

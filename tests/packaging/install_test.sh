@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, checks what went where, and runs the installed
+# wavelore32 headless (through the installed deskdrive) from a folder that holds none of its
+# files: it must find its movie, a sound and a help topic in the prefix's share/wavelore.
+#   install_test.sh BUILD_DIR PACKAGING_SOURCE_DIR
+set -euo pipefail
+build="$1"
+sources="$2"
+. "$(dirname "$0")/checks.sh"
+
+scratch="$(mktemp -d "${TMPDIR:-/tmp}/wavelore-install-test.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+
+prefix="$scratch/usr"
+cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
+checkLayout "$prefix"
+checkDesktopEntries "$prefix" "$sources"
+runFromElsewhere "$prefix" "$scratch/elsewhere"
+
+# DESTDIR puts the whole prefix below it.
+DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr/local > "$scratch/stage.log"
+[[ -x "$scratch/stage/usr/local/bin/wavelore32" ]] || fail "DESTDIR was not honoured"
+[[ -f "$scratch/stage/usr/local/share/wavelore/wavelore.hlp" ]] || fail "DESTDIR was not honoured"
+echo "install test: passed"

@@ -1,0 +1,55 @@
+#include "tools/deskdrive/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "tools/deskdrive/program_table.h"
+#include "tools/deskdrive/script.h"
+
+namespace deskdrive {
+
+int runCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
+                   std::ostream& err)
+{
+    CLI::App app{"Runs a desk program headless from a script of key, type, click, wait, shot and "
+                 "dump commands.",
+                 "deskdrive"};
+    std::string program;
+    std::string scriptFile = "-";
+    app.add_option("PROGRAM", program, "the program to run (demo, ...)")->required();
+    app.add_option("SCRIPT", scriptFile, "the script, or - for standard input");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? 0 : 2;
+    }
+
+    const ProgramInfo* info = findProgram(program);
+    if (info == nullptr) {
+        err << "deskdrive: no program named '" << program << "'; there are:";
+        for (const auto& p : programs())
+            err << " " << p.name;
+        err << "\n";
+        return 2;
+    }
+    if (scriptFile == "-")
+        return runScript(*info, in, err);
+    // A folder opens as a stream that reads nothing, which would run as an empty script.
+    std::error_code error;
+    if (std::filesystem::is_directory(scriptFile, error)) {
+        err << "deskdrive: " << scriptFile << " is a folder, not a script\n";
+        return 2;
+    }
+    std::ifstream script(scriptFile);
+    if (!script) {
+        err << "deskdrive: cannot read " << scriptFile << "\n";
+        return 2;
+    }
+    return runScript(*info, script, err);
+}
+
+} // namespace deskdrive
