@@ -27,6 +27,7 @@ desk::WindowId id(HWND h)
 Chart::Chart(int year, int month, int day)
     : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0})
 {
+    driver.desk().keepPaintLog = true;
     driver.start([] { return desk::pmapi::runPmMain(pm::waveloreMain); });
     driver.waitIdle();
     ui([this] {
