@@ -19,15 +19,15 @@
 // decode and one scale each. The frame rate is constant, as it is in an AVI file. Use a movie
 // from one thread.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "desk/clock.h"
 #include "desk/raster/bitmap.h"
 
 namespace desk::media {
 
-using desk::Millis;
+using Millis = std::int64_t; // milliseconds, as the desk's clock counts them
 
 // The times of a constant-rate movie's frames.
 struct FrameTiming {

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "desk/raster/png.h"
-#include "tests/desk/xvfb/xvfb_session.h"
+#include "tests/xvfb/xvfb_session.h"
 
 namespace {
 

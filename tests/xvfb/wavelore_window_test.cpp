@@ -10,7 +10,7 @@
 
 #include "desk/pmapi/palette.h"
 #include "desk/raster/png.h"
-#include "tests/desk/xvfb/xvfb_session.h"
+#include "tests/xvfb/xvfb_session.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "desk/help/help_viewer.h"
 #include "desk/raster/painter.h"
 #include "desk/winapi/handles.h"
+#include "tests/desk/framed_program.h"
 #include "tests/desk/test_window.h"
-#include "tests/frames/framed_program.h"
 
 namespace {
 

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "desk/media/movie.h"
+#include "tests/desk/media/support.h"
+#include "tools/mkmedia/sample_media.h"
+
+namespace {
+
+using desk::media::Movie;
+using media_test::sampleFile;
+
+// Of the same colour, allowing for the codec and for a line scaled down into its background:
+// brightened to full strength, each channel is within a quarter of the range.
+bool sameHue(desk::Pixel seen, desk::Pixel colour)
+{
+    const int brightest = std::max({desk::redOf(seen), desk::greenOf(seen), desk::blueOf(seen)});
+    if (brightest < 96) {
+        return false;
+    }
+    auto close = [brightest](int channel, int expected) {
+        return std::abs(channel * 255 / brightest - expected) <= 64;
+    };
+    return close(desk::redOf(seen), desk::redOf(colour)) &&
+           close(desk::greenOf(seen), desk::greenOf(colour)) &&
+           close(desk::blueOf(seen), desk::blueOf(colour));
+}
+
+TEST(SampleMovie, OpensWithItsSizeRateAndLength)
+{
+    Movie movie(sampleFile("wavelore.avi"));
+    ASSERT_TRUE(movie.canPlay());
+    EXPECT_EQ(movie.sourceSize(), (desk::Size{mkmedia::kWidth, mkmedia::kHeight}));
+    EXPECT_EQ(movie.frameCount(), mkmedia::kFrameCount);
+    EXPECT_EQ(movie.timing().rateNumerator, mkmedia::kFramesPerSecond);
+    EXPECT_EQ(movie.timing().rateDenominator, 1);
+    EXPECT_EQ(movie.timing().duration(), 3000);
+}
+
+// In every band, each column holds the band's wave colour somewhere, and the band is mostly the
+// black background: the frame was decoded, converted and scaled, not just allocated.
+void expectWaves(const desk::Bitmap& frame)
+{
+    const double scaleY = double(frame.height()) / mkmedia::kHeight;
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const desk::Rect band = mkmedia::bandOf(cycle);
+        const int top = int(band.top * scaleY);
+        const int bottom = int(band.bottom * scaleY);
+        int black = 0;
+        for (int x = 0; x < frame.width(); ++x) {
+            bool wave = false;
+            for (int y = top; y < bottom; ++y) {
+                wave = wave || sameHue(frame.at(x, y), mkmedia::colourOf(cycle));
+                black += frame.at(x, y) == 0;
+            }
+            EXPECT_TRUE(wave) << "cycle " << cycle << ", column " << x;
+        }
+        EXPECT_GT(black, frame.width() * (bottom - top) * 6 / 10) << "cycle " << cycle;
+    }
+}
+
+TEST(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
+{
+    Movie movie(sampleFile("wavelore.avi"));
+    ASSERT_TRUE(movie.canPlay());
+    const struct {
+        int frame, width, height;
+    } cases[] = {{0, 160, 120}, {20, 350, 262}, {44, 80, 60}, {44, 400, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "frame " << c.frame << " at " << c.width << "x" << c.height);
+        const desk::Bitmap& frame = movie.frame(c.frame, c.width, c.height);
+        ASSERT_EQ(frame.width(), c.width);
+        ASSERT_EQ(frame.height(), c.height);
+        expectWaves(frame);
+    }
+}
+
+TEST(SampleMovie, WavesMoveFromFrameToFrame)
+{
+    Movie movie(sampleFile("wavelore.avi"));
+    const desk::Bitmap first = movie.frame(0, 160, 120);
+    EXPECT_NE(first.pixels(), movie.frame(10, 160, 120).pixels());
+}
+
+TEST(SampleMovie, GoingBackShowsTheSameFramesAgain)
+{
+    Movie forwards(sampleFile("wavelore.avi"));
+    const desk::Bitmap first = forwards.frame(0, 160, 120);
+    const desk::Bitmap fifth = forwards.frame(5, 160, 120);
+
+    Movie movie(sampleFile("wavelore.avi"));
+    movie.frame(40, 160, 120);
+    EXPECT_EQ(movie.frame(5, 160, 120).pixels(), fifth.pixels());
+    movie.frame(44, 160, 120);
+    ASSERT_TRUE(movie.rewind());
+    EXPECT_EQ(movie.frame(0, 160, 120).pixels(), first.pixels());
+}
+
+TEST(SampleMovie, FramesOutsideTheMovieAreItsFirstAndLast)
+{
+    Movie movie(sampleFile("wavelore.avi"));
+    const desk::Bitmap last = movie.frame(44, 160, 120);
+    EXPECT_EQ(movie.frame(45, 160, 120).pixels(), last.pixels());
+    const desk::Bitmap first = movie.frame(-3, 160, 120);
+    EXPECT_EQ(movie.frame(0, 160, 120).pixels(), first.pixels());
+    EXPECT_EQ(movie.frame(0, 0, 120).width(), 0);
+}
+
+class BrokenMovie : public media_test::ScratchFolder {
+protected:
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(inScratch(name), std::ios::binary) << bytes;
+        return inScratch(name);
+    }
+    static std::string sampleBytes(std::size_t count)
+    {
+        std::ifstream in(sampleFile("wavelore.avi"), std::ios::binary);
+        std::string bytes(count, '\0');
+        in.read(bytes.data(), std::streamsize(count));
+        return bytes;
+    }
+};
+
+TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
+{
+    std::string garbage;
+    for (int i = 0; i < 5000; ++i) {
+        garbage += char(i * 7919 % 251);
+    }
+    const std::string files[] = {
+        inScratch("missing.avi"),
+        write("empty.avi", ""),
+        write("garbage.avi", garbage),
+        write("header-only.avi", sampleBytes(100)),
+        // Its AVI header promises a movie, and the frames are garbage.
+        write("bad-frames.avi", sampleBytes(4096) + garbage),
+        sampleFile("ding.wav"),
+    };
+    for (const std::string& file : files) {
+        testing::internal::CaptureStderr();
+        Movie movie(file);
+        EXPECT_FALSE(movie.canPlay()) << file;
+        EXPECT_EQ(movie.sourceSize(), desk::Size{}) << file;
+        EXPECT_EQ(movie.frameCount(), 0) << file;
+        EXPECT_EQ(movie.timing().frameDueAt(1000), 0) << file;
+        EXPECT_EQ(movie.frame(0, 10, 10).width(), 0) << file;
+        EXPECT_FALSE(movie.rewind()) << file;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << file;
+    }
+}
+
+TEST_F(BrokenMovie, ATruncatedMovieKeepsItsLastGoodFrameOnShow)
+{
+    const auto size = std::filesystem::file_size(sampleFile("wavelore.avi"));
+    testing::internal::CaptureStderr();
+    Movie movie(write("half.avi", sampleBytes(size / 2)));
+    ASSERT_TRUE(movie.canPlay());
+    for (int k = 0; k < movie.frameCount(); ++k) {
+        EXPECT_EQ(movie.frame(k, 160, 120).width(), 160);
+    }
+    const desk::Bitmap end = movie.frame(movie.frameCount() - 1, 160, 120);
+    expectWaves(end);
+    EXPECT_TRUE(movie.rewind());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+} // namespace

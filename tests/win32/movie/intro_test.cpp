@@ -1,0 +1,161 @@
+// The start-up movie: the narrow window it plays in, and how the intro ends.
+
+#include <gtest/gtest.h>
+
+#include "desk/winapi/vfw.h"
+#include "tests/win32/movie/program.h"
+#include "win32/program.h"
+
+namespace {
+
+using movietest::Program;
+using movietest::WorkingFolder;
+
+int heightOf(const RECT& r)
+{
+    return r.bottom - r.top;
+}
+int widthOf(const RECT& r)
+{
+    return r.right - r.left;
+}
+
+void expectWorkingPlace(Program& program)
+{
+    win32::ChartState s = program.state();
+    RECT r = program.windowRect(s.mainWindow);
+    EXPECT_EQ(r.left, 68);
+    EXPECT_EQ(r.top, 59);
+    EXPECT_EQ(widthOf(r), 888);
+    EXPECT_EQ(heightOf(r), 650);
+    HMENU menu = nullptr;
+    program.ui([&] { menu = GetMenu(s.mainWindow); });
+    EXPECT_NE(menu, nullptr) << "menu 107 is attached";
+}
+
+bool inIntro(Program& program)
+{
+    win32::ChartState s = program.state();
+    return s.introPlaying != 0 && widthOf(program.windowRect(s.mainWindow)) == 350;
+}
+
+TEST(Intro, TheMovieOpensTheWindow350WideAtX337AndFillsTheChartArea)
+{
+    WorkingFolder folder({"wavelore.avi"});
+    Program program;
+    win32::ChartState s = program.state();
+    ASSERT_NE(s.movieWindow, nullptr);
+    EXPECT_EQ(s.introPlaying, 1);
+
+    int toolbar = heightOf(program.windowRect(s.toolbar));
+    int status = heightOf(program.windowRect(s.statusBar));
+    int cy = int(350.0 / 160 * 120) + toolbar + status + 30; // the sample is 160 x 120
+    RECT r = program.windowRect(s.mainWindow);
+    EXPECT_EQ(r.left, 337);
+    EXPECT_EQ(widthOf(r), 350);
+    EXPECT_EQ(heightOf(r), cy);
+    EXPECT_EQ(r.top, (768 - cy) / 2);
+    HMENU menu = nullptr;
+    program.ui([&] { menu = GetMenu(s.mainWindow); });
+    EXPECT_EQ(menu, nullptr) << "no menu during the intro";
+
+    RECT movie = program.childRect(s.movieWindow);
+    EXPECT_EQ(movie.left, 0);
+    EXPECT_EQ(movie.top, toolbar);
+    EXPECT_EQ(movie.right, s.clientWidth);
+    EXPECT_EQ(movie.bottom, s.statusTop);
+    EXPECT_EQ(program.shown(s.movieWindow).pixels(),
+              movietest::movieFrame(0, s.clientWidth, s.statusTop - toolbar).pixels())
+        << "the first frame, stretched over the chart area";
+}
+
+TEST(Intro, TypingSEndsItAtOnceAndOtherKeysDoNot)
+{
+    for (const char* stop : {"s", "S"}) {
+        SCOPED_TRACE(stop);
+        WorkingFolder folder({"wavelore.avi"});
+        Program program;
+        program.type("x1 qz");
+        EXPECT_TRUE(inIntro(program));
+        program.type(stop);
+        EXPECT_EQ(program.state().introPlaying, 0);
+        expectWorkingPlace(program);
+        program.type("s");
+        expectWorkingPlace(program);
+    }
+}
+
+TEST(Intro, EndsWhenTheMovieDoes)
+{
+    WorkingFolder folder({"wavelore.avi"});
+    Program program;
+    program.advance(2999);
+    EXPECT_TRUE(inIntro(program));
+    program.advance(1);
+    EXPECT_EQ(program.state().introPlaying, 0);
+    expectWorkingPlace(program);
+}
+
+TEST(Intro, AWindowMinimisedWhenItEndsIsRestoredFirst)
+{
+    WorkingFolder folder({"wavelore.avi"});
+    Program program;
+    HWND main = program.state().mainWindow;
+    program.ui([main] { ShowWindow(main, SW_MINIMIZE); });
+    program.advance(3000);
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    program.ui([&] { GetWindowPlacement(main, &placement); });
+    EXPECT_EQ(placement.showCmd, UINT(SW_SHOWNORMAL));
+    expectWorkingPlace(program);
+}
+
+TEST(Intro, Wavelore32PutsThePointerOverTheSearchLauncherAndThePlainEditionLeavesIt)
+{
+    struct Case {
+        movietest::Entry entry;
+        bool moves;
+    } cases[] = {{win32::wavelore32Main, true}, {win32::wavelore32PlainMain, false}};
+    for (const Case& c : cases) {
+        WorkingFolder folder({"wavelore.avi"});
+        Program program(c.entry);
+        desk::Point before = program.driver.desk().pointer.at;
+        program.type("s");
+        win32::ChartState s = program.state();
+        desk::Point expected = c.moves ? desk::Point{int((s.charWidth + 15) * 0.95 + 68.0),
+                                                     675 + (-25 - s.charHeight) / 2}
+                                       : before;
+        EXPECT_EQ(program.driver.desk().pointer.at, expected) << (c.moves ? "moved" : "left");
+    }
+}
+
+TEST(Intro, WithoutAPlayableMovieTheWindowOpensAtItsWorkingPlaceWithoutAWord)
+{
+    struct Case {
+        const char* what;
+        std::string bytes; // of "wavelore.avi"; none: no file
+    } cases[] = {
+        {"missing", ""},
+        {"not a movie", std::string(8192, 'x')},
+        {"cut short", "RIFF\x10\x00\x00\x00"
+                      "AVI LIST"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder folder({});
+        if (!c.bytes.empty())
+            folder.write("wavelore.avi", c.bytes);
+        Program program;
+        win32::ChartState s = program.state();
+        EXPECT_EQ(s.movieWindow, nullptr);
+        expectWorkingPlace(program);
+        EXPECT_EQ(program.driver.desk().windows.topLevels().size(), 1u) << "no message box";
+        auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(s.mainWindow));
+        EXPECT_EQ(program.driver.desk().windows.find(main)->children.size(), 2u)
+            << "the toolbar and the status bar only";
+        program.type("s");
+        expectWorkingPlace(program);
+    }
+}
+
+} // namespace

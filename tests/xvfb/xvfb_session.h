@@ -1,0 +1,125 @@
+#pragma once
+// A private X server for tests that run a program in a real window, and the ways a person
+// uses such a window: find it by its title, focus it, press keys, click in it, close it as
+// a window manager's close box would, and look at the screen.
+//
+//     XvfbSession x;                                    // Xvfb on a free display, 1280 x 1024
+//     if (!x.running())
+//         GTEST_SKIP() << x.failure();                  // no Xvfb or xdotool here: skip
+//     HostProcess& p = x.launch({program, "arg"});      // DISPLAY set, stdout captured
+//     std::optional<XWindow> w = x.findWindow("title"); // waits until it is shown
+//     ASSERT_TRUE(w) << p.output();
+//     x.focus(*w);
+//     x.key({"ctrl+g"});                                // xdotool's key names
+//     EXPECT_TRUE(p.waitForOutput("...")) << p.output();
+//     x.click(*w, {10, 20});                            // window coordinates
+//     desk::Bitmap screen = x.screenshot();             // the whole X screen
+//     x.close(*w);
+//     EXPECT_EQ(p.waitForExit(), 0);
+//
+// To use it for another program, link `xvfb_session` and keep the test in this folder, with
+// the other tests of real windows. Programs are started with SDL's audio on its dummy driver
+// (no sound card here); `extraEnvironment` adds to or overrides that. The server does not
+// repeat held keys, and a character the keymap lacks is mapped for the whole session before it
+// is typed. Everything the session started (programs, then Xvfb) is ended by its own process
+// id when it goes.
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desk/raster/bitmap.h"
+
+// How long the session waits for anything it waits for: a program's output, its exit, a window.
+// Long, since a loaded machine running sanitizer builds is slow, and free when the thing comes.
+inline constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(60);
+
+// A child process with its stdout in a pipe.
+class HostProcess {
+public:
+    // A pid below 0: a program that could not start, as one that ended at once with 127.
+    HostProcess(int pid, int stdoutFd) : pid_(pid), stdout_(stdoutFd), reaped_(pid < 0) {}
+    ~HostProcess(); // ends the process if it still runs
+    HostProcess(const HostProcess&) = delete;
+    HostProcess& operator=(const HostProcess&) = delete;
+
+    int pid() const { return pid_; }
+    // Waits until `text` has appeared on its stdout; false after `limit` or when it ended.
+    bool waitForOutput(const std::string& text, std::chrono::milliseconds limit = kPatience);
+    // Everything it wrote to stdout so far.
+    const std::string& output();
+    // Its exit code, or nullopt when it is still running after `limit` (or died of a signal).
+    std::optional<int> waitForExit(std::chrono::milliseconds limit = kPatience);
+    bool running();
+    // Ends it: SIGTERM, then SIGKILL if it does not go.
+    void end();
+
+private:
+    void readAvailable(std::chrono::milliseconds wait);
+
+    int pid_;
+    int stdout_;
+    std::string output_;
+    bool reaped_ = false;
+    int status_ = 127 << 8; // a wait status
+};
+
+using XWindow = unsigned long;
+
+struct WindowPlace {
+    int x = 0; // on the X screen
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+class XvfbSession {
+public:
+    explicit XvfbSession(int width = 1280, int height = 1024);
+    ~XvfbSession();
+    XvfbSession(const XvfbSession&) = delete;
+    XvfbSession& operator=(const XvfbSession&) = delete;
+
+    bool running() const { return server_ != nullptr; }
+    // Why there is no server, for the skip message.
+    const std::string& failure() const { return failure_; }
+    const std::string& display() const { return display_; }
+
+    // Starts argv[0] (a path) on this display.
+    HostProcess& launch(const std::vector<std::string>& argv,
+                        const std::vector<std::string>& extraEnvironment = {});
+
+    // The first window with this exact title, once it is shown.
+    std::optional<XWindow> findWindow(const std::string& title,
+                                      std::chrono::milliseconds limit = kPatience);
+    std::optional<WindowPlace> place(XWindow window);
+    // Gives the window the keyboard (there is no window manager to do it).
+    bool focus(XWindow window);
+    // Presses keys, in xdotool's names ("Right", "a", "ctrl+g", "Escape"), to the focus.
+    bool key(const std::vector<std::string>& names);
+    // Types text into the focus. A character the keymap lacks gets a keycode of its own first,
+    // kept for the rest of the session, so that a program reading the key late still sees it.
+    bool type(const std::string& text);
+    // Moves the mouse to a point of the window and clicks `count` times with `button`
+    // (1 left, 2 middle, 3 right).
+    bool click(XWindow window, int x, int y, int button = 1, int count = 1);
+    bool moveMouse(XWindow window, int x, int y);
+    // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
+    bool close(XWindow window);
+    // The whole X screen; empty when it cannot be read.
+    desk::Bitmap screenshot();
+
+private:
+    struct Server;
+    struct Connection;
+    bool xdotool(const std::vector<std::string>& arguments, std::string* out = nullptr);
+    Connection* connection();
+
+    std::unique_ptr<Server> server_;
+    std::unique_ptr<Connection> connection_;
+    std::vector<std::unique_ptr<HostProcess>> programs_;
+    std::string display_;
+    std::string failure_;
+};
