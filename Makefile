@@ -1,5 +1,6 @@
 # The two commands of the README, and the benchmarks.
-#   make run    install what is missing, build Release, start the program
+#   make run    install what is missing, build Release, start the program (PROGRAM=wavelore
+#               for the PM one, wavelore32-plain for the plain one; wavelore32 by default)
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
 #   make fuzz [FUZZ_SECONDS=N]  run each fuzz target for N seconds (120), keeping what it finds
@@ -7,6 +8,7 @@
 #   make package  the Debian package of the Release build, in build/release
 
 JOBS ?= $(shell nproc)
+PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
 FUZZ := build/fuzz
@@ -33,7 +35,7 @@ fuzzers: deps
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
 
 run: release
-	@scripts/run-program $(RELEASE)
+	@scripts/run-program $(RELEASE) $(PROGRAM)
 
 test: sanitize fuzzers
 	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
