@@ -29,17 +29,29 @@ void compose(Desk& desk)
         return;
     pointer.publishedAt = pointer.at;
     pointer.publishedShape = pointer.shape;
-    Painter painter(desk.screen, {0, 0}, desk.screenDirty);
-    for (const Rect& r : desk.screenDirty.rects())
-        painter.fillRect(r, kDesktopColour);
-    const auto& tops = desk.windows.topLevels();
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
-        const Window* w = desk.windows.find(*it);
+    // Top first, each window shows the dirty pixels that it covers and no window above it
+    // does; the desktop shows what is left. Every dirty pixel is written once.
+    Region left = desk.screenDirty;
+    for (WindowId id : desk.windows.topLevels()) {
+        const Window* w = desk.windows.find(id);
         if (!(w->flags & kVisible) || w->store.width() == 0)
             continue;
-        if (!desk.screenDirty.intersects(w->rect))
+        const Rect covered =
+            Rect::fromSize(w->rect.left, w->rect.top, w->store.width(), w->store.height());
+        if (!left.intersects(covered))
             continue;
-        painter.blit(w->store, w->store.bounds(), {w->rect.left, w->rect.top});
+        Region shown = left;
+        shown.intersect(covered);
+        Painter(desk.screen, {0, 0}, std::move(shown))
+            .blit(w->store, w->store.bounds(), {w->rect.left, w->rect.top});
+        left.subtract(covered);
+        if (left.empty())
+            break;
+    }
+    if (!left.empty()) {
+        Painter desktop(desk.screen, {0, 0}, left);
+        for (const Rect& r : left.rects())
+            desktop.fillRect(r, kDesktopColour);
     }
     desk.presentDirty.unite(desk.screenDirty);
     desk.screenDirty.clear();

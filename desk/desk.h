@@ -4,6 +4,7 @@
 // program's entry point on its UI thread, and drops it when the entry point has returned, so
 // runs never share anything.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -95,9 +96,9 @@ struct Desk {
     ModuleId nextModule = 1;
 
     // The sounds of the run (desk/sounds.h): the player, made at the first sound and gone when
-    // the entry point returns, and every request, kept for whoever looks afterwards.
+    // the entry point returns, and the latest requests, kept for whoever looks afterwards.
     std::shared_ptr<media::SoundPlayer> sounds;
-    std::vector<media::SoundRequest> soundRequests;
+    std::deque<media::SoundRequest> soundRequests;
 };
 
 // The facade's dialect for the run; a program's entry point sets it before anything else.

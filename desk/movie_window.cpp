@@ -15,10 +15,36 @@ namespace {
 // late (a busy program, a driver that jumps) simply shows the frame due by then.
 constexpr std::uintptr_t kFrameTimer = 1;
 
+// The widest and the tallest pictures any real film has had, and then some.
+constexpr int kWidestAspect = 4;
+
+// A frame no larger than the screen, in a shape a film could have. A header that says 4 x 4000
+// pixels is a damaged file, not a movie to stretch over thousands of rows.
+bool plausibleFrame(Size frame)
+{
+    return frame.width > 0 && frame.height > 0 && frame.width <= kScreenWidth &&
+           frame.height <= kScreenHeight && frame.width <= kWidestAspect * frame.height &&
+           frame.height <= kWidestAspect * frame.width;
+}
+
+media::Movie openMovie(const std::string& name)
+{
+    media::Movie movie(findProgramFile(name));
+    return plausibleFrame(movie.sourceSize()) ? std::move(movie) : media::Movie();
+}
+
+// The part of the client area that can be seen: inside the window's parents and on the
+// window's own pixels, whatever covers it for the moment.
+Rect seenPart(const Desk& desk, WindowId id)
+{
+    const Point origin = desk.windows.clientStoreOffset(id);
+    return desk.windows.visibleRegion(id, true).bounds().offset(-origin.x, -origin.y);
+}
+
 } // namespace
 
 MovieWindow::MovieWindow(const std::string& name, MovieNotifier notify)
-    : movie_(findProgramFile(name)), playback_(movie_.timing()), notify_(std::move(notify))
+    : movie_(openMovie(name)), playback_(movie_.timing()), notify_(std::move(notify))
 {}
 
 std::intptr_t MovieWindow::handle(Desk& desk, WindowId id, const Message& m)
@@ -88,8 +114,9 @@ void MovieWindow::paint(Desk& desk, WindowId id)
         return;
     }
     shown_ = playback_.frameOnShow();
-    const Bitmap& frame = movie_.frame(shown_, size.width, size.height);
-    c.painter().blit(frame, frame.bounds(), {0, 0});
+    Point at;
+    const Bitmap& frame = movie_.frame(shown_, size.width, size.height, seenPart(desk, id), at);
+    c.painter().blit(frame, frame.bounds(), at);
 }
 
 } // namespace desk

@@ -9,7 +9,9 @@
 //     auto movie = std::make_shared<MovieWindow>("wavelore.avi", notify);
 //     widgets::installProcedure(desk, id, widgets::procedureOf(movie));
 //
-// A file that cannot be played leaves a window that shows black and never plays.
+// A file that cannot be played, or whose frames no film could have (larger than the screen, or
+// far wider than tall or taller than wide), leaves a window that shows black and never plays.
+// Of a window larger than what can be seen of it, only what can be seen is scaled and drawn.
 
 #include <functional>
 #include <string>

@@ -103,9 +103,13 @@ Bitmap PointerOverlay::pixels(Desk& desk, const Rect& area)
     for (int y = 0; y < area.height(); ++y)
         std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), out.row(y));
     if (shown_.intersect(area) != Rect{})
-        drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, out,
-                    {area.left, area.top});
+        drawShown(desk, out, {area.left, area.top});
     return out;
+}
+
+void PointerOverlay::drawShown(Desk& desk, Bitmap& target, Point origin) const
+{
+    drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, target, origin);
 }
 
 void movePointer(Desk& desk, Point to)

@@ -36,6 +36,10 @@ public:
     Region takeDirty(Desk& desk);
     // The pixels of `area` as shown.
     Bitmap pixels(Desk& desk, const Rect& area);
+    // Where the pointer is shown since the last takeDirty, and its image drawn over `target`,
+    // whose (0, 0) is the screen's `origin`.
+    const Rect& shownRect() const { return shown_; }
+    void drawShown(Desk& desk, Bitmap& target, Point origin) const;
 
 private:
     Rect shown_;

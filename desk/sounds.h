@@ -1,7 +1,7 @@
 #pragma once
-// The desk's sounds: one player for a run of a program, and the record of every sound the
-// program asked for, which stays with the desk after the run so that whoever drove it can
-// look (Desk::soundRequests).
+// The desk's sounds: one player for a run of a program, and a record of the sounds the program
+// asked for lately, which stays with the desk after the run so that whoever drove it can look
+// (Desk::soundRequests).
 //
 // With real time the sounds go to the system's audio device, and are silent where there is
 // none. Under a virtual clock a driver runs the program and nothing may hang on real time, so
@@ -13,8 +13,13 @@
 
 namespace desk {
 
-// `file` is a path, or one of the program's own files by its name (desk/program_files.h). A new sound cuts off the one playing,
-// unless noWait is given, when nothing plays while a sound is still playing.
+// How many of the latest requests the desk keeps: a program that greets every opening of a
+// dialog with a sound asks for thousands in a day.
+constexpr std::size_t kSoundRequestsKept = 64;
+
+// `file` is a path, or one of the program's own files by its name (desk/program_files.h). A new
+// sound cuts off the one playing, unless noWait is given, when nothing plays while a sound is
+// still playing.
 media::Heard playSound(Desk& desk, const std::string& file, media::PlayFlags flags);
 // Cuts off what is playing.
 void stopSound(Desk& desk);

@@ -171,6 +171,24 @@ Point WindowStack::clientStoreOffset(WindowId id) const
     return {o.x + c.left, o.y + c.top};
 }
 
+Bitmap WindowStack::clientPixels(WindowId id) const
+{
+    const Window* w = find(id);
+    const Window* top = find(topLevelOf(id));
+    if (w == nullptr || top == nullptr)
+        return {};
+    Rect c = clientArea(*w);
+    Point o = clientStoreOffset(id);
+    // Only what the store holds; a client that reaches past it (a child beyond its parent's
+    // edge) comes out black there.
+    Bitmap pixels(c.width(), c.height());
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x)
+            if (top->store.bounds().contains({o.x + x, o.y + y}))
+                pixels.set(x, y, top->store.at(o.x + x, o.y + y));
+    return pixels;
+}
+
 Region WindowStack::visibleRegion(WindowId id, bool client) const
 {
     const Window* w = find(id);

@@ -46,6 +46,9 @@ public:
     // Where the window's own (0, 0) lies in its top-level window's store.
     Point storeOffset(WindowId id) const;
     Point clientStoreOffset(WindowId id) const;
+    // What the window's client area shows, copied from its top-level window's store; as the
+    // window last painted it, with its children, whatever lies over it on the screen.
+    Bitmap clientPixels(WindowId id) const;
 
     // The part of the window's client area (client = true) or whole rectangle that its
     // drawing may reach, in store coordinates: inside every ancestor's client area, less the

@@ -1,7 +1,9 @@
 #pragma once
 // The bytes the program holds on the heap right now, from the allocator's own books: what a
 // test of "memory stays flat" compares, rather than the pages the process happens to keep.
-// Under AddressSanitizer its allocator keeps the books; otherwise glibc's malloc does.
+// Under AddressSanitizer its allocator keeps the books, to the byte; otherwise glibc's malloc
+// does, and counts the blocks each thread keeps cached for reuse as in use, a few kilobytes that
+// come and go: compare with some slack.
 
 #include <cstddef>
 

@@ -7,6 +7,7 @@
 #include "core/calendar.h"
 #include "core/people.h"
 #include "desk/winapi/windows.h"
+#include "win32/curve.h"
 #include "win32/resource_ids.h"
 
 namespace win32 {
@@ -42,9 +43,21 @@ struct ChartState {
     core::SlotUsage slotUsage;
     // Which program this is: wavelore32 sets its own pointer shapes, wavelore32-plain does not.
     bool ownPointers = true;
+    // The points of each band's curves, kept from paint to paint: a point depends only on the
+    // band's period and place and on how far into the cycle its column lies, so all the dates
+    // and people of a run come to a few thousand of them.
+    BandSamples curveSamples[3];
 };
 
 // The record of the program running on this thread; it exists while the entry point runs.
 ChartState& chart();
+
+// The record lives in the entry point's frame; the thread reaches it while that runs.
+struct ChartScope {
+    explicit ChartScope(ChartState& state);
+    ~ChartScope();
+    ChartScope(const ChartScope&) = delete;
+    ChartScope& operator=(const ChartScope&) = delete;
+};
 
 } // namespace win32

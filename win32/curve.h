@@ -8,9 +8,9 @@
 
 namespace win32 {
 
-// The points of one band's curves in one paint. The curves of a band share its period and its
-// height, so a column that lies t pixels into the cycle gets the same point on every curve:
-// each t is worked out once, with exactly the arithmetic of a curve drawn alone.
+// The points of one band's curves. The curves of a band share its period and its height, so a
+// column that lies t pixels into the cycle gets the same point on every curve and in every
+// paint: each t is worked out once, with exactly the arithmetic of a curve drawn alone.
 struct BandSamples {
     std::int32_t periodPixels = 0;
     std::int32_t top = 0;

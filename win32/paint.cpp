@@ -138,11 +138,10 @@ void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& 
     }
 }
 
-void drawCurves(HDC dc, const ChartState& s, const ChartGeometry& g, const RECT& r,
+void drawCurves(HDC dc, ChartState& s, const ChartGeometry& g, const RECT& r,
                 core::CalendarDate firstDate)
 {
     std::int32_t first = core::dayNumber(firstDate);
-    BandSamples samples[3];
     for (const core::Person* p = s.people.first; p != nullptr; p = p->next) {
         std::int32_t days = first - core::dayNumber(p->birthDate);
         core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
@@ -151,7 +150,7 @@ void drawCurves(HDC dc, const ChartState& s, const ChartGeometry& g, const RECT&
             std::int32_t period = core::kCycles[std::size_t(k)].period;
             drawCycleCurve(dc, period * g.dayWidth, (days % period) * g.dayWidth,
                            RGB(c.red, c.green, c.blue), style, r.left, g.bandTop(k), r.right,
-                           g.bandTop(k) + g.bandHeight, s.curveSize, &samples[k]);
+                           g.bandTop(k) + g.bandHeight, s.curveSize, &s.curveSamples[k]);
         }
     }
 }

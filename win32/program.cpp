@@ -10,16 +10,6 @@ namespace win32 {
 
 namespace {
 
-thread_local ChartState* tChart = nullptr;
-
-// The record lives in the entry point's frame; the thread reaches it while that runs.
-struct ChartScope {
-    explicit ChartScope(ChartState& state) { tChart = &state; }
-    ~ChartScope() { tChart = nullptr; }
-    ChartScope(const ChartScope&) = delete;
-    ChartScope& operator=(const ChartScope&) = delete;
-};
-
 bool registerChartClass(HINSTANCE instance, bool ownPointers)
 {
     WNDCLASS wc{};
@@ -77,11 +67,6 @@ int runChart(HINSTANCE instance, HINSTANCE previous, bool ownPointers)
 }
 
 } // namespace
-
-ChartState& chart()
-{
-    return *tChart;
-}
 
 int WINAPI wavelore32Main(HINSTANCE instance, HINSTANCE previous, LPSTR, int)
 {

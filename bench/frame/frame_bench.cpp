@@ -52,7 +52,7 @@ void pumpPaints()
 struct HostSide {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
         0, desk::kScreenWidth, desk::kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
-    desk::PointerOverlay pointer;
+    desk::present::HostCopy copy{desk::current()};
 
     HostSide(const HostSide&) = delete;
     HostSide() = default;
@@ -63,8 +63,7 @@ struct HostSide {
     {
         desk::Desk& desk = desk::current();
         desk.inbox.withLock([&] { desk::compose(desk); });
-        auto areas = desk::present::copyFrame(desk, pointer, surface, 1, false);
-        benchmark::DoNotOptimize(areas.data());
+        benchmark::DoNotOptimize(copy.frame(surface, 1, false).data());
     }
 };
 
@@ -162,12 +161,14 @@ BENCHMARK(fullPaint)->ArgName("people")->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Apply(
 void fullFrame(benchmark::State& state)
 {
     ChartRun run(16);
-    HostSide host;
+    std::unique_ptr<HostSide> host;
+    run.driver.call([&] { host = std::make_unique<HostSide>(); });
     run.onUiThread(state, [&](HWND window) {
         InvalidateRect(window, nullptr, TRUE);
         pumpPaints();
-        host.frame();
+        host->frame();
     });
+    run.driver.call([&] { host.reset(); });
 }
 BENCHMARK(fullFrame)->Apply(timed);
 
@@ -175,13 +176,17 @@ BENCHMARK(fullFrame)->Apply(timed);
 void animationFrame(benchmark::State& state)
 {
     ChartRun run(16);
-    HostSide host;
-    run.driver.call([] { SendMessage(win32::chart().mainWindow, WM_COMMAND, 40015, 0); });
+    std::unique_ptr<HostSide> host;
+    run.driver.call([&] {
+        host = std::make_unique<HostSide>();
+        SendMessage(win32::chart().mainWindow, WM_COMMAND, 40015, 0);
+    });
     run.onUiThread(state, [&](HWND window) {
         SendMessage(window, WM_TIMER, 200, 0);
         pumpPaints();
-        host.frame();
+        host->frame();
     });
+    run.driver.call([&] { host.reset(); });
 }
 BENCHMARK(animationFrame)->Apply(timed);
 

@@ -61,8 +61,11 @@ struct Movie::Decoder {
     int aheadIndex = -1;
     bool fileEnded = false; // the decoder has been told there are no more packets
     bool drained = false;   // and has given every frame it had
+    // The last picture scaled: frame scaledIndex at scaledSize, the part scaledPart of it.
     Bitmap scaled;
     int scaledIndex = -1;
+    Size scaledSize;
+    Rect scaledPart;
 
     bool open();
     bool seekToStart();
@@ -246,8 +249,40 @@ const FrameTiming& Movie::timing() const
 
 const Bitmap& Movie::frame(int k, int width, int height)
 {
+    Point origin;
+    return frame(k, width, height, {0, 0, width, height}, origin);
+}
+
+namespace {
+
+// The source columns (or rows) that reach [from, to) of `scaled`, and where they land when the
+// whole of `source` is scaled to `scaled`: whole pixels either way, covering [from, to). Two
+// source pixels more on either side give the scaler's filter what it would have had at the
+// edges of the part, had the whole been scaled.
+struct Span {
+    int sourceFrom, sourceTo, from, to;
+};
+Span reach(int from, int to, int source, int scaled)
+{
+    constexpr int kMargin = 2;
+    Span s;
+    s.sourceFrom = std::max(0, int(std::int64_t(from) * source / scaled) - kMargin);
+    s.sourceTo = int(std::min<std::int64_t>(
+        source, (std::int64_t(to) * source + scaled - 1) / scaled + kMargin));
+    s.from = int(std::int64_t(s.sourceFrom) * scaled / source);
+    s.to = int(
+        std::min<std::int64_t>(scaled, (std::int64_t(s.sourceTo) * scaled + source - 1) / source));
+    return s;
+}
+
+} // namespace
+
+const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point& origin)
+{
     static const Bitmap kNothing;
-    if (!decoder_ || width <= 0 || height <= 0) {
+    origin = {};
+    const Rect part = seen.intersect({0, 0, width, height});
+    if (!decoder_ || part.empty()) {
         return kNothing;
     }
     k = std::clamp(k, 0, decoder_->timing.frames - 1);
@@ -256,31 +291,59 @@ const Bitmap& Movie::frame(int k, int width, int height)
     }
     Decoder& d = *decoder_;
     d.advanceTo(k);
-    if (d.scaledIndex == d.shownIndex && d.scaled.width() == width && d.scaled.height() == height) {
+    const AVFrame* shown = d.shown.get();
+    const bool whole = part == Rect{0, 0, width, height};
+    const Span across =
+        whole ? Span{0, shown->width, 0, width} : reach(part.left, part.right, shown->width, width);
+    const Span down = whole ? Span{0, shown->height, 0, height}
+                            : reach(part.top, part.bottom, shown->height, height);
+    const Rect covered{across.from, down.from, across.to, down.to};
+    origin = {covered.left, covered.top};
+    if (d.scaledIndex == d.shownIndex && d.scaledSize == Size{width, height} &&
+        d.scaledPart == covered) {
         return d.scaled;
     }
-    if (d.scaled.width() != width || d.scaled.height() != height) {
-        d.scaled = Bitmap(width, height);
+    if (d.scaled.width() != covered.width() || d.scaled.height() != covered.height()) {
+        d.scaled = Bitmap(covered.width(), covered.height());
     }
-    const AVFrame* source = d.shown.get();
-    d.scaler.reset(sws_getCachedContext(
-        d.scaler.release(), source->width, source->height, AVPixelFormat(source->format), width,
-        height, AV_PIX_FMT_0RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr));
+    // Only the source pixels that reach the part are scaled: a window much larger than what
+    // can be seen of it costs what is seen.
+    ffmpeg::Frame source(av_frame_alloc());
+    if (!source || av_frame_ref(source.get(), shown) < 0) {
+        return d.scaled;
+    }
+    if (!whole) {
+        source->crop_left = std::size_t(across.sourceFrom);
+        source->crop_right = std::size_t(shown->width - across.sourceTo);
+        source->crop_top = std::size_t(down.sourceFrom);
+        source->crop_bottom = std::size_t(shown->height - down.sourceTo);
+        if (av_frame_apply_cropping(source.get(), AV_FRAME_CROP_UNALIGNED) < 0 ||
+            source->width != across.sourceTo - across.sourceFrom ||
+            source->height != down.sourceTo - down.sourceFrom) {
+            return d.scaled;
+        }
+    }
+    d.scaler.reset(sws_getCachedContext(d.scaler.release(), source->width, source->height,
+                                        AVPixelFormat(source->format), covered.width(),
+                                        covered.height(), AV_PIX_FMT_0RGB32, SWS_BILINEAR, nullptr,
+                                        nullptr, nullptr));
     if (!d.scaler) {
         return d.scaled;
     }
     // 0RGB32 is the native-endian 0x00RRGGBB word, the bitmap's own pixel.
     std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(d.scaled.row(0)), nullptr, nullptr,
                                nullptr};
-    const int targetStride[4] = {width * int(sizeof(Pixel)), 0, 0, 0};
+    const int targetStride[4] = {covered.width() * int(sizeof(Pixel)), 0, 0, 0};
     sws_scale(d.scaler.get(), source->data, source->linesize, 0, source->height, target,
               targetStride);
     // The scaler fills the unused byte; the desk's pixels keep it clear.
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < covered.height(); ++y) {
         Pixel* row = d.scaled.row(y);
-        std::transform(row, row + width, row, [](Pixel p) { return p & 0x00FFFFFF; });
+        std::transform(row, row + covered.width(), row, [](Pixel p) { return p & 0x00FFFFFF; });
     }
     d.scaledIndex = d.shownIndex;
+    d.scaledSize = {width, height};
+    d.scaledPart = covered;
     return d.scaled;
 }
 

@@ -68,6 +68,11 @@ public:
     // the file cannot give (a broken tail) leaves the last good one on show. The reference
     // holds until the next call.
     const Bitmap& frame(int k, int width, int height);
+    // Only the part `seen` of that picture: a bitmap that covers `seen` (a little more where a
+    // source pixel reaches past it), standing at `origin` in the picture. What a window shows
+    // of a picture much larger than itself costs what it shows. The reference holds until the
+    // next call.
+    const Bitmap& frame(int k, int width, int height, const Rect& seen, Point& origin);
 
     // Back to frame 0. False when the file will not go back (it cannot play any more).
     bool rewind();

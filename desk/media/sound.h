@@ -1,24 +1,32 @@
 #pragma once
-// Sounds played by file name on the audio device, and a record of every request.
+// Sounds played by file name on the audio device.
 //
 // One player serves a whole desk. Asking for a sound:
 //
-//     SoundPlayer sounds;                                   // opens the audio device, if any
-//     sounds.play("ding.wav", {});                          // starts and returns at once
+//     SoundPlayer sounds;                                   // no device opened yet
+//     sounds.play("ding.wav", {});                          // returns at once
 //     sounds.play("chord.wav", {.noWait = true});           // nothing if a sound is playing
 //     sounds.play("chimes.wav", {.noDefault = true});       // silent if the file is missing
 //     sounds.stop();                                        // cuts off what is playing
 //
-// A new sound replaces one that is playing, unless noWait is given. A file that is missing or
-// is not a WAV file plays our default tone instead, unless noDefault is given.
+// A new sound replaces one that is playing, unless noWait is given. A file that is missing
+// plays our default tone instead, unless noDefault is given. A file that is there but is no
+// WAV file we can read, or one the player refuses (wave_file.h: longer than a minute, or a
+// header no real sound has), stays silent: it is judged by its header alone, at once.
 //
-// Where there is no audio device (no sound card, or SoundOutput::None, as the headless desk
-// uses so that nothing depends on real time), every call is silent, returns at once and never
-// reports busy; requests() still records what was asked and what would have been heard.
-// Only SDL's audio subsystem is used; the caller's SDL video, if any, is left alone, and the
-// player is to be gone before anyone calls SDL_Quit. Use it from one thread.
+// The samples are read, decoded and converted on the player's own thread, which also opens
+// the audio device for a sound and closes it again, with SDL's audio, when the sound has
+// ended: a program that plays nothing has no audio thread running. Where there is no audio
+// device (no sound card, or SoundOutput::None, as the headless desk uses so that nothing
+// depends on real time), every call is silent and returns at once; play() still says what
+// would have been heard. Only SDL's audio subsystem is used; the caller's SDL video, if any,
+// is left alone, and the player is to be gone before anyone calls SDL_Quit. Use it from one
+// thread.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,28 +35,32 @@ namespace desk::media {
 struct PlayFlags {
     bool wait = false;      // return only when the sound has finished
     bool noWait = false;    // do nothing when a sound is already playing
-    bool noDefault = false; // stay silent when the file cannot be read
+    bool noDefault = false; // stay silent when the file is missing
 };
 
 // What a request came to.
-enum class Heard {
+enum class Heard : std::uint8_t {
     File,        // the file's sound
-    DefaultTone, // the file could not be read; the default tone instead
-    Nothing,     // busy with noWait, unreadable with noDefault, or a stop
+    DefaultTone, // the file is missing; the default tone instead
+    Nothing,     // busy with noWait, missing with noDefault, unreadable or refused, or a stop
 };
 
+// A request as the desk keeps it for whoever looks (desk/sounds.h).
 struct SoundRequest {
     bool stop = false; // a stop rather than a play
     std::string file;
     PlayFlags flags;
     Heard heard = Heard::Nothing;
-    bool audible = false; // the samples went to an audio device
 };
 
-enum class SoundOutput {
+enum class SoundOutput : std::uint8_t {
     Device, // the system's audio device; silence when there is none
     None,   // never open a device
 };
+
+// The samples of a WAV file's bytes in the device's format, or none when the player refuses
+// them or SDL cannot decode them. The whole way from bytes to what the device plays.
+std::optional<std::vector<std::uint8_t>> decodeSound(std::span<const std::uint8_t> file);
 
 class SoundPlayer {
 public:
@@ -57,24 +69,18 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    bool hasDevice() const { return device_ != 0; }
-
     // `file` is a path, relative to the working directory.
     Heard play(const std::string& file, PlayFlags flags);
     // Cuts off what is playing; also what a request for no sound at all comes to.
     void stop();
-    // A sound is still playing.
+    // A sound is on its way to the device or still playing.
     bool busy() const;
-
-    const std::vector<SoundRequest>& requests() const { return requests_; }
+    // The audio device is open: from a sound's start until a moment after it has ended.
+    bool deviceOpen() const;
 
 private:
-    const std::vector<std::uint8_t>& defaultTone();
-
-    std::uint32_t device_ = 0;
-    bool audioStarted_ = false;
-    std::vector<std::uint8_t> defaultTone_;
-    std::vector<SoundRequest> requests_;
+    struct Worker;
+    std::unique_ptr<Worker> worker_; // none with SoundOutput::None
 };
 
 } // namespace desk::media

@@ -12,10 +12,30 @@
 
 namespace desk::present {
 
-// Copies what the compositor changed since the last frame (or, `whole`, all of the screen)
-// into `shown`, scaled by `scale`; the host rectangles written, for the host to show. Takes
-// the inbox's lock itself.
-std::vector<SDL_Rect> copyFrame(Desk& desk, PointerOverlay& pointer, SDL_Surface* shown, int scale,
-                                bool whole);
+// Copies frames of one desk's screen to the host. Nothing is allocated per frame: the screen is
+// read through one surface over its own pixels, and the pointer is drawn over a copy of the
+// few pixels under it.
+class HostCopy {
+public:
+    explicit HostCopy(Desk& desk);
+    ~HostCopy();
+    HostCopy(const HostCopy&) = delete;
+    HostCopy& operator=(const HostCopy&) = delete;
+
+    // Copies what the compositor changed since the last frame (or, `whole`, all of the screen)
+    // into `shown`, scaled by `scale`, holding the inbox's lock for the copy alone; the host
+    // rectangles written, for the host to show, valid until the next frame.
+    const std::vector<SDL_Rect>& frame(SDL_Surface* shown, int scale, bool whole);
+
+private:
+    void copy(SDL_Surface* from, const Rect& r, Point at, SDL_Surface* shown, int scale);
+
+    Desk& desk_;
+    PointerOverlay pointer_;
+    SDL_Surface* screen_; // over desk_.screen's pixels
+    Bitmap under_;        // the pixels under the pointer, with the pointer drawn over them
+    SDL_Surface* pointed_ = nullptr; // over under_'s pixels
+    std::vector<SDL_Rect> areas_;
+};
 
 } // namespace desk::present

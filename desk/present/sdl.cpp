@@ -236,12 +236,12 @@ struct AtExit {
 
 // Copies what the compositor changed (or all of it) to the window, the desk's pointer over
 // it, and shows it.
-void present(Desk& desk, HostWindow& host, PointerOverlay& pointer, bool whole)
+void present(HostWindow& host, HostCopy& copy, bool whole)
 {
     SDL_Surface* shown = SDL_GetWindowSurface(host.window);
     if (shown == nullptr)
         return;
-    std::vector<SDL_Rect> areas = copyFrame(desk, pointer, shown, host.scale, whole);
+    const std::vector<SDL_Rect>& areas = copy.frame(shown, host.scale, whole);
     if (!areas.empty())
         SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
 }
@@ -265,7 +265,7 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
         });
 
         Translator translator{host, desk.clock, frameEvent};
-        PointerOverlay pointer;
+        HostCopy copy(desk);
         // Until its first frame the UI thread is still setting up the run (the program's
         // resources, its windows): nothing of the desk is ours to read before then.
         bool shownOnce = false;
@@ -286,7 +286,7 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
             if (batch.frame)
                 waker.woken();
             if (batch.frame || (batch.repaint && shownOnce)) {
-                present(desk, host, pointer, batch.repaint || !shownOnce);
+                present(host, copy, batch.repaint || !shownOnce);
                 shownOnce = true;
             }
         }

@@ -53,7 +53,7 @@ bool failed(const std::string& path, const char* why)
 
 } // namespace
 
-bool writeMovie(const std::string& path)
+bool writeMovie(const std::string& path, const MovieShape& shape)
 {
     av_log_set_level(AV_LOG_ERROR);
     AVFormatContext* allocated = nullptr;
@@ -71,11 +71,11 @@ bool writeMovie(const std::string& path)
     if (!codec || stream == nullptr) {
         return failed(path, "out of memory");
     }
-    codec->width = kWidth;
-    codec->height = kHeight;
+    codec->width = shape.width;
+    codec->height = shape.height;
     codec->pix_fmt = kCodecPixels;
-    codec->time_base = AVRational{1, kFramesPerSecond};
-    codec->framerate = AVRational{kFramesPerSecond, 1};
+    codec->time_base = AVRational{shape.rateDenominator, shape.rateNumerator};
+    codec->framerate = AVRational{shape.rateNumerator, shape.rateDenominator};
     // Every frame a key frame: the encoder's skipped blocks would leave ghosts of the waves.
     codec->keyint_min = 0;
     stream->time_base = codec->time_base;
@@ -90,20 +90,21 @@ bool writeMovie(const std::string& path)
 
     desk::media::ffmpeg::Frame frame(av_frame_alloc());
     desk::media::ffmpeg::Packet packet(av_packet_alloc());
-    desk::media::ffmpeg::Scaler converter(sws_getContext(kWidth, kHeight, AV_PIX_FMT_0RGB32, kWidth,
-                                                         kHeight, kCodecPixels, SWS_POINT, nullptr,
-                                                         nullptr, nullptr));
+    // Frames of another shape are the sample's frames stretched to it.
+    desk::media::ffmpeg::Scaler converter(sws_getContext(kWidth, kHeight, AV_PIX_FMT_0RGB32,
+                                                         shape.width, shape.height, kCodecPixels,
+                                                         SWS_POINT, nullptr, nullptr, nullptr));
     if (!frame || !packet || !converter) {
         return failed(path, "out of memory");
     }
     frame->format = kCodecPixels;
-    frame->width = kWidth;
-    frame->height = kHeight;
+    frame->width = shape.width;
+    frame->height = shape.height;
     if (av_frame_get_buffer(frame.get(), 0) < 0) {
         return failed(path, "out of memory");
     }
-    for (int k = 0; k < kFrameCount; ++k) {
-        const desk::Bitmap picture = drawFrame(k);
+    for (int k = 0; k < shape.frames; ++k) {
+        const desk::Bitmap picture = drawFrame(k % kFrameCount);
         const auto* source = reinterpret_cast<const std::uint8_t*>(picture.row(0));
         const int sourceStride = kWidth * int(sizeof(desk::Pixel));
         if (av_frame_make_writable(frame.get()) < 0) {

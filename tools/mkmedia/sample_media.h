@@ -32,8 +32,18 @@ inline constexpr desk::Pixel colourOf(int cycle)
 
 desk::Bitmap drawFrame(int k);
 
+// The frames and timing of a movie; the sample's by default. Video 1 codes blocks of 4 x 4
+// pixels, so both sides are multiples of 4.
+struct MovieShape {
+    int width = kWidth;
+    int height = kHeight;
+    int frames = kFrameCount;
+    int rateNumerator = kFramesPerSecond; // frames a second, as a fraction
+    int rateDenominator = 1;
+};
+
 // Each returns false, having said why on stderr, when the file cannot be written.
-bool writeMovie(const std::string& path);
+bool writeMovie(const std::string& path, const MovieShape& shape = {});
 bool writeSounds(const std::string& folder);
 
 } // namespace mkmedia

@@ -14,6 +14,8 @@
 #include "core/calendar.h"
 #include "core/cycles.h"
 #include "core/search.h"
+#include "desk/winapi/codepage.h"
+#include "tools/query/chart.h"
 
 namespace query {
 
@@ -231,6 +233,66 @@ int runValues(const ValuesArguments& args, std::ostream& out)
     return 0;
 }
 
+struct ChartArguments {
+    std::string date;
+    std::vector<std::string> people;
+    std::string edition = "win32";
+    std::string grid = "on";
+    std::string size;
+    std::string out;
+};
+
+// NAME:YYYY-MM-DD; the name may hold colons of its own, the date holds none. The name is
+// typed in UTF-8 and kept in the program's code page, as its person dialog keeps it.
+win32::ChartPicturePerson parseChartPerson(std::string_view text)
+{
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos || colon == 0)
+        throw Refusal{
+            "wavelore-query: a person is NAME:YYYY-MM-DD, not \"" + std::string(text) + "\"", true};
+    return {desk::winapi::toAnsi(text.substr(0, colon)), parseDate(text.substr(colon + 1))};
+}
+
+// WIDTHxHEIGHT in decimal, each within the picture's bounds.
+std::pair<int, int> parseSize(std::string_view text)
+{
+    constexpr int kMinWidth = 200, kMinHeight = 150, kMaxSide = 4096;
+    auto side = [](std::string_view digits) {
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9' || value > kMaxSide)
+                return -1;
+            value = value * 10 + (c - '0');
+        }
+        return digits.empty() ? -1 : value;
+    };
+    const std::size_t x = text.find('x');
+    const int width = x == std::string_view::npos ? -1 : side(text.substr(0, x));
+    const int height = x == std::string_view::npos ? -1 : side(text.substr(x + 1));
+    if (width < kMinWidth || height < kMinHeight || width > kMaxSide || height > kMaxSide)
+        throw Refusal{"The size must be WIDTHxHEIGHT, from " + std::to_string(kMinWidth) + "x" +
+                      std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + "x" +
+                      std::to_string(kMaxSide) + "."};
+    return {width, height};
+}
+
+int runChart(const ChartArguments& args, std::ostream& err)
+{
+    win32::ChartPicture picture;
+    picture.date = parseDate(args.date);
+    for (const std::string& text : args.people)
+        picture.people.push_back(parseChartPerson(text));
+    picture.grid = args.grid == "on";
+    if (!args.size.empty())
+        std::tie(picture.width, picture.height) = parseSize(args.size);
+    switch (writeChart(picture, args.out, err)) {
+    case ChartOutcome::Written: return 0;
+    case ChartOutcome::Refused: return 2;
+    case ChartOutcome::NoMemory: return 1;
+    }
+    return 1;
+}
+
 } // namespace
 
 int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
@@ -270,6 +332,26 @@ int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream&
         ->transform(kDecimal);
     valuesCommand->add_flag("--csv", values.csv, "Comma-separated values with a header line");
 
+    ChartArguments chart;
+    CLI::App* chartCommand = app.add_subcommand(
+        "chart", "The chart as the program's window shows it for these people on this date, "
+                 "written as a PNG picture.");
+    chartCommand->add_option("--date", chart.date, "The chart's current date, YYYY-MM-DD")
+        ->required();
+    chartCommand
+        ->add_option("--person", chart.people,
+                     "A person's name and birth date, NAME:YYYY-MM-DD; give one for each person, "
+                     "in the order they are added")
+        ->required();
+    chartCommand->add_option("--edition", chart.edition, "The program whose chart it is: win32")
+        ->check(CLI::IsMember({"win32"}));
+    chartCommand->add_option("--grid", chart.grid, "The grid on or off (on)")
+        ->check(CLI::IsMember({"on", "off"}));
+    chartCommand->add_option("--size", chart.size,
+                             "The chart's width and height in pixels, WIDTHxHEIGHT, from 200x150 "
+                             "to 4096x4096 (880x552, as in the program's window)");
+    chartCommand->add_option("--out", chart.out, "The PNG file to write")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -280,6 +362,8 @@ int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream&
     try {
         if (searchCommand->parsed())
             return runSearch(search, out, err);
+        if (chartCommand->parsed())
+            return runChart(chart, err);
         return runValues(values, out);
     } catch (const Refusal& refusal) {
         err << refusal.message << '\n';

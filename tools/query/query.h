@@ -4,6 +4,8 @@
 //   wavelore-query search --start YYYY-MM-DD --months N --range R
 //                         --person YYYY-MM-DD:P,E,I [--person ...] [--common]
 //   wavelore-query values --birth YYYY-MM-DD --from YYYY-MM-DD --days N [--csv]
+//   wavelore-query chart --date YYYY-MM-DD --person NAME:YYYY-MM-DD [--person ...]
+//                        [--edition win32] [--grid on|off] [--size WxH] --out FILE.png
 //
 // Kept apart from main so that tests run the command in-process.
 

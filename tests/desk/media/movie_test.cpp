@@ -111,6 +111,44 @@ TEST(SampleMovie, FramesOutsideTheMovieAreItsFirstAndLast)
     EXPECT_EQ(movie.frame(0, 0, 120).width(), 0);
 }
 
+// The channels of two pixels differ by at most `by`.
+bool near(desk::Pixel a, desk::Pixel b, int by)
+{
+    return std::abs(desk::redOf(a) - desk::redOf(b)) <= by &&
+           std::abs(desk::greenOf(a) - desk::greenOf(b)) <= by &&
+           std::abs(desk::blueOf(a) - desk::blueOf(b)) <= by;
+}
+
+TEST(SampleMovie, APartOfAPictureIsThatPartOfTheWholeAndCostsOnlyThePart)
+{
+    Movie movie(sampleFile("wavelore.avi"));
+    const desk::Bitmap whole = movie.frame(20, 160, 1200);
+    const struct {
+        desk::Rect part;
+    } cases[] = {{{0, 600, 160, 700}}, {{30, 0, 90, 50}}, {{0, 1190, 160, 1200}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.part.left << ", " << c.part.top);
+        desk::Point at;
+        const desk::Bitmap& part = movie.frame(20, 160, 1200, c.part, at);
+        // It covers the part, and not much more: a source row is ten rows of this picture, and
+        // two more of them on either side are scaled with it.
+        const desk::Rect covered = desk::Rect::fromSize(at.x, at.y, part.width(), part.height());
+        EXPECT_EQ(covered.intersect(c.part), c.part);
+        EXPECT_LE(covered.height(), c.part.height() + 5 * 2 * 10);
+        EXPECT_LE(covered.width(), c.part.width() + 5 * 2);
+        int differ = 0;
+        for (int y = c.part.top; y < c.part.bottom; ++y)
+            for (int x = c.part.left; x < c.part.right; ++x)
+                differ += !near(part.at(x - at.x, y - at.y), whole.at(x, y), 2);
+        EXPECT_EQ(differ, 0) << "scaled apart, the part looks as it does in the whole";
+    }
+    // A picture 84,000 rows high, of which a window shows its last 110: only those are made.
+    desk::Point at;
+    const desk::Bitmap& bottom = movie.frame(20, 84, 84010, {0, 83900, 84, 84010}, at);
+    EXPECT_EQ(at.y + bottom.height(), 84010);
+    EXPECT_LT(bottom.height(), 5 * 700 + 110) << "a source row here is 700 rows";
+}
+
 class BrokenMovie : public media_test::ScratchFolder {
 protected:
     std::string write(const std::string& name, const std::string& bytes)

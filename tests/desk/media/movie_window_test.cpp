@@ -211,6 +211,31 @@ TEST(MovieWindow, ShowsTheFrameDueScaledToTheWindow)
     }
 }
 
+TEST(MovieWindow, FarTallerThanItsParentItShowsWhatCanBeSeen)
+{
+    // 128 rows to a source row: a step the scaler takes exactly, scaling the whole picture or
+    // a part of it, so both give the same pixels.
+    constexpr int kTall = 120 * 128;
+    desk::media::Movie reference(kMovie);
+    const desk::Bitmap whole = reference.frame(15, 160, kTall);
+    MovieProgram program(kMovie);
+    // Of its rows the parent's 300 show the last: the picture's bottom edge.
+    program.place(0, 300 - kTall, 160, kTall);
+    program.playFromStart();
+    program.driver.advance(1000);
+    program.driver.waitIdle();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 160; ++x) {
+            const desk::Pixel a = program.driver.desk().screen.at(x, y);
+            const desk::Pixel b = whole.at(x, kTall - 300 + y);
+            differ += std::abs(desk::redOf(a) - desk::redOf(b)) > 2 ||
+                      std::abs(desk::greenOf(a) - desk::greenOf(b)) > 2 ||
+                      std::abs(desk::blueOf(a) - desk::blueOf(b)) > 2;
+        }
+    EXPECT_EQ(differ, 0) << "the picture's last rows, as in the whole picture";
+}
+
 TEST(MovieWindow, AMissingOrBrokenFileCannotPlayAndStaysSilent)
 {
     const std::string cases[] = {

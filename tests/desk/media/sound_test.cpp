@@ -1,11 +1,15 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "desk/media/sound.h"
+#include "desk/media/wave_file.h"
 #include "tests/desk/media/support.h"
 
 namespace {
@@ -42,41 +46,28 @@ TEST(SampleSounds, AreShortMonoPcmThatIsNotSilent)
 
 // Without a device: SoundOutput::None, as the headless desk has it, and a driver that is not there,
 // as on a machine without a sound card.
-void expectSilentButRecorded(SoundPlayer& sounds)
+void expectSilentButJudged(SoundPlayer& sounds)
 {
-    EXPECT_FALSE(sounds.hasDevice());
     EXPECT_EQ(sounds.play(sampleFile("ding.wav"), {.wait = true}), Heard::File);
     EXPECT_FALSE(sounds.busy());
     EXPECT_EQ(sounds.play("missing.wav", {.noWait = true}), Heard::DefaultTone);
     EXPECT_EQ(sounds.play("missing.wav", {.noDefault = true}), Heard::Nothing);
     sounds.stop();
-
-    const auto& asked = sounds.requests();
-    ASSERT_EQ(asked.size(), 4u);
-    EXPECT_EQ(asked[0].file, sampleFile("ding.wav"));
-    EXPECT_EQ(asked[0].heard, Heard::File);
-    EXPECT_TRUE(asked[0].flags.wait);
-    EXPECT_EQ(asked[1].file, "missing.wav");
-    EXPECT_EQ(asked[1].heard, Heard::DefaultTone);
-    EXPECT_TRUE(asked[2].flags.noDefault);
-    EXPECT_EQ(asked[2].heard, Heard::Nothing);
-    EXPECT_TRUE(asked[3].stop);
-    for (const auto& request : asked) {
-        EXPECT_FALSE(request.audible);
-    }
+    EXPECT_FALSE(sounds.busy());
+    EXPECT_FALSE(sounds.deviceOpen());
 }
 
-TEST(SilentPlayer, RecordsWhatWasAskedWithoutADevice)
+TEST(SilentPlayer, SaysWhatWouldBeHeardWithoutADevice)
 {
     SoundPlayer sounds(SoundOutput::None);
-    expectSilentButRecorded(sounds);
+    expectSilentButJudged(sounds);
 }
 
 TEST(SilentPlayer, TakesAMissingAudioDeviceAsSilence)
 {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SoundPlayer sounds;
-    expectSilentButRecorded(sounds);
+    expectSilentButJudged(sounds);
 }
 
 TEST(SilentPlayer, SaysNothingOfAMissingSoundCard)
@@ -86,10 +77,82 @@ TEST(SilentPlayer, SaysNothingOfAMissingSoundCard)
     testing::internal::CaptureStderr();
     {
         SoundPlayer sounds;
-        sounds.play(sampleFile("ding.wav"), {.noWait = true});
+        sounds.play(sampleFile("ding.wav"), {.wait = true});
         sounds.stop();
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+class DamagedSound : public media_test::ScratchFolder {
+protected:
+    std::string write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(inScratch(name), std::ios::binary) << bytes;
+        return inScratch(name);
+    }
+};
+
+// A file that is there but cannot be played is judged by its header alone and stays silent,
+// also where the default tone would play for a missing one.
+TEST_F(DamagedSound, IsRefusedAtOnceAndStaysSilent)
+{
+    using media_test::waveBytes;
+    using Verdict = desk::media::SoundVerdict;
+    std::string random;
+    for (int i = 0; i < 5000; ++i)
+        random += char(i * 7919 % 251);
+    const std::string fine = waveBytes({});
+    std::filesystem::create_directory(inScratch("folder.wav"));
+    const struct {
+        std::string file;
+        Verdict verdict;
+    } cases[] = {
+        {write("fine.wav", fine), Verdict::Playable},
+        {inScratch("missing.wav"), Verdict::Missing},
+        {inScratch("folder.wav"), Verdict::Missing},
+        {write("empty.wav", ""), Verdict::Unreadable},
+        {write("random.wav", random), Verdict::Unreadable},
+        {write("riff-only.wav", fine.substr(0, 12)), Verdict::Unreadable},
+        {write("broken-off-header.wav", fine.substr(0, 30)), Verdict::Unreadable},
+        {write("no-format.wav", "RIFF\x04\0\0\0WAVEdata\0\0\0\0"), Verdict::Unreadable},
+        {write("mp3-inside.wav", waveBytes({.encoding = 0x55})), Verdict::Unreadable},
+        {write("no-bits.wav", waveBytes({.bits = 0})), Verdict::Unreadable},
+        // Its header says one sample a second: 4410 bytes would be over an hour.
+        {write("rate-1.wav", waveBytes({.rate = 1})), Verdict::Refused},
+        {write("rate-10.wav", waveBytes({.rate = 10})), Verdict::Refused},
+        {write("many-channels.wav", waveBytes({.channels = 200})), Verdict::Refused},
+        // An ordinary sound, but five minutes of it.
+        {write("five-minutes.wav", waveBytes({.dataBytes = 5 * 60 * 22050 * 2})), Verdict::Refused},
+        // A header promising more than the file holds is taken at what the file holds.
+        {write("truncated.wav", waveBytes({.dataBytes = 5 * 60 * 22050 * 2}).substr(0, 20000)),
+         Verdict::Playable},
+    };
+    SoundPlayer sounds(SoundOutput::None);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(desk::media::inspectSoundFile(c.file), c.verdict);
+        const Heard expected = c.verdict == Verdict::Playable  ? Heard::File
+                               : c.verdict == Verdict::Missing ? Heard::DefaultTone
+                                                               : Heard::Nothing;
+        EXPECT_EQ(sounds.play(c.file, {}), expected);
+    }
+}
+
+TEST_F(DamagedSound, DecodesToNothingAndAGoodOneToTheDeviceFormat)
+{
+    auto bytesOf = [](const std::string& text) {
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
+    // A tenth of a second at 22050 Hz mono becomes a tenth at 44100 Hz in 16-bit stereo.
+    std::optional<std::vector<std::uint8_t>> good =
+        desk::media::decodeSound(bytesOf(media_test::waveBytes({})));
+    ASSERT_TRUE(good);
+    EXPECT_NEAR(double(good->size()), 4410.0 * 4, 64.0);
+
+    for (const std::string& bad :
+         {std::string(), std::string("RIFF"), media_test::waveBytes({.rate = 1}),
+          media_test::waveBytes({}).substr(0, 40), media_test::waveBytes({.encoding = 0x55})})
+        EXPECT_FALSE(desk::media::decodeSound(bytesOf(bad))) << bad.size() << " bytes";
 }
 
 // SDL's disk driver plays in real time into a file, so a test can hear what was played.
@@ -100,6 +163,12 @@ protected:
         ScratchFolder::SetUp();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        ScratchFolder::TearDown();
     }
     std::string output() const { return inScratch("played.raw"); }
 
@@ -120,10 +189,8 @@ TEST_F(DiskPlayer, PlaysTheFileOnTheDevice)
 {
     {
         SoundPlayer sounds;
-        ASSERT_TRUE(sounds.hasDevice());
         EXPECT_EQ(sounds.play(sampleFile("ding.wav"), {.wait = true}), Heard::File);
         EXPECT_FALSE(sounds.busy());
-        EXPECT_TRUE(sounds.requests().back().audible);
     }
     // 1.2 s at 44100 Hz in stereo, most of it above silence.
     EXPECT_GT(soundingSamples(), 80000);
@@ -136,7 +203,6 @@ TEST_F(DiskPlayer, PlaysTheDefaultToneForAMissingFileUnlessToldNot)
         EXPECT_EQ(sounds.play(inScratch("missing.wav"), {.noDefault = true}), Heard::Nothing);
         EXPECT_FALSE(sounds.busy());
         EXPECT_EQ(sounds.play(inScratch("missing.wav"), {.wait = true}), Heard::DefaultTone);
-        EXPECT_TRUE(sounds.requests().back().audible);
     }
     const long sounding = soundingSamples();
     EXPECT_GT(sounding, 5000);
@@ -149,14 +215,41 @@ TEST_F(DiskPlayer, NoWaitLeavesAPlayingSoundAloneAndStopCutsItOff)
     ASSERT_EQ(sounds.play(sampleFile("chimes.wav"), {}), Heard::File);
     EXPECT_TRUE(sounds.busy());
     EXPECT_EQ(sounds.play(sampleFile("ding.wav"), {.noWait = true}), Heard::Nothing);
-    EXPECT_FALSE(sounds.requests().back().audible);
     EXPECT_TRUE(sounds.busy());
     // Without noWait the new sound takes over.
     EXPECT_EQ(sounds.play(sampleFile("ding.wav"), {}), Heard::File);
-    EXPECT_TRUE(sounds.requests().back().audible);
     sounds.stop();
     EXPECT_FALSE(sounds.busy());
-    EXPECT_TRUE(sounds.requests().back().stop);
+}
+
+// Waits, with a patience far beyond any sound's length, until the device is closed.
+bool closesSoon(const SoundPlayer& sounds)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (sounds.deviceOpen()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+TEST_F(DiskPlayer, TheDeviceIsOpenOnlyWhileASoundPlays)
+{
+    SoundPlayer sounds;
+    EXPECT_FALSE(sounds.deviceOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing opened before a sound";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(sounds.play(sampleFile("ding.wav"), {.wait = true}), Heard::File);
+        ASSERT_TRUE(closesSoon(sounds));
+        // With the device goes SDL's audio, and with it the threads that would wake up.
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+        // The disk driver starts its file afresh on every opening: one sound's worth.
+        const auto written = std::filesystem::file_size(output());
+        EXPECT_GT(written, 1.2 * 44100 * 4);
+        EXPECT_LT(written, 2.0 * 44100 * 4);
+    }
 }
 
 } // namespace

@@ -18,7 +18,7 @@ const std::string kDing = std::string(WAVELORE_MEDIA_DIR) + "/ding.wav";
 
 // Runs `body` as a program's entry point on a headless desk and waits for it to end.
 template <class Body>
-const std::vector<desk::media::SoundRequest>& runProgram(desk::present::Headless& driver, Body body)
+const std::deque<desk::media::SoundRequest>& runProgram(desk::present::Headless& driver, Body body)
 {
     driver.start([body] {
         return desk::winapi::runProgram([&] {
@@ -62,8 +62,6 @@ TEST(PlaySound, TheFlagsReachThePlayerAndTheDeskKeepsEveryRequestAfterTheRun)
     EXPECT_EQ(results[2], FALSE) << "nothing was played";
     EXPECT_EQ(results[3], TRUE);
 
-    for (const auto& request : asked)
-        EXPECT_FALSE(request.audible) << "a driver's desk plays to no device";
     EXPECT_EQ(driver.desk().sounds, nullptr) << "the player goes with the run";
 }
 
@@ -75,6 +73,18 @@ TEST(PlaySound, WithoutSndAsyncItWaitsForTheSound)
     EXPECT_TRUE(asked[0].flags.wait);
 }
 
+TEST(PlaySound, TheDeskKeepsOnlyTheLatestRequests)
+{
+    desk::present::Headless driver;
+    const auto& asked = runProgram(driver, [] {
+        for (int i = 0; i < 1000; ++i)
+            PlaySound(std::to_string(i).c_str(), nullptr, SND_FILENAME | SND_ASYNC);
+    });
+    ASSERT_EQ(asked.size(), desk::kSoundRequestsKept);
+    EXPECT_EQ(asked.front().file, std::to_string(1000 - desk::kSoundRequestsKept));
+    EXPECT_EQ(asked.back().file, "999");
+}
+
 TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
 {
     // SDL's dummy driver takes the samples as a sound card would, on any machine.
@@ -82,7 +92,6 @@ TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
     desk::Desk desk{desk::Clock{}};
     EXPECT_EQ(desk::playSound(desk, kDing, {}), Heard::File);
     ASSERT_EQ(desk.soundRequests.size(), 1u);
-    EXPECT_TRUE(desk.soundRequests[0].audible);
     ASSERT_NE(desk.sounds, nullptr);
     EXPECT_TRUE(desk.sounds->busy());
     EXPECT_EQ(desk::playSound(desk, kDing, {.noWait = true}), Heard::Nothing)

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "tests/media_files.h"
+
 namespace media_test {
 
 inline std::string sampleFile(const std::string& name)

@@ -1,8 +1,13 @@
 // The start-up movie: the narrow window it plays in, and how the intro ends.
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "desk/winapi/vfw.h"
+#include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
 #include "win32/program.h"
 
@@ -131,20 +136,33 @@ TEST(Intro, Wavelore32PutsThePointerOverTheSearchLauncherAndThePlainEditionLeave
 
 TEST(Intro, WithoutAPlayableMovieTheWindowOpensAtItsWorkingPlaceWithoutAWord)
 {
+    std::string random;
+    for (int i = 0; i < 20000; ++i)
+        random += char(i * 7919 % 251);
     struct Case {
         const char* what;
-        std::string bytes; // of "wavelore.avi"; none: no file
+        std::optional<std::string> bytes;           // of "wavelore.avi"; none: no file
+        std::optional<media_test::MovieSpec> shape; // or a movie made in this shape
     } cases[] = {
-        {"missing", ""},
-        {"not a movie", std::string(8192, 'x')},
-        {"cut short", "RIFF\x10\x00\x00\x00"
-                      "AVI LIST"},
+        {"missing", std::nullopt, std::nullopt},
+        {"empty", "", std::nullopt},
+        {"not a movie", std::string(8192, 'x'), std::nullopt},
+        {"random", random, std::nullopt},
+        {"cut short", std::string("RIFF\x10\x00\x00\x00AVI LIST", 16), std::nullopt},
+        // Frames no film has: they would make the corner thousands of pixels high or wide.
+        {"4 x 4000", std::nullopt, media_test::MovieSpec{.width = 4, .height = 4000}},
+        {"1024 x 4", std::nullopt, media_test::MovieSpec{.width = 1024, .height = 4}},
+        {"larger than the screen", std::nullopt,
+         media_test::MovieSpec{.width = 1280, .height = 720, .frames = 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WorkingFolder folder({});
-        if (!c.bytes.empty())
-            folder.write("wavelore.avi", c.bytes);
+        if (c.bytes)
+            folder.write("wavelore.avi", *c.bytes);
+        if (c.shape) {
+            ASSERT_TRUE(media_test::makeMovie("wavelore.avi", *c.shape));
+        }
         Program program;
         win32::ChartState s = program.state();
         EXPECT_EQ(s.movieWindow, nullptr);
@@ -155,6 +173,29 @@ TEST(Intro, WithoutAPlayableMovieTheWindowOpensAtItsWorkingPlaceWithoutAWord)
             << "the toolbar and the status bar only";
         program.type("s");
         expectWorkingPlace(program);
+    }
+}
+
+TEST(Intro, ATruncatedMovieOrAnOddlyShapedOnePlaysAndEnds)
+{
+    const auto sampleSize = std::filesystem::file_size(movietest::sampleFile("wavelore.avi"));
+    std::string half(sampleSize / 2, '\0');
+    std::ifstream(movietest::sampleFile("wavelore.avi"), std::ios::binary)
+        .read(half.data(), std::streamsize(half.size()));
+    for (bool truncated : {true, false}) {
+        SCOPED_TRACE(truncated ? "half of the sample" : "as tall as four times its width");
+        WorkingFolder folder({});
+        if (truncated) {
+            folder.write("wavelore.avi", half);
+        } else {
+            ASSERT_TRUE(media_test::makeMovie("wavelore.avi", {.width = 40, .height = 160}));
+        }
+        Program program;
+        EXPECT_TRUE(inIntro(program));
+        program.advance(3000);
+        EXPECT_EQ(program.state().introPlaying, 0);
+        expectWorkingPlace(program);
+        EXPECT_NE(program.state().movieWindow, nullptr) << "it repeats in its corner";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
 #include "win32/resource_ids.h"
 
@@ -11,7 +12,7 @@ using desk::media::Heard;
 using movietest::Program;
 using movietest::WorkingFolder;
 
-const std::vector<desk::media::SoundRequest>& asked(Program& program)
+const std::deque<desk::media::SoundRequest>& asked(Program& program)
 {
     return program.driver.desk().soundRequests;
 }
@@ -65,6 +66,32 @@ TEST(Sounds, AMissingDingPlaysTheDefaultSoundAndMissingChimesPlayNothing)
     ASSERT_EQ(asked(program).size(), 2u);
     EXPECT_EQ(asked(program).back().heard, Heard::Nothing);
     closeDialog(program);
+}
+
+TEST(Sounds, ADamagedOrEndlessDingIsSilentAndTheDialogOpens)
+{
+    // A header of one sample a second, the one that once converted into gigabytes; five
+    // minutes of an ordinary sound; and bytes that are no sound at all.
+    const std::string files[] = {
+        media_test::waveBytes({.rate = 1}),
+        media_test::waveBytes({.dataBytes = 5 * 60 * 22050 * 2}),
+        std::string(3000, '\x5a'),
+        "",
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes.size());
+        WorkingFolder folder({});
+        folder.write("ding.wav", bytes);
+        Program program;
+        program.type("s");
+        program.command(win32::kCmdPerson);
+        ASSERT_EQ(asked(program).size(), 1u);
+        EXPECT_EQ(asked(program).back().heard, Heard::Nothing);
+        HWND dialog = nullptr;
+        program.ui([&] { dialog = GetActiveWindow(); });
+        EXPECT_NE(dialog, program.state().mainWindow) << "the person dialog is open";
+        closeDialog(program);
+    }
 }
 
 TEST(Sounds, ShuttingDownPlaysTheChordWithoutWaiting)

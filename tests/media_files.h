@@ -1,0 +1,66 @@
+#pragma once
+// Damaged and odd media files, made by the tests that want them: WAV files with any header,
+// and movies of any shape. A test that makes movies has WAVELORE_MKMEDIA, the path of the
+// build's movie maker, defined.
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace media_test {
+
+#ifdef WAVELORE_MKMEDIA
+// Writes a movie of another shape than the sample's with the build's own movie maker (the
+// sample's frames stretched; both sides multiples of 4); false when it could not.
+struct MovieSpec {
+    int width = 160;
+    int height = 120;
+    int frames = 45;
+    int rate = 15; // frames a second
+};
+inline bool makeMovie(const std::string& path, const MovieSpec& m)
+{
+    const std::string command = std::string(WAVELORE_MKMEDIA) + " --movie '" + path + "' " +
+                                std::to_string(m.width) + " " + std::to_string(m.height) + " " +
+                                std::to_string(m.frames) + " " + std::to_string(m.rate);
+    return std::system(command.c_str()) == 0;
+}
+#endif
+
+// What a made-up WAV file's header says, and how many bytes of samples follow it.
+struct WaveSpec {
+    int rate = 22050;
+    int channels = 1;
+    int bits = 16;
+    std::uint32_t dataBytes = 4410; // a tenth of a second
+    int encoding = 1;               // PCM
+};
+
+// A canonical 44-byte header, then a rising and falling sawtooth: a sound one can hear.
+inline std::string waveBytes(const WaveSpec& w)
+{
+    std::string out;
+    auto put = [&out](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+    };
+    const int blockAlign = w.channels * w.bits / 8;
+    out += "RIFF";
+    put(36 + w.dataBytes, 4);
+    out += "WAVEfmt ";
+    put(16, 4);
+    put(std::uint32_t(w.encoding), 2);
+    put(std::uint32_t(w.channels), 2);
+    put(std::uint32_t(w.rate), 4);
+    put(std::uint32_t(w.rate * blockAlign), 4);
+    put(std::uint32_t(blockAlign), 2);
+    put(std::uint32_t(w.bits), 2);
+    out += "data";
+    put(w.dataBytes, 4);
+    out.reserve(out.size() + w.dataBytes);
+    for (std::uint32_t i = 0; i < w.dataBytes; ++i)
+        out += char(i * 37 % 256);
+    return out;
+}
+
+} // namespace media_test
