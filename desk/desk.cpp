@@ -29,8 +29,9 @@ char32_t mnemonicMarker(const Desk& desk)
 const FrameTheme& frameTheme(const Desk& desk)
 {
     if (desk.dialect.frames == nullptr) {
-        // A window was made before any facade said how frames look: a facade's fault.
-        std::fputs("desk: no frame theme; a facade sets its dialect before making windows\n",
+        // A window was made before any facade said how frames look.
+        std::fputs("desk: no frame theme: start a program through its facade (for Win32,\n"
+                   "desk::winapi::runProgram or runWinMain), which hands the desk its dialect\n",
                    stderr);
         std::abort();
     }
