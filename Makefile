@@ -32,7 +32,11 @@ test: sanitize
 bench: release
 	@scripts/run-benchmarks $(RELEASE)
 
-install: release
+# Under sudo the build already made is installed as it stands, so that root leaves no files of
+# its own in a build folder that belongs to someone else.
+install:
+	@if [ "$$(id -u)" -ne 0 ] || [ ! -f $(RELEASE)/CMakeCache.txt ]; then \
+	    $(MAKE) --no-print-directory release; fi
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
 
 package: release
