@@ -26,6 +26,7 @@ struct MenuItemTemplate {
     bool grayed = false;
     bool separator = false;
     std::span<const MenuItemTemplate> items;
+    std::uint32_t style = 0; // the platform's style bits, kept for its facade
 };
 
 struct MenuItem {
@@ -35,6 +36,7 @@ struct MenuItem {
     bool checked = false;
     bool grayed = false;
     bool separator = false;
+    std::uint32_t dialectStyle = 0; // the platform's style bits, for its facade
 };
 
 struct Menu {
