@@ -100,8 +100,10 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
         return 0;
     case MessageId::SysCommand: return sysCommand(desk, id, SysCommandKind(m.first));
     case MessageId::SysKeyDown:
-        if (Key(m.first) == functionKey(4) && (m.second & kAlt) && !(w->flags & kChild))
-            postMessage(desk, id, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close));
+        // Alt+F4 closes the window the control lies in, a dialog's from any of its fields.
+        if (Key(m.first) == functionKey(4) && (m.second & kAlt))
+            postMessage(desk, desk.windows.topLevelOf(id), MessageId::SysCommand,
+                        std::uintptr_t(SysCommandKind::Close));
         else
             menuKeyDown(desk, id, Key(m.first), Modifiers(m.second));
         return 0;
