@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/query/run_query.h"
 #include "tests/win32/chart_driver.h"
-#include "tools/query/query.h"
 #include "win32/resource_ids.h"
 
 namespace {
@@ -20,22 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using charttest::Chart;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCommand(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "wavelore-query");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    const int status = query::runQuery(int(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using querytest::Outcome;
+using querytest::runCommand;
 
 std::string scratchFile(const std::string& name)
 {
