@@ -139,6 +139,9 @@ std::optional<HelpFile> readHelpFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kLargestHelpFile)
+        return HelpFile{};
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad())

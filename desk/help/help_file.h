@@ -9,6 +9,7 @@
 //
 // The contents page lists every topic in file order, by title.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,7 +35,10 @@ struct HelpFile {
 };
 
 HelpFile parseHelpFile(std::string_view text);
-// None when the file cannot be read.
+// The largest file taken for a help file; ours is a few kilobytes.
+constexpr std::uintmax_t kLargestHelpFile = 8u << 20;
+// None when the file cannot be opened (missing, a folder, unreadable). A file that opens but
+// is no help file (empty, damaged, or far too large) reads as one without topics.
 std::optional<HelpFile> readHelpFile(const std::string& path);
 
 // The first topic with that number, or null.

@@ -2,11 +2,13 @@
 
 #include "desk/help/help_viewer.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
+#include "desk/message_box.h"
 #include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"
@@ -276,12 +278,52 @@ void goToContents(Desk& desk, Viewer& viewer)
         goTo(desk, viewer, {PageKind::Contents});
 }
 
+namespace {
+
+// A help file that cannot give what was asked says so, as a help viewer does, over the window
+// the person is working in; the program goes on.
+void complain(Desk& desk, WindowId asker, const std::string& text)
+{
+    WindowId over = desk.active != 0 ? desk.active : desk.windows.topLevelOf(asker);
+    runMessageBox(desk, over, text, "Help", BoxIcon::Warning);
+}
+
+// The file for `name`, or none after saying why not. `number` is the topic wanted, if any.
+std::optional<HelpFile> readForViewer(Desk& desk, WindowId asker, const std::string& name,
+                                      const std::string& path, std::optional<int> number)
+{
+    // Built by appending: g++ 12 misreads a chain of + on a string here in Release.
+    std::string shown = "\"";
+    shown += std::filesystem::path(name).filename().string();
+    shown += '"';
+    std::optional<HelpFile> file = readHelpFile(path);
+    if (!file) {
+        complain(desk, asker, "Cannot find or open the help file " + shown + ".");
+        return std::nullopt;
+    }
+    if (file->topics.empty()) {
+        complain(desk, asker,
+                 "Cannot read the help file " + shown + ": it is damaged or not a help file.");
+        return std::nullopt;
+    }
+    if (number && findTopic(*file, *number) == nullptr) {
+        complain(desk, asker,
+                 "The help file " + shown + " has no help on this. It may be damaged.");
+        return std::nullopt;
+    }
+    return file;
+}
+
+} // namespace
+
 bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number)
 {
-    const std::string path = findProgramFile(name);
-    std::optional<HelpFile> file = readHelpFile(path);
     Viewer* viewer = viewerOf(desk);
-    if (!file || findTopic(*file, number) == nullptr || viewer == nullptr)
+    if (viewer == nullptr)
+        return false;
+    const std::string path = findProgramFile(name);
+    std::optional<HelpFile> file = readForViewer(desk, asker, name, path, number);
+    if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
     return openAt(desk, *viewer, asker, {PageKind::Topic, number});
@@ -289,10 +331,12 @@ bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number)
 
 bool showContents(Desk& desk, WindowId asker, const std::string& name)
 {
-    const std::string path = findProgramFile(name);
-    std::optional<HelpFile> file = readHelpFile(path);
     Viewer* viewer = viewerOf(desk);
-    if (!file || viewer == nullptr)
+    if (viewer == nullptr)
+        return false;
+    const std::string path = findProgramFile(name);
+    std::optional<HelpFile> file = readForViewer(desk, asker, name, path, std::nullopt);
+    if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
     return openAt(desk, *viewer, asker, {PageKind::Contents});

@@ -13,9 +13,9 @@
 namespace desk::help {
 
 // `name` is a path, or the program's help file by its name (desk/program_files.h).
-// False, and nothing shown, when the file cannot be read or has no topic `number`.
+// When the file cannot be opened, is no help file, or has no topic `number`, a message box over
+// the active window says so; then false, and the viewer is as it was.
 bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number);
-// False, and nothing shown, when the file cannot be read.
 bool showContents(Desk& desk, WindowId asker, const std::string& name);
 // Needs no file.
 bool showHelpOnHelp(Desk& desk, WindowId asker);

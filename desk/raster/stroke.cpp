@@ -100,18 +100,34 @@ struct DashWalk {
     template <class Piece>
     void segment(StepPoint a, StepPoint b, long long length, Piece&& piece)
     {
-        // Most segments of a curve lie inside one dash or one gap.
-        if (into + length < lengths[element]) {
-            if (element % 2 == 0) {
-                piece(a, b, drawing && a.x == drawnTo.x && a.y == drawnTo.y);
-                drawnTo = b;
-                drawing = true;
-            } else {
-                drawing = false;
-            }
-            into += length;
-            return;
+        if (!within(a, b, length, piece)) {
+            across(a, b, length, piece);
         }
+    }
+
+    // Most segments of a curve lie inside one dash or one gap: then the dash, if any, is the
+    // whole segment. False, with nothing done, for a segment that runs out of its element.
+    template <class Piece>
+    bool within(StepPoint a, StepPoint b, long long length, Piece&& piece)
+    {
+        if (into + length >= lengths[element]) {
+            return false;
+        }
+        if (element % 2 == 0) {
+            piece(a, b, drawing && a.x == drawnTo.x && a.y == drawnTo.y);
+            drawnTo = b;
+            drawing = true;
+        } else {
+            drawing = false;
+        }
+        into += length;
+        return true;
+    }
+
+    // A segment that reaches into the next elements: a piece for each dash it meets.
+    template <class Piece>
+    void across(StepPoint a, StepPoint b, long long length, Piece&& piece)
+    {
         const long long dx = b.x - a.x;
         const long long dy = b.y - a.y;
         const long long steps = std::max(std::llabs(dx), std::llabs(dy));
@@ -225,14 +241,17 @@ public:
                 (unsigned long long)(y - top) >= rows) {
                 break;
             }
+            const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
             if (dashes == nullptr) {
-                const NearStamps::Run& run = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
-                stampRun(at, offsets, run.tail, run.end, colour);
-            } else {
+                stampRun(at, offsets, step.tail, step.end, colour);
+            } else if (const long long length = shapes[shapeIndex(1, dy)].length; !dashes->within(
+                           {x, y}, {nx, ny}, length, [&](StepPoint, StepPoint, bool follows) {
+                               stampRun(at, offsets, follows ? step.tail : step.whole, step.end,
+                                        colour);
+                           })) {
                 // The pieces lie on the step, so they start at a or next to it.
-                dashes->segment(
-                    {x, y}, {nx, ny}, shapes[shapeIndex(1, dy)].length,
-                    [&](StepPoint p, StepPoint q, bool follows) {
+                dashes->across(
+                    {x, y}, {nx, ny}, length, [&](StepPoint p, StepPoint q, bool follows) {
                         const NearStamps::Run& run =
                             runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
                         stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,

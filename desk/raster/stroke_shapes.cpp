@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
-#include <set>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "desk/raster/dash.h"
@@ -9,66 +10,72 @@
 namespace desk {
 namespace {
 
-using PixelSet = std::set<std::pair<int, int>>; // (y, x)
+// A row of a piece: columns [left, right) of row y.
+struct Row {
+    int y, left, right;
+};
 
-PixelSet piecePixels(int dx, int dy, int width)
+std::vector<Row> pieceRows(int dx, int dy, int width)
 {
     const Rect everywhere{-64, -64, 64, 64};
-    PixelSet pixels;
+    std::vector<Row> rows;
     strokePiece(spineOf(0, 0, dx, dy, width), everywhere, [&](int y, int left, int right) {
-        for (int x = left; x < right; ++x) {
-            pixels.insert({y, x});
-        }
+        rows.push_back({y, left, right});
     });
-    return pixels;
+    return rows;
 }
 
+// The shapes of one width, made the first time a pen of that width draws a piece.
 struct ShapeTable {
     std::vector<ShapePixel> pixels;
-    std::vector<Shape> shapes; // [width - 1][shapeIndex(dx, dy)]
+    std::vector<Shape> shapes; // [shapeIndex(dx, dy)]
 
-    ShapeTable()
+    explicit ShapeTable(int width)
     {
         struct Ranges {
             std::size_t first, middle, last;
         };
         std::vector<Ranges> ranges;
-        for (int width = 1; width <= kShapeWidth; ++width) {
-            const PixelSet cap = piecePixels(0, 0, width);
-            for (int dy = -kShapeReach; dy <= kShapeReach; ++dy) {
-                for (int dx = -kShapeReach; dx <= kShapeReach; ++dx) {
-                    const PixelSet all = piecePixels(dx, dy, width);
-                    Shape shape;
-                    shape.box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-                    // The cap's pixels first, so the tail is the run after them. Both runs are
-                    // filled up to a multiple of kShapeStep with repeats of their own pixels.
-                    std::vector<std::pair<int, int>> capPart;
-                    std::vector<std::pair<int, int>> tailPart;
-                    for (const auto& p : all) {
-                        (cap.count(p) ? capPart : tailPart).push_back(p);
+        // The starting cap, the piece from the start to itself, row by row from its top.
+        const std::vector<Row> cap = pieceRows(0, 0, width);
+        auto inCap = [&](int x, int y) {
+            const int i = y - cap.front().y;
+            return i >= 0 && i < int(cap.size()) && x >= cap[std::size_t(i)].left &&
+                   x < cap[std::size_t(i)].right;
+        };
+        std::vector<ShapePixel> capPart;
+        std::vector<ShapePixel> tailPart;
+        for (int dy = -kShapeReach; dy <= kShapeReach; ++dy) {
+            for (int dx = -kShapeReach; dx <= kShapeReach; ++dx) {
+                // The cap's pixels first, so the tail is the run after them, each in the order
+                // of rows and of columns in a row. Both runs are filled up to a multiple of
+                // kShapeStep with repeats of their own pixels.
+                capPart.clear();
+                tailPart.clear();
+                Shape shape;
+                shape.box = {INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+                for (const Row& row : pieceRows(dx, dy, width)) {
+                    for (int x = row.left; x < row.right; ++x) {
+                        (inCap(x, row.y) ? capPart : tailPart)
+                            .push_back({std::int16_t(x), std::int16_t(row.y)});
                     }
-                    while (!tailPart.empty() && tailPart.size() % kShapeStep != 0) {
-                        tailPart.push_back(tailPart.back());
-                    }
-                    while (!capPart.empty() &&
-                           (capPart.size() + tailPart.size()) % kShapeStep != 0) {
-                        capPart.push_back(capPart.front());
-                    }
-                    const std::size_t capCount = capPart.size();
-                    std::vector<std::pair<int, int>> ordered = capPart;
-                    ordered.insert(ordered.end(), tailPart.begin(), tailPart.end());
-                    const std::size_t first = pixels.size();
-                    for (const auto& [y, x] : ordered) {
-                        pixels.push_back({std::int16_t(x), std::int16_t(y)});
-                        shape.box.left = std::min(shape.box.left, x);
-                        shape.box.right = std::max(shape.box.right, x + 1);
-                        shape.box.top = std::min(shape.box.top, y);
-                        shape.box.bottom = std::max(shape.box.bottom, y + 1);
-                    }
-                    shape.length = int(dashLength(dx, dy));
-                    shapes.push_back(shape);
-                    ranges.push_back({first, first + capCount, pixels.size()});
+                    shape.box.left = std::min(shape.box.left, row.left);
+                    shape.box.right = std::max(shape.box.right, row.right);
+                    shape.box.top = std::min(shape.box.top, row.y);
+                    shape.box.bottom = std::max(shape.box.bottom, row.y + 1);
                 }
+                while (!tailPart.empty() && tailPart.size() % kShapeStep != 0) {
+                    tailPart.push_back(tailPart.back());
+                }
+                while (!capPart.empty() && (capPart.size() + tailPart.size()) % kShapeStep != 0) {
+                    capPart.push_back(capPart.front());
+                }
+                const std::size_t first = pixels.size();
+                pixels.insert(pixels.end(), capPart.begin(), capPart.end());
+                pixels.insert(pixels.end(), tailPart.begin(), tailPart.end());
+                shape.length = int(dashLength(dx, dy));
+                shapes.push_back(shape);
+                ranges.push_back({first, first + capPart.size(), pixels.size()});
             }
         }
         // The pixels are all in place now, so the views into them stay valid.
@@ -83,8 +90,11 @@ struct ShapeTable {
 
 const Shape* strokeShapes(int width)
 {
-    static const ShapeTable kTable;
-    return kTable.shapes.data() + std::size_t(width - 1) * kShapeSide * kShapeSide;
+    static std::once_flag made[kShapeWidth];
+    static std::optional<ShapeTable> tables[kShapeWidth];
+    const std::size_t i = std::size_t(width - 1);
+    std::call_once(made[i], [&] { tables[i].emplace(width); });
+    return tables[i]->shapes.data();
 }
 
 long long dashLength(long long dx, long long dy)

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
 #include "desk/help/help_viewer.h"
+#include "desk/message_box.h"
 #include "desk/raster/painter.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/framed_program.h"
@@ -253,29 +255,69 @@ TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
     EXPECT_TRUE(help(HELP_QUIT, 0)) << "quitting a closed viewer is no failure";
 }
 
-TEST_F(HelpViewer, AMissingFileOrTopicFailsAndShowsNothing)
+TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesOn)
 {
+    const std::string folder = testing::TempDir() + "viewer_test_" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    auto write = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+        return folder + "/" + name;
+    };
+    std::string random;
+    for (int i = 0; i < 20000; ++i)
+        random += char(i * 7919 % 251);
+    const std::string empty = write("empty.hlp", ""), noise = write("random.hlp", random),
+                      cut = write("cut.hlp", "@contents Test Help\n@topic 10 First Topic\nOne t");
     struct Case {
-        const char* name;
+        std::string file;
         UINT command;
         std::uintptr_t data;
+        std::string says;
     };
     const Case cases[] = {
-        {"no-such-help.hlp", HELP_CONTEXT, 10},
-        {"no-such-help.hlp", HELP_FINDER, 0},
-        {file.c_str(), HELP_CONTEXT, 99},
-        {nullptr, HELP_CONTEXT, 10},
+        {"no-such-help.hlp", HELP_CONTEXT, 10,
+         "Cannot find or open the help file \"no-such-help.hlp\"."},
+        {"no-such-help.hlp", HELP_FINDER, 0,
+         "Cannot find or open the help file \"no-such-help.hlp\"."},
+        {folder, HELP_FINDER, 0,
+         "Cannot find or open the help file \"viewer_test_" + std::to_string(getpid()) + "\"."},
+        {empty, HELP_FINDER, 0,
+         "Cannot read the help file \"empty.hlp\": it is damaged or not a help file."},
+        {noise, HELP_CONTEXT, 10,
+         "Cannot read the help file \"random.hlp\": it is damaged or not a help file."},
+        {cut, HELP_CONTEXT, 20,
+         "The help file \"cut.hlp\" has no help on this. It may be damaged."},
+        {file, HELP_CONTEXT, 99,
+         "The help file \"" + std::filesystem::path(file).filename().string() +
+             "\" has no help on this. It may be damaged."},
     };
     const std::size_t windows = program.driver.desk().windows.all().size();
     for (const Case& c : cases) {
-        EXPECT_FALSE(help(c.name, c.command, c.data)) << (c.name ? c.name : "no file");
+        SCOPED_TRACE(c.file);
+        // The box runs its own loop inside WinHelp, which returns once it is closed.
+        auto result = std::make_shared<std::optional<BOOL>>();
+        program.ui([this, result, c] {
+            *result = WinHelp(mainWindow, c.file.c_str(), c.command, c.data);
+        });
+        EXPECT_FALSE(result->has_value());
+        const std::string* says =
+            desk::messageBoxText(program.driver.desk(), program.driver.desk().active);
+        ASSERT_NE(says, nullptr) << "a message box is up";
+        EXPECT_EQ(*says, c.says);
+        key(desk::Key::Enter);
+        EXPECT_EQ(*result, std::optional<BOOL>(FALSE));
         EXPECT_FALSE(view());
         EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
+        EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
     }
+    EXPECT_FALSE(help(nullptr, HELP_CONTEXT, 10)) << "no file named: no box either";
+    EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
     // An open viewer stays on its page.
     ASSERT_TRUE(help(HELP_CONTEXT, 20));
-    EXPECT_FALSE(help(HELP_CONTEXT, 99));
+    program.ui([this] { WinHelp(mainWindow, file.c_str(), HELP_CONTEXT, 99); });
+    key(desk::Key::Enter);
     EXPECT_EQ(view()->topic, 20);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(HelpViewer, ALongTopicScrollsByKeysAndByItsScrollBar)
