@@ -1,11 +1,13 @@
 # The two commands of the README, and the benchmarks.
-#   make run    install what is missing, build Release, start the program
+#   make run    install what is missing, build Release, start the program (PROGRAM=wavelore
+#               for the PM one, wavelore32-plain for the plain one; wavelore32 by default)
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
 #   make package  the Debian package of the Release build, in build/release
 
 JOBS ?= $(shell nproc)
+PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
 PREFIX ?= /usr/local
@@ -24,7 +26,7 @@ sanitize: deps
 	@cmake --build $(SANITIZE) -j $(JOBS)
 
 run: release
-	@scripts/run-program $(RELEASE)
+	@scripts/run-program $(RELEASE) $(PROGRAM)
 
 test: sanitize
 	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)

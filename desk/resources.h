@@ -30,6 +30,7 @@ struct MenuItemTemplate {
     bool grayed = false;
     bool separator = false;
     std::span<const MenuItemTemplate> items;
+    std::uint32_t style = 0; // the platform's style bits, kept for its facade
 };
 
 struct MenuResource {

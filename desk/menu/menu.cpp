@@ -19,7 +19,7 @@ MenuId MenuTable::load(std::span<const MenuItemTemplate> items)
     std::vector<MenuItem> built;
     built.reserve(items.size());
     for (const MenuItemTemplate& t : items) {
-        MenuItem item{std::string(t.text), t.id, 0, t.checked, t.grayed, t.separator};
+        MenuItem item{std::string(t.text), t.id, 0, t.checked, t.grayed, t.separator, t.style};
         if (!t.items.empty())
             item.popup = load(t.items);
         built.push_back(std::move(item));

@@ -24,6 +24,7 @@ struct MenuItem {
     bool checked = false;
     bool grayed = false;
     bool separator = false;
+    std::uint32_t dialectStyle = 0; // the platform's style bits, for its facade
 };
 
 struct Menu {
