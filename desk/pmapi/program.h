@@ -4,13 +4,19 @@
 
 #include <functional>
 
+#include "desk/desk.h"
 #include "desk/resources.h"
 
 namespace desk::pmapi {
 
 using PmMainFunction = int (*)();
 
-// Runs a PM program's main routine on the calling UI thread; returns its exit code.
+// What PM hands the engine: "~" before a mnemonic, its window menu, the look of its frames and
+// menus, and code page 437.
+Dialect pmDialect();
+
+// Runs a PM program's main routine on the calling UI thread, the desk speaking PM first;
+// returns its exit code.
 int runPmMain(PmMainFunction entry);
 // The same for a routine that carries what it works on with it.
 int runPmMain(const std::function<int()>& entry);

@@ -43,7 +43,7 @@ Flip flipOf(const Desk& desk, WindowId window)
     if (window == 0)
         return {kScreenHeight};
     const Window* w = desk.windows.find(window);
-    return {w != nullptr ? clientArea(*w).height() : 0};
+    return {w != nullptr ? clientArea(desk, *w).height() : 0};
 }
 
 int runPmMain(PmMainFunction entry)
@@ -53,6 +53,7 @@ int runPmMain(PmMainFunction entry)
 
 int runPmMain(const std::function<int()>& entry)
 {
+    setDialect(current(), pmDialect());
     Session s;
     SessionScope scope(s);
     s.module = current().nextModule++;

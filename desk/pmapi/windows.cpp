@@ -91,7 +91,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, U
     if (w == nullptr)
         return FALSE;
     const Window* parent = desk.windows.find(w->parent);
-    const int parentHeight = parent ? clientArea(*parent).height() : kScreenHeight;
+    const int parentHeight = parent ? clientArea(desk, *parent).height() : kScreenHeight;
     const Rect now = w->rect;
     const int width = (options & SWP_SIZE) ? int(cx) : now.width();
     const int height = (options & SWP_SIZE) ? int(cy) : now.height();
@@ -178,7 +178,8 @@ BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect)
         return FALSE;
     // A frame is all of its rectangle (its parts are windows of their own in PM); a child
     // window is its client area.
-    Rect c = w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(*w);
+    Rect c =
+        w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(current(), *w);
     *rect = {0, 0, c.width(), c.height()};
     return TRUE;
 }

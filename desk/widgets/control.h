@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "desk/desk.h"
-#include "desk/look.h"
 #include "desk/raster/font.h"
+#include "desk/raster/mnemonic.h"
+#include "desk/theme/windows_look.h"
 
 namespace desk::widgets {
 
@@ -37,7 +38,6 @@ using Colourer = std::function<ObjectId(WindowId control, ContextId dc)>;
 struct ControlHost {
     Notifier notify;
     Colourer colours;
-    char32_t marker = U'&'; // what marks a mnemonic in the program's texts
 };
 
 // Messages the dialog manager and the dump send to any control, in the desk's own range
@@ -92,30 +92,14 @@ constexpr Pixel kGreyText = rgb(128, 128, 128);
 std::intptr_t describeItems(const Message& m, const char* kind,
                             const std::vector<std::string>& items, int selection);
 
-// A control's state lives in its window's procedure: the widget is made when the window is
-// created and goes with it.
-template <class Widget>
-Procedure procedureOf(std::shared_ptr<Widget> widget)
-{
-    return [widget](WindowId id, const Message& m) { return widget->handle(current(), id, m); };
-}
-// Gives a window the procedure that holds its widget.
+// Gives a window its procedure; a widget's is given by desk/widgets/binding.h.
 void installProcedure(Desk& desk, WindowId id, Procedure procedure);
 // A class of the desk's own whose windows are given their procedure once made (the open list
-// of a combo box, a dialog's frame); registered once a run.
-void registerOwnClass(Desk& desk, const char* name);
+// of a combo box, a dialog's frame, a facade's bars); registered once a run. `pointer`: the
+// class's pointer shape, -1 none.
+void registerOwnClass(Desk& desk, const char* name, PointerShape pointer = -1);
 
 // The client size of a window.
 Size clientSize(Desk& desk, WindowId id);
-
-// A text with mnemonic marks ("&Add", "~Add"): what is shown, and where the underlined
-// character is (-1: none). Doubling the marker shows it once; marker 0 takes the text as it is.
-struct Mnemonic {
-    std::u32string shown;
-    int underlined = -1;
-};
-Mnemonic parseMnemonic(std::string_view utf8, char32_t marker);
-// The lower-case mnemonic character of a text, 0 when it has none.
-char32_t mnemonicOf(std::string_view utf8, char32_t marker);
 
 } // namespace desk::widgets
