@@ -12,7 +12,8 @@ bool acceleratorMatches(const Accelerator& a, const Message& m, Modifiers held)
     }
     if (m.id != MessageId::Char && m.id != MessageId::SysChar)
         return false;
-    return char32_t(m.first) == a.character && ((held & kAlt) != 0) == ((a.modifiers & kAlt) != 0);
+    constexpr Modifiers kCounted = kControl | kAlt;
+    return char32_t(m.first) == a.character && (held & kCounted) == (a.modifiers & kCounted);
 }
 
 bool acceleratorsAct(const Desk& desk)

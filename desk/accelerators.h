@@ -11,7 +11,7 @@ struct Accelerator {
     Key key = Key::None;     // a key press's key
     char32_t character = 0;  // a typed character, compared exactly
     Modifiers modifiers = 0; // Shift, Control and Alt as they must be held with a key press;
-                             // only Alt counts for a character
+                             // Control and Alt for a character (its case is its Shift)
     int command = 0;
 };
 

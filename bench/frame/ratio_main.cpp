@@ -1,6 +1,7 @@
 // The frame benchmarks' own main: the usual console table, then every benchmark as a multiple
-// of the floor (plainFill) measured in the same run, and the goals beside their figures. With
-// --benchmark_repetitions, each figure is the median of the repetitions.
+// of the floor (plainFill) measured in the same run, the PM chart's also against its own floor,
+// and the goals beside their figures. With --benchmark_repetitions, each figure is the median of
+// the repetitions.
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +49,13 @@ public:
         std::printf("\nas multiples of plainFill, measured in this run:\n");
         for (const std::string& name : order_)
             std::printf("  %-28s %8.2f\n", name.c_str(), median(name) / floor);
+        // The PM chart against its own floor: a PM window of its client's size.
+        if (double pmFloor = median("pmPlainFill"); pmFloor > 0) {
+            std::printf("the PM chart as multiples of pmPlainFill:\n");
+            for (const char* name : {"pmFullPaint", "pmAnimationTick", "pmDayMove"})
+                if (double t = median(name); t > 0)
+                    std::printf("  %-28s %8.2f\n", name, t / pmFloor);
+        }
         std::printf("goals:\n");
         goal("fullPaint/people:16 / plainFill", median("fullPaint/people:16"), floor, 4);
         goal("animationFrame / fullFrame", median("animationFrame"), median("fullFrame"), 0.1);

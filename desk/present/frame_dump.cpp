@@ -1,6 +1,6 @@
 #include "desk/present/frame_dump.h"
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/pointer.h"
 #include "desk/present/dump.h"
 
@@ -13,7 +13,9 @@ std::string flag(bool on)
     return on ? "true" : "false";
 }
 
-std::string menuItems(const Desk& desk, MenuId id)
+} // namespace
+
+std::string menuJson(const Desk& desk, MenuId id)
 {
     const Menu* menu = desk.menus.find(id);
     if (menu == nullptr)
@@ -29,13 +31,11 @@ std::string menuItems(const Desk& desk, MenuId id)
         out += "{\"text\": " + jsonString(item.text) + ", \"id\": " + std::to_string(item.id) +
                ", \"checked\": " + flag(item.checked) + ", \"grayed\": " + flag(item.grayed);
         if (item.popup != 0)
-            out += ", \"items\": " + menuItems(desk, item.popup);
+            out += ", \"items\": " + menuJson(desk, item.popup);
         out += "}";
     }
     return out + "]";
 }
-
-} // namespace
 
 std::string frameFields(Desk& desk, WindowId id)
 {
@@ -44,7 +44,7 @@ std::string frameFields(Desk& desk, WindowId id)
         return {};
     std::string out = "\"active\": " + flag(desk.active == id);
     if (w->menu != 0)
-        out += ", \"menu\": " + menuItems(desk, w->menu);
+        out += ", \"menu\": " + menuJson(desk, w->menu);
     if (const std::string* text = messageBoxText(desk, id))
         out += ", \"message\": " + jsonString(*text);
     return out;

@@ -11,6 +11,9 @@ namespace desk::present {
 // `"name": value` pairs joined by commas, or nothing.
 std::string frameFields(Desk& desk, WindowId window);
 
+// A menu with every item, sub-menus inside their items, as a JSON array.
+std::string menuJson(const Desk& desk, MenuId menu);
+
 // The pointer's shape as the dump gives it: a name for the desk's own, else the resource.
 std::string pointerShapeJson(PointerShape shape);
 

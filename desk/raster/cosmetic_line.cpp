@@ -114,3 +114,22 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
 }
 
 } // namespace desk
+
+namespace desk {
+
+void Painter::cosmeticEnd(Point at, const Pen& pen, const DashState& dash)
+{
+    const PixelPattern pattern = cosmeticPixels(pen.style);
+    if (pattern.period && !pattern.on[dash.position % pattern.period]) {
+        return;
+    }
+    const long long x = (long long)at.x + origin_.x;
+    const long long y = (long long)at.y + origin_.y;
+    const Rect& b = spans_.bounds();
+    if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
+        (spans_.isRect() || spans_.contains(int(x), int(y)))) {
+        target_.set(int(x), int(y), pen.colour);
+    }
+}
+
+} // namespace desk

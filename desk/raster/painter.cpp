@@ -51,6 +51,9 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
     }
     if (pen.kind == PenKind::Cosmetic) {
         cosmeticLine(from, to, pen, dash);
+        if (pen.lastPoint) {
+            cosmeticEnd(to, pen, dash);
+        }
         return;
     }
     // A solid stroke whose box, caps included, misses the clip leaves no pixel and carries no
@@ -117,6 +120,9 @@ void Painter::polyline(std::span<const Point> points, const Pen& pen)
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         cosmeticLine(points[i], points[i + 1], pen, dash);
+    }
+    if (pen.lastPoint) {
+        cosmeticEnd(points.back(), pen, dash);
     }
 }
 

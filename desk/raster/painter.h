@@ -38,13 +38,15 @@ public:
 
     void fillRect(const Rect& r, Pixel colour);
 
-    // A line from `from` to `to`. Cosmetic pens leave out the last point, as LineTo does;
-    // geometric pens draw the whole segment with their caps. The dash state runs on, so a
+    // A line from `from` to `to`. Cosmetic pens leave out the last point, as LineTo does,
+    // unless they ask for it (Pen::lastPoint); geometric pens draw the whole segment with
+    // their caps. The dash state runs on, so a
     // path drawn line by line keeps its pattern; the overload without one starts afresh.
     void line(Point from, Point to, const Pen& pen, DashState& dash);
     void line(Point from, Point to, const Pen& pen);
     // One connected path: joins between segments, one dash pattern along it. A cosmetic
-    // polyline leaves out its last point; a single point draws nothing.
+    // polyline leaves out its last point unless its pen asks for it; a single point draws
+    // nothing.
     void polyline(std::span<const Point> points, const Pen& pen);
 
     // Text with its top-left at `at`. background: the colour of an opaque box as wide as the
@@ -65,6 +67,8 @@ private:
     // Whether a stroke reaching `reach` beyond the segment from-to lies wholly outside the clip.
     bool missesClip(Point from, Point to, long long reach) const;
     void cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash);
+    // The point a cosmetic line ends on, where the dash pattern stands after the line.
+    void cosmeticEnd(Point at, const Pen& pen, const DashState& dash);
     void geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash);
 
     Bitmap& target_;

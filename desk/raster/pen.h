@@ -60,6 +60,9 @@ struct Pen {
     Pixel colour = 0;
     LineCap cap = LineCap::Round;
     LineJoin join = LineJoin::Round;
+    // A cosmetic line leaves out its last point, as LineTo does, unless this is set: a GPI
+    // line includes both its end points.
+    bool lastPoint = false;
 };
 
 } // namespace desk

@@ -1,6 +1,8 @@
 #include "tools/deskdrive/program_table.h"
 
+#include "desk/pmapi/program.h"
 #include "desk/winapi/module.h"
+#include "pm/program.h"
 #include "tools/deskdrive/demo/demo.h"
 #include "win32/program.h"
 
@@ -12,6 +14,7 @@ constexpr ProgramInfo kPrograms[] = {
     {"demo", [] { return desk::winapi::runWinMain(demoMain); }},
     {"wavelore32", [] { return desk::winapi::runWinMain(win32::wavelore32Main); }},
     {"wavelore32-plain", [] { return desk::winapi::runWinMain(win32::wavelore32PlainMain); }},
+    {"wavelore", [] { return desk::pmapi::runPmMain(pm::waveloreMain); }},
 };
 } // namespace
 

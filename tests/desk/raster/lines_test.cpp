@@ -69,6 +69,31 @@ TEST(CosmeticLine, PixelsInEveryOctantLeaveOutTheLastPoint)
     }
 }
 
+TEST(CosmeticLine, APenThatAsksForTheLastPointDrawsBothEnds)
+{
+    Pen ends = kCosmetic;
+    ends.lastPoint = true;
+    EXPECT_EQ(drawn(6, 3,
+                    [&](Painter& p) {
+                        p.line({0, 0}, {5, 2}, ends);
+                    }),
+              (Rows{"##....", "..##..", "....##"}));
+    EXPECT_EQ(drawn(3, 3,
+                    [&](Painter& p) {
+                        p.line({1, 1}, {1, 1}, ends);
+                    }),
+              (Rows{"...", ".#.", "..."}));
+    // A polyline's corners are drawn once and its last point at the end; a dotted pen's last
+    // point follows the pattern (on after an even number of steps, off after an odd one).
+    const Point path[] = {{0, 0}, {3, 0}, {3, 2}};
+    EXPECT_EQ(drawn(4, 3, [&](Painter& p) { p.polyline(path, ends); }),
+              (Rows{"####", "...#", "...#"}));
+    Pen dotted = ends;
+    dotted.style = LineStyle::Dot;
+    EXPECT_EQ(drawn(5, 1, [&](Painter& p) { p.line({0, 0}, {4, 0}, dotted); }), Rows{"#.#.#"});
+    EXPECT_EQ(drawn(4, 1, [&](Painter& p) { p.line({0, 0}, {3, 0}, dotted); }), Rows{"#.#."});
+}
+
 TEST(CosmeticLine, CoversTheSamePixelsFromEitherEnd)
 {
     for (int x = -6; x <= 6; ++x) {

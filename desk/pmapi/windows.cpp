@@ -1,0 +1,185 @@
+// Start-up, the queue, window classes and windows.
+
+#include <cstring>
+
+#include "desk/frame.h"
+#include "desk/pmapi/codepage.h"
+#include "desk/pmapi/frame.h"
+#include "desk/pmapi/handles.h"
+#include "desk/pmapi/session.h"
+#include "desk/pmapi/window_procedure.h"
+#include "desk/window_manager.h"
+
+using namespace desk;
+using namespace desk::pmapi;
+
+namespace {
+
+// One thread, one anchor block, one queue.
+constexpr HAB kAnchorBlock = 1;
+constexpr HMQ kQueue = 1;
+
+const std::vector<WindowId>& siblingsOf(const Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    return desk.windows.siblingsOf(w ? w->parent : 0);
+}
+
+} // namespace
+
+HAB WinInitialize(ULONG)
+{
+    if (!hasSession())
+        return NULLHANDLE;
+    registerSystemClasses(current());
+    session().initialized = true;
+    return kAnchorBlock;
+}
+
+BOOL WinTerminate(HAB hab)
+{
+    if (hab != kAnchorBlock || !hasSession())
+        return FALSE;
+    session().initialized = false;
+    return TRUE;
+}
+
+HMQ WinCreateMsgQueue(HAB hab, LONG)
+{
+    return hab == kAnchorBlock ? kQueue : NULLHANDLE;
+}
+
+BOOL WinDestroyMsgQueue(HMQ hmq)
+{
+    return hmq == kQueue ? TRUE : FALSE;
+}
+
+HAB WinQueryAnchorBlock(HWND hwnd)
+{
+    return current().windows.exists(toWindow(hwnd)) ? kAnchorBlock : NULLHANDLE;
+}
+
+BOOL WinRegisterClass(HAB, PCSZ className, PFNWP procedure, ULONG style, ULONG)
+{
+    if (className == nullptr || procedure == nullptr || !hasSession())
+        return FALSE;
+    Desk& desk = current();
+    WindowClass cls;
+    cls.name = className;
+    cls.module = session().module;
+    cls.procedure = callPmProcedure;
+    cls.dialectProcedure = reinterpret_cast<std::uintptr_t>(procedure);
+    cls.dialectStyle = style;
+    // The origin is the lower left corner: a window that does not repaint all of itself when
+    // its height changes would see its picture slide, so the desk never keeps it either way.
+    cls.flags = (style & CS_SIZEREDRAW) ? ClassFlags(kRedrawOnWidth | kRedrawOnHeight) : 0;
+    return registerClass(desk, std::move(cls)) ? TRUE : FALSE;
+}
+
+BOOL WinDestroyWindow(HWND hwnd)
+{
+    return destroyWindow(current(), toWindow(hwnd)) ? TRUE : FALSE;
+}
+
+// A window of the program's own classes takes a new procedure, which may call the old one.
+PFNWP WinSubclassWindow(HWND hwnd, PFNWP procedure)
+{
+    Window* w = current().windows.find(toWindow(hwnd));
+    if (w == nullptr || procedure == nullptr || w->dialectProcedure == 0)
+        return nullptr;
+    auto previous = reinterpret_cast<PFNWP>(w->dialectProcedure);
+    w->dialectProcedure = reinterpret_cast<std::uintptr_t>(procedure);
+    return previous;
+}
+
+BOOL WinIsWindow(HAB, HWND hwnd)
+{
+    return hwnd != NULLHANDLE && current().windows.exists(toWindow(hwnd)) ? TRUE : FALSE;
+}
+
+HWND WinQueryWindow(HWND hwnd, LONG relation)
+{
+    Desk& desk = current();
+    WindowId id = toWindow(hwnd);
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr && relation != QW_TOP && relation != QW_BOTTOM)
+        return NULLHANDLE;
+    switch (relation) {
+    case QW_PARENT: return w->parent ? toHWND(w->parent) : HWND_DESKTOP;
+    case QW_OWNER: return toHWND(w->owner);
+    case QW_TOP:
+    case QW_BOTTOM: {
+        const auto& children = desk.windows.siblingsOf(id);
+        if (children.empty())
+            return NULLHANDLE;
+        return toHWND(relation == QW_TOP ? children.front() : children.back());
+    }
+    case QW_NEXT:
+    case QW_PREV: {
+        const auto& siblings = siblingsOf(desk, id);
+        for (std::size_t i = 0; i < siblings.size(); ++i) {
+            if (siblings[i] != id)
+                continue;
+            if (relation == QW_NEXT)
+                return i + 1 < siblings.size() ? toHWND(siblings[i + 1]) : NULLHANDLE;
+            return i > 0 ? toHWND(siblings[i - 1]) : NULLHANDLE;
+        }
+        return NULLHANDLE;
+    }
+    default: return NULLHANDLE;
+    }
+}
+
+HWND WinWindowFromID(HWND parent, ULONG id)
+{
+    Desk& desk = current();
+    for (WindowId child : desk.windows.siblingsOf(toWindow(parent)))
+        if (ULONG(desk.windows.find(child)->controlId) == id)
+            return toHWND(child);
+    return NULLHANDLE;
+}
+
+BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect)
+{
+    const Window* w = current().windows.find(toWindow(hwnd));
+    if (w == nullptr || rect == nullptr)
+        return FALSE;
+    // A frame is all of its rectangle (its parts are windows of their own in PM); a child
+    // window is its client area.
+    Rect c =
+        w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(current(), *w);
+    *rect = {0, 0, c.width(), c.height()};
+    return TRUE;
+}
+
+BOOL WinSetFocus(HWND, HWND hwnd)
+{
+    Desk& desk = current();
+    WindowId id = toWindow(hwnd);
+    if (id != 0 && !desk.windows.exists(id))
+        return FALSE;
+    setFocus(desk, id);
+    return TRUE;
+}
+
+HWND WinQueryFocus(HWND)
+{
+    return toHWND(current().focus);
+}
+
+HWND WinQueryActiveWindow(HWND)
+{
+    return toHWND(current().active);
+}
+
+LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer)
+{
+    Desk& desk = current();
+    if (!desk.windows.exists(toWindow(hwnd)) || buffer == nullptr || size <= 0)
+        return 0;
+    std::string text = toPm(windowText(desk, toWindow(hwnd)));
+    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
+    std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return LONG(n);
+}

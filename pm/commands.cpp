@@ -1,0 +1,166 @@
+#include "pm/commands.h"
+
+#include <algorithm>
+
+#include "pm/geometry.h"
+#include "pm/resource_ids.h"
+
+namespace pm {
+
+namespace {
+
+// The current date keeps to the years a date can be typed in.
+const std::int32_t kFirstDay = core::dayNumber({1, 1, 1, 0});
+const std::int32_t kLastDay = core::dayNumber({31, 12, 9999, 0});
+
+int moveStep(int command)
+{
+    switch (command) {
+    case kCmdDayForward: return 1;
+    case kCmdDayBackward: return -1;
+    case kCmdWeekForward: return 7;
+    case kCmdWeekBackward: return -7;
+    case kCmdMonthForward: return 30;
+    case kCmdMonthBackward: return -30;
+    case kCmdYearForward: return 365;
+    case kCmdYearBackward: return -365;
+    default: return 0;
+    }
+}
+
+void repaintAll(HWND window)
+{
+    WinInvalidateRect(window, nullptr, FALSE);
+}
+
+// The chart's pixels move by whole days; the bottom 26 rows (the status text) and the
+// margin's white lines stay where they are.
+RECTL scrollArea(const ChartGeometry& g)
+{
+    return {LONG(1.5 * g.dayWidth + 1.0), 26, g.legendLeft, g.clientHeight};
+}
+
+// Repaints the column of the day at x, wide enough for a month label under it, inside the
+// area that scrolls.
+void repaintDayColumn(HWND window, const ChartState& s, const ChartGeometry& g, LONG x)
+{
+    LONG half = std::max<LONG>(g.dayWidth / 2, 4 * s.charWidth);
+    RECTL area = scrollArea(g);
+    RECTL column{std::max(x - half, area.xLeft), area.yBottom, std::min(x + half + 1, area.xRight),
+                 area.yTop};
+    if (column.xRight <= column.xLeft || column.yTop <= column.yBottom)
+        return;
+    WinInvalidateRect(window, &column, FALSE);
+    WinUpdateWindow(window);
+}
+
+// Scrolls the picture by pendingMove days and paints what that uncovers; the paint applies
+// the move. A move that would leave the years 1 to 9999 is dropped and changes nothing.
+void moveChart(HWND window)
+{
+    ChartState& s = chart();
+    if (s.pendingMove == 0)
+        return;
+    std::int32_t target = core::dayNumber(s.currentDate) + s.pendingMove;
+    if (target < kFirstDay || target > kLastDay) {
+        s.pendingMove = 0;
+        return;
+    }
+    s.lastStep = s.pendingMove;
+    ChartGeometry g = chartGeometry(s);
+    int move = s.pendingMove;
+    RECTL area = scrollArea(g);
+    WinScrollWindow(window, -g.dayWidth * move, 0, &area, &area, NULLHANDLE, nullptr,
+                    SW_INVALIDATERGN);
+    WinUpdateWindow(window);
+
+    // The pixels that moved carry the old day's mark along: the old and the new current date
+    // are painted again, unless the animation is on (it marks no day) or no paint ran.
+    if (s.animating || s.pendingMove != 0)
+        return;
+    repaintDayColumn(window, s, g, g.currentDayX() - move * g.dayWidth);
+    repaintDayColumn(window, s, g, g.currentDayX());
+}
+
+void toggleAnimation(HWND window)
+{
+    ChartState& s = chart();
+    if (s.animating) {
+        WinStopTimer(s.anchorBlock, window, kAnimationTimer);
+        s.animating = 0;
+    } else if (WinStartTimer(s.anchorBlock, window, kAnimationTimer, kAnimationPeriod) != 0) {
+        s.animating = 1;
+    } else {
+        WinMessageBox(HWND_DESKTOP, window, "Too many clocks or timers", kClientClass, 0,
+                      MB_OK | MB_WARNING);
+        return;
+    }
+    // The current date's mark comes and goes with the animation.
+    ChartGeometry g = chartGeometry(s);
+    repaintDayColumn(window, s, g, g.currentDayX());
+}
+
+// The frame's menu window, which holds every sub-menu.
+HWND menuWindow(HWND window)
+{
+    return WinWindowFromID(WinQueryWindow(window, QW_PARENT), FID_MENU);
+}
+
+void check(HWND menu, int item, bool on)
+{
+    WinSendMsg(menu, MM_SETITEMATTR, MPFROM2SHORT(USHORT(item), TRUE),
+               MPFROM2SHORT(MIA_CHECKED, on ? MIA_CHECKED : 0));
+}
+
+} // namespace
+
+MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+{
+    ChartState& s = chart();
+    int command = SHORT1FROMMP(mp1);
+    switch (command) {
+    // The dialogs come with their own windows; until then these do nothing.
+    case kCmdPerson:
+    case kCmdGoToDate:
+    case kCmdSearch:
+    case kCmdAbout: return nullptr;
+    case kCmdToday:
+        s.currentDate = core::today();
+        repaintAll(window);
+        return nullptr;
+    case kCmdExit: WinSendMsg(window, WM_CLOSE, nullptr, nullptr); return nullptr;
+    case kCmdCurveMoving: toggleAnimation(window); return nullptr;
+    case kCmdGrid:
+        s.gridOn = !s.gridOn;
+        repaintAll(window);
+        return nullptr;
+    default:
+        // Moves, and commands the window does not know, take the move step and go on.
+        s.pendingMove = std::int16_t(moveStep(command));
+        moveChart(window);
+        return WinDefWindowProc(window, message, mp1, mp2);
+    }
+}
+
+MRESULT onTimer(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+{
+    if (SHORT1FROMMP(mp1) != kAnimationTimer)
+        return WinDefWindowProc(window, message, mp1, mp2);
+    chart().pendingMove = chart().lastStep;
+    moveChart(window);
+    return nullptr;
+}
+
+MRESULT onInitMenu(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+{
+    const ChartState& s = chart();
+    switch (SHORT1FROMMP(mp1)) {
+    case kAnimationMenu:
+        check(menuWindow(window), kCmdCurveMoving, s.animating != 0);
+        return nullptr;
+    case kOptionMenu: check(menuWindow(window), kCmdGrid, s.gridOn != 0); return nullptr;
+    default: return WinDefWindowProc(window, message, mp1, mp2);
+    }
+}
+
+} // namespace pm

@@ -1,0 +1,38 @@
+#pragma once
+// The main window of the PM program: its one record, which lives for the whole run, and the
+// client window's procedure. Nothing in it is saved between runs.
+
+#include <cstdint>
+
+#include "core/calendar.h"
+#include "core/people.h"
+#include "desk/pmapi/os2.h"
+
+namespace pm {
+
+struct ChartState {
+    HAB anchorBlock = NULLHANDLE;
+    std::int32_t charWidth = 0;
+    std::int32_t charHeight = 0;
+    HPOINTER peoplePointer = NULLHANDLE;
+    HPOINTER calendarPointer = NULLHANDLE;
+    HPOINTER searchPointer = NULLHANDLE;
+    core::CalendarDate currentDate{};
+    std::int32_t clientWidth = 0;
+    std::int32_t clientHeight = 0;
+    core::PersonList people;
+    // The slot counts of `people`, kept beside the list they count.
+    core::SlotUsage slotUsage;
+    std::int16_t pendingMove = 0; // days added to currentDate by the next paint
+    std::int16_t lastStep = 1;    // the animation repeats it
+    std::int32_t gridOn = 1;
+    std::int32_t animating = 0;
+    std::int32_t searchOpen = 0; // the search dialog exists
+};
+
+// The record of the program running on this thread; it exists while the entry point runs.
+ChartState& chart();
+
+MRESULT EXPENTRY clientWindowProc(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
+
+} // namespace pm

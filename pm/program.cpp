@@ -1,0 +1,57 @@
+#include "pm/program.h"
+
+#include "pm/pm_window.h"
+#include "pm/resource_ids.h"
+#include "pm/resources.h"
+
+namespace pm {
+
+namespace {
+
+thread_local ChartState* tChart = nullptr;
+
+// The record lives in the entry point's frame; the thread reaches it while that runs.
+struct ChartScope {
+    explicit ChartScope(ChartState& state) { tChart = &state; }
+    ~ChartScope() { tChart = nullptr; }
+    ChartScope(const ChartScope&) = delete;
+    ChartScope& operator=(const ChartScope&) = delete;
+};
+
+} // namespace
+
+ChartState& chart()
+{
+    return *tChart;
+}
+
+int waveloreMain()
+{
+    ChartState state;
+    ChartScope scope(state);
+    registerChartResources();
+
+    HAB hab = WinInitialize(0);
+    HMQ hmq = WinCreateMsgQueue(hab, 0);
+    WinRegisterClass(hab, kClientClass, clientWindowProc, CS_SIZEREDRAW, 0);
+    char title[55];
+    WinLoadString(hab, NULLHANDLE, kTitleString, sizeof title, title);
+    ULONG flags = FCF_STANDARD;
+    HWND client = NULLHANDLE;
+    HWND frame = WinCreateStdWindow(HWND_DESKTOP, WS_VISIBLE, &flags, kClientClass, title, 0,
+                                    NULLHANDLE, kFrameResources, &client);
+    int exitCode = 1; // no window, nothing to run
+    if (frame != NULLHANDLE) {
+        // PM applies the accelerators and serves the dialogs itself: the loop only dispatches.
+        QMSG message;
+        while (WinGetMsg(hab, &message, NULLHANDLE, 0, 0))
+            WinDispatchMsg(hab, &message);
+        WinDestroyWindow(frame);
+        exitCode = 0;
+    }
+    WinDestroyMsgQueue(hmq);
+    WinTerminate(hab);
+    return exitCode;
+}
+
+} // namespace pm
