@@ -80,15 +80,16 @@ bool accelerate(Desk& desk, const Message& m, QMSG& out)
             return true;
         }
     }
-    // F1 is the system's help key: help for the active window.
-    if (m.id == MessageId::KeyDown && Key(m.first) == functionKey(1) && held == 0) {
-        out.hwnd = frame;
-        out.msg = WM_HELP;
-        out.mp1 = MPFROMSHORT(0);
-        out.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
-        return true;
-    }
-    return false;
+    // The system's own keys: F1 asks the active window for help, Alt+F4 closes it.
+    bool help = m.id == MessageId::KeyDown && Key(m.first) == functionKey(1) && held == 0;
+    bool close = m.id == MessageId::SysKeyDown && Key(m.first) == functionKey(4) && held == kAlt;
+    if (!help && !close)
+        return false;
+    out.hwnd = frame;
+    out.msg = help ? WM_HELP : WM_SYSCOMMAND;
+    out.mp1 = MPFROMSHORT(help ? 0 : SC_CLOSE);
+    out.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
+    return true;
 }
 
 QMSG toQmsg(Desk& desk, const Message& m)

@@ -260,12 +260,14 @@ TEST(PmAccelerators, EveryKeyOfTableOneGivesItsCommandAndOnlyWithItsModifiers)
     EXPECT_EQ(recorder.take(), std::vector<int>{11});
 }
 
-TEST(PmProgram, F3EndsTheProgramWithExitCodeZero)
+TEST(PmProgram, F3AndAltF4EndTheProgramWithExitCodeZero)
 {
-    Chart chart;
-    chart.key(desk::functionKey(3));
-    ASSERT_TRUE(chart.driver.finished());
-    EXPECT_EQ(chart.driver.exitCode(), 0);
+    for (desk::Modifiers alt : {desk::Modifiers(0), desk::kAlt}) {
+        Chart chart;
+        chart.key(desk::functionKey(alt ? 4 : 3), alt);
+        ASSERT_TRUE(chart.driver.finished()) << int(alt);
+        EXPECT_EQ(chart.driver.exitCode(), 0);
+    }
 }
 
 TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)
