@@ -82,7 +82,7 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
     case MessageId::HitTest: {
         Rect at = desk.windows.screenRect(id);
         Point p = unpackPoint(m.second);
-        return std::intptr_t(frameHitTest(*w, {p.x - at.left, p.y - at.top}));
+        return std::intptr_t(frameHitTest(desk, *w, {p.x - at.left, p.y - at.top}));
     }
     case MessageId::SetCursor: return setCursor(desk, *w, m);
     case MessageId::MouseActivate:

@@ -1,6 +1,8 @@
 #include "desk/desk.h"
 
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 
 namespace desk {
 
@@ -11,6 +13,29 @@ thread_local Desk* running = nullptr;
 Desk::Desk(Clock c) : clock(c)
 {
     screenDirty.unite(screen.bounds());
+}
+
+void setDialect(Desk& desk, Dialect dialect)
+{
+    desk.dialect = std::move(dialect);
+    desk.windows.setFrames(desk.dialect.frames);
+}
+
+char32_t mnemonicMarker(const Desk& desk)
+{
+    return desk.dialect.mnemonicMarker;
+}
+
+const FrameTheme& frameTheme(const Desk& desk)
+{
+    if (desk.dialect.frames == nullptr) {
+        // A window was made before any facade said how frames look.
+        std::fputs("desk: no frame theme: start a program through its facade (for Win32,\n"
+                   "desk::winapi::runProgram or runWinMain), which hands the desk its dialect\n",
+                   stderr);
+        std::abort();
+    }
+    return *desk.dialect.frames;
 }
 
 Desk& current()

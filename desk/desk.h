@@ -13,6 +13,7 @@
 
 #include "desk/clock.h"
 #include "desk/device_context.h"
+#include "desk/dialect.h"
 #include "desk/gdi_objects.h"
 #include "desk/inbox.h"
 #include "desk/media/sound.h"
@@ -61,6 +62,7 @@ struct Desk {
 
     Clock clock;
     Inbox inbox;
+    Dialect dialect; // the facade's, set once when its program starts
 
     // Screen: what the compositor made, and what changed since the presenter last looked.
     Bitmap screen{kScreenWidth, kScreenHeight, kDesktopColour};
@@ -84,6 +86,9 @@ struct Desk {
     WindowId active = 0;
     WindowId capture = 0;
     Modifiers keyModifiers = 0;
+    // The top-level window whose Alt key went down with no other key since: its coming up
+    // selects the menu bar.
+    WindowId altPressed = 0;
     MouseState mouseButtons = 0;
     PointerState pointer;
     ClickMemory lastClick;
@@ -95,6 +100,12 @@ struct Desk {
     std::shared_ptr<media::SoundPlayer> sounds;
     std::deque<media::SoundRequest> soundRequests;
 };
+
+// The facade's dialect for the run; a program's entry point sets it before anything else.
+void setDialect(Desk& desk, Dialect dialect);
+char32_t mnemonicMarker(const Desk& desk);
+// The theme of the run's frames and menus; a run without one has no facade and draws none.
+const FrameTheme& frameTheme(const Desk& desk);
 
 // The desk of the calling UI thread. Only the UI thread of a run has one.
 Desk& current();

@@ -1,34 +1,14 @@
 #include "desk/frame.h"
 
-#include <utility>
-
-#include "desk/nonclient/frame_parts.h"
+#include "desk/compositor.h"
 
 namespace desk {
 
-Insets frameInsets(const Window& w)
-{
-    Insets in;
-    int border = 0;
-    if (w.flags & kSizingFrame)
-        border = kSizingBorder;
-    else if (w.flags & kDialogFrame)
-        border = kDialogBorder;
-    else if (w.flags & kBorder)
-        border = 1;
-    in = {border, border, border, border};
-    if (w.flags & kCaption)
-        in.top += kCaptionHeight;
-    if (w.menu != 0 && !(w.flags & kChild))
-        in.top += kMenuBarHeight;
-    return in;
-}
-
-Rect clientArea(const Window& w)
+Rect FrameTheme::clientArea(const Window& w) const
 {
     if (w.showState == ShowState::Minimized && !(w.flags & kChild))
-        return {}; // a minimised window is all frame
-    Insets in = frameInsets(w);
+        return {};
+    Insets in = insets(w);
     Rect r{in.left, in.top, w.rect.width() - in.right, w.rect.height() - in.bottom};
     if (r.right < r.left)
         r.right = r.left;
@@ -37,57 +17,60 @@ Rect clientArea(const Window& w)
     return r;
 }
 
-HitCode frameHitTest(const Window& w, Point at)
+Insets frameInsets(const Desk& desk, const Window& w)
 {
-    Rect whole{0, 0, w.rect.width(), w.rect.height()};
-    if (!whole.contains(at))
-        return HitCode::Nowhere;
-    if (w.showState == ShowState::Minimized && !(w.flags & kChild))
-        return HitCode::Caption;
-    if (clientArea(w).contains(at))
-        return HitCode::Client;
-    Insets in = frameInsets(w);
-    int border = (w.flags & kCaption) ? in.top - kCaptionHeight : in.top;
-    if (w.menu != 0 && !(w.flags & kChild))
-        border -= kMenuBarHeight;
-    if (w.flags & kSizingFrame) {
-        bool left = at.x < border, right = at.x >= whole.right - border;
-        bool top = at.y < border, bottom = at.y >= whole.bottom - border;
-        if (top && left)
-            return HitCode::TopLeft;
-        if (top && right)
-            return HitCode::TopRight;
-        if (bottom && left)
-            return HitCode::BottomLeft;
-        if (bottom && right)
-            return HitCode::BottomRight;
-        if (left)
-            return HitCode::Left;
-        if (right)
-            return HitCode::Right;
-        if (top)
-            return HitCode::Top;
-        if (bottom)
-            return HitCode::Bottom;
+    return frameTheme(desk).insets(w);
+}
+
+Rect clientArea(const Desk& desk, const Window& w)
+{
+    return frameTheme(desk).clientArea(w);
+}
+
+FrameParts frameParts(const Desk& desk, const Window& w)
+{
+    return frameTheme(desk).parts(w);
+}
+
+HitCode frameHitTest(const Desk& desk, const Window& w, Point at)
+{
+    return frameTheme(desk).hitTest(w, at);
+}
+
+void repaintFrame(Desk& desk, WindowId id, HitCode pressed)
+{
+    Window* w = desk.windows.find(id);
+    if (w == nullptr || !desk.windows.isShown(id))
+        return;
+    WindowId top = desk.windows.topLevelOf(id);
+    Window* topWindow = desk.windows.find(top);
+    FrameLook how;
+    how.active = desk.active == top;
+    how.pressed = pressed;
+    if (w->windowClass->icon > 0)
+        how.icon =
+            desk.resources.image(ImageKind::Icon, w->windowClass->module, w->windowClass->icon);
+    if (!(w->flags & kChild))
+        how.menuBar = desk.menus.find(w->menu);
+    how.marker = mnemonicMarker(desk);
+    Region clip = desk.windows.visibleRegion(id, false);
+    frameTheme(desk).paintFrame(*w, topWindow->store, desk.windows.storeOffset(id), clip, how);
+    markStoreDirty(desk, top, clip);
+}
+
+void redrawMenuBars(Desk& desk, MenuId menu)
+{
+    for (WindowId top : desk.windows.topLevels()) {
+        const Window* w = desk.windows.find(top);
+        if (w->menu == 0)
+            continue;
+        const Menu* bar = desk.menus.find(w->menu);
+        bool holds = w->menu == menu;
+        for (std::size_t i = 0; bar && !holds && i < bar->items.size(); ++i)
+            holds = bar->items[i].popup == menu;
+        if (holds)
+            repaintFrame(desk, top);
     }
-    FrameParts parts = frameParts(w);
-    constexpr std::pair<Rect FrameParts::*, HitCode> kBoxes[] = {
-        {&FrameParts::icon, HitCode::SystemMenu},
-        {&FrameParts::minimize, HitCode::MinimizeButton},
-        {&FrameParts::maximize, HitCode::MaximizeButton},
-        {&FrameParts::close, HitCode::CloseButton},
-    };
-    for (auto [part, code] : kBoxes)
-        if ((parts.*part).contains(at))
-            return code;
-    if (w.flags & kCaption) {
-        Rect caption{border, border, whole.right - border, border + kCaptionHeight};
-        if (caption.contains(at))
-            return HitCode::Caption;
-    }
-    if (parts.menuBar.contains(at))
-        return HitCode::Menu;
-    return HitCode::Border;
 }
 
 } // namespace desk

@@ -1,31 +1,23 @@
 #pragma once
-// The non-client part of a window: how much of its rectangle the frame takes, and how the
-// frame looks. The one place that knows the frame metrics.
+// The frame of a window, as the run's theme (desk/frame_theme.h) lays it out: how much of the
+// window it takes, where a point falls on it, and its drawing again after its text,
+// activation, size or menu bar changed.
 
-#include "desk/window.h"
+#include "desk/desk.h"
+#include "desk/frame_theme.h"
 
 namespace desk {
 
-struct Insets {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-constexpr int kSizingBorder = 4;
-constexpr int kDialogBorder = 3;
-constexpr int kCaptionHeight = 19;
-constexpr int kMenuBarHeight = 19;
-
-Insets frameInsets(const Window& window);
-
+Insets frameInsets(const Desk& desk, const Window& window);
 // The client rectangle in window coordinates.
-Rect clientArea(const Window& window);
+Rect clientArea(const Desk& desk, const Window& window);
+FrameParts frameParts(const Desk& desk, const Window& window);
+// Where a point in window coordinates lies on the window.
+HitCode frameHitTest(const Desk& desk, const Window& window, Point at);
 
-// Where a point in window coordinates lies on the frame.
-HitCode frameHitTest(const Window& window, Point at);
-
-// How the frame looks is desk/nonclient/frame_painter.h.
+// Draws a shown window's frame again; `pressed`: a box of the title bar shown held down.
+void repaintFrame(Desk& desk, WindowId id, HitCode pressed = HitCode::Nowhere);
+// A change to a menu shows at once on the bars that hold it, itself or as a pop-up.
+void redrawMenuBars(Desk& desk, MenuId menu);
 
 } // namespace desk

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "desk/menu/menu.h"
 #include "desk/raster/bitmap.h"
 #include "desk/raster/pixel_art.h"
 #include "desk/window.h"
@@ -20,17 +21,6 @@ namespace desk {
 struct StringResource {
     int number = 0;
     std::string_view text;
-};
-
-// A menu item; an item with `items` is a pop-up, an item with `separator` a line.
-struct MenuItemTemplate {
-    std::string_view text; // "&" marks the mnemonic, a tab the right-aligned part
-    int id = 0;
-    bool checked = false;
-    bool grayed = false;
-    bool separator = false;
-    std::span<const MenuItemTemplate> items;
-    std::uint32_t style = 0; // the platform's style bits, kept for its facade
 };
 
 struct MenuResource {

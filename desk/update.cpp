@@ -11,9 +11,9 @@ namespace desk {
 
 namespace {
 
-Rect clientBounds(const Window& w)
+Rect clientBounds(const Desk& desk, const Window& w)
 {
-    Rect c = clientArea(w);
+    Rect c = clientArea(desk, w);
     return {0, 0, c.width(), c.height()};
 }
 
@@ -25,7 +25,7 @@ void invalidateRegion(Desk& desk, WindowId id, const Region& clientRegion, bool 
     if (w == nullptr || !desk.windows.isShown(id))
         return;
     Region region = clientRegion;
-    region.intersect(clientBounds(*w));
+    region.intersect(clientBounds(desk, *w));
     if (region.empty())
         return;
     w->update.unite(region);
@@ -39,7 +39,7 @@ void invalidateRegion(Desk& desk, WindowId id, const Region& clientRegion, bool 
             continue;
         Region part = region;
         part.intersect(child->rect);
-        Rect cc = clientArea(*child);
+        Rect cc = clientArea(desk, *child);
         part.offset(-(child->rect.left + cc.left), -(child->rect.top + cc.top));
         invalidateRegion(desk, childId, part, erase);
     }
@@ -50,7 +50,7 @@ void invalidate(Desk& desk, WindowId id, const Rect* clientRect, bool erase)
     const Window* w = desk.windows.find(id);
     if (w == nullptr)
         return;
-    invalidateRegion(desk, id, Region(clientRect ? *clientRect : clientBounds(*w)), erase);
+    invalidateRegion(desk, id, Region(clientRect ? *clientRect : clientBounds(desk, *w)), erase);
 }
 
 void invalidateTree(Desk& desk, WindowId id)
@@ -58,7 +58,7 @@ void invalidateTree(Desk& desk, WindowId id)
     Window* w = desk.windows.find(id);
     if (w == nullptr || !desk.windows.isShown(id))
         return;
-    w->update = Region(clientBounds(*w));
+    w->update = Region(clientBounds(desk, *w));
     w->eraseNeeded = true;
     std::vector<WindowId> children = w->children;
     for (WindowId c : children) {
@@ -130,7 +130,7 @@ Region scrollWindow(Desk& desk, WindowId id, const ScrollRequest& rq)
     Window* w = desk.windows.find(id);
     if (w == nullptr || !desk.windows.isShown(id))
         return {};
-    Rect client = clientBounds(*w);
+    Rect client = clientBounds(desk, *w);
     Rect area = (rq.scroll ? *rq.scroll : client).intersect(client);
     // Pixels come from the area and land wherever the clip (or the client area) lets them.
     Rect bounds = rq.clip ? rq.clip->intersect(client) : client;

@@ -6,7 +6,6 @@
 #include "desk/compositor.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
-#include "desk/nonclient/frame_painter.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -20,9 +19,9 @@ std::string lower(std::string s)
     return s;
 }
 
-Size clientSize(const Window& w)
+Size clientSize(const Desk& desk, const Window& w)
 {
-    Rect c = clientArea(w);
+    Rect c = clientArea(desk, w);
     return {c.width(), c.height()};
 }
 
@@ -34,7 +33,7 @@ void sendSize(Desk& desk, WindowId id)
     SizeKind kind = w->showState == ShowState::Minimized   ? SizeKind::Minimized
                     : w->showState == ShowState::Maximized ? SizeKind::Maximized
                                                            : SizeKind::Restored;
-    Size s = clientSize(*w);
+    Size s = clientSize(desk, *w);
     sendMessage(desk, id, MessageId::Size, std::uintptr_t(kind), packWords(s.width, s.height));
 }
 
@@ -43,7 +42,7 @@ void sendMove(Desk& desk, WindowId id)
     const Window* w = desk.windows.find(id);
     if (w == nullptr)
         return;
-    Rect c = clientArea(*w);
+    Rect c = clientArea(desk, *w);
     sendMessage(desk, id, MessageId::Move, 0,
                 packWords(w->rect.left + c.left, w->rect.top + c.top));
 }
@@ -87,9 +86,10 @@ void resizeStore(Window& w)
 // Minimised windows line up along the foot of the screen, each in the first free place.
 Rect minimizedPlace(Desk& desk, WindowId id)
 {
-    constexpr int kWidth = 160, kHeight = 24, kGap = 4;
-    Rect place = Rect::fromSize(kGap, kScreenHeight - kHeight - kGap, kWidth, kHeight);
-    for (; place.right <= kScreenWidth; place = place.offset(kWidth + kGap, 0)) {
+    constexpr int kGap = 4;
+    const Size size = frameTheme(desk).minimizedSize();
+    Rect place = Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
+    for (; place.right <= kScreenWidth; place = place.offset(size.width + kGap, 0)) {
         bool taken = false;
         for (WindowId top : desk.windows.topLevels()) {
             const Window* w = desk.windows.find(top);
@@ -99,7 +99,7 @@ Rect minimizedPlace(Desk& desk, WindowId id)
         if (!taken)
             return place;
     }
-    return Rect::fromSize(kGap, kScreenHeight - kHeight - kGap, kWidth, kHeight);
+    return Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
 }
 
 void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
@@ -282,8 +282,7 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
                 w->restoreRect = w->rect;
             Rect to = w->restoreRect;
             if (want == ShowState::Maximized && top)
-                to = {-kSizingBorder, -kSizingBorder, kScreenWidth + kSizingBorder,
-                      kScreenHeight + kSizingBorder};
+                to = frameTheme(desk).maximized(*w);
             if (want == ShowState::Minimized && top)
                 to = minimizedPlace(desk, id);
             w->showState = want;
@@ -314,7 +313,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
     bool top = (w->flags & kChild) == 0;
     Rect oldRect = w->rect;
     Rect oldScreen = desk.windows.screenRect(id);
-    Rect oldClient = clientArea(*w);
+    Rect oldClient = clientArea(desk, *w);
     bool wasShown = desk.windows.isShown(id);
 
     Rect next = oldRect;
@@ -354,7 +353,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
         invalidateTree(desk, id);
         repaintFrame(desk, id);
     } else if (shown && !(flags & kNoRedraw)) {
-        Rect newClient = clientArea(*w);
+        Rect newClient = clientArea(desk, *w);
         bool wholeAgain =
             !top || (flags & kFrameChanged) ||
             (newClient.width() != oldClient.width() && (w->windowClass->flags & kRedrawOnWidth)) ||
@@ -378,7 +377,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
     if (!shown && wasShown)
         afterHidden(desk, id);
 
-    if (sized || (flags & kFrameChanged && clientArea(*w) != oldClient))
+    if (sized || (flags & kFrameChanged && clientArea(desk, *w) != oldClient))
         sendSize(desk, id);
     if (moved)
         sendMove(desk, id);
@@ -494,14 +493,15 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
     if (w == nullptr || (w->flags & kChild))
         return;
     // The client changes with the bar: placeWindow compares against the client as it is now.
-    Rect before = clientArea(*w);
-    Rect oldClient = clientArea(*w);
+    Rect before = clientArea(desk, *w);
+    Rect oldClient = clientArea(desk, *w);
     w->menu = menu;
     placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
     // The bar changes the client area without changing the window: placeWindow cannot see it.
-    if (const Window* now = desk.windows.find(id); now && clientArea(*now) != oldClient)
+    if (const Window* now = desk.windows.find(id); now && clientArea(desk, *now) != oldClient)
         sendSize(desk, id);
-    if (const Window* now = desk.windows.find(id); now != nullptr && clientArea(*now) != before)
+    if (const Window* now = desk.windows.find(id);
+        now != nullptr && clientArea(desk, *now) != before)
         sendSize(desk, id);
 }
 
@@ -519,19 +519,6 @@ void requestClose(Desk& desk)
     }
     if (target != 0)
         postMessage(desk, target, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close), 0);
-}
-
-void repaintFrame(Desk& desk, WindowId id, HitCode pressed)
-{
-    Window* w = desk.windows.find(id);
-    if (w == nullptr || !desk.windows.isShown(id))
-        return;
-    WindowId top = desk.windows.topLevelOf(id);
-    Window* topWindow = desk.windows.find(top);
-    Region clip = desk.windows.visibleRegion(id, false);
-    paintFrame(desk, *w, topWindow->store, desk.windows.storeOffset(id), clip, desk.active == top,
-               pressed);
-    markStoreDirty(desk, top, clip);
 }
 
 } // namespace desk

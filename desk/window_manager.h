@@ -65,8 +65,5 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu);
 
 // The host's close request: Close from the system menu of the main window.
 void requestClose(Desk& desk);
-// Redraws a window's frame (after its text, activation or size changed).
-// `pressed`: a box of the title bar shown held down.
-void repaintFrame(Desk& desk, WindowId id, HitCode pressed = HitCode::Nowhere);
 
 } // namespace desk

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desk/frame.h"
+#include "desk/frame_theme.h"
 
 namespace desk {
 
@@ -117,6 +117,12 @@ bool WindowStack::isEnabled(WindowId id) const
         if (w->flags & kDisabled)
             return false;
     return exists(id);
+}
+
+Rect WindowStack::clientArea(const Window& w) const
+{
+    // Without a theme there are no frames.
+    return frames_ ? frames_->clientArea(w) : Rect{0, 0, w.rect.width(), w.rect.height()};
 }
 
 Point WindowStack::clientOrigin(WindowId id) const

@@ -10,8 +10,13 @@
 
 namespace desk {
 
+class FrameTheme;
+
 class WindowStack {
 public:
+    // The frames' theme, which says where each window's client area lies.
+    void setFrames(const FrameTheme* frames) { frames_ = frames; }
+
     Window& add(std::unique_ptr<Window> window); // gives it an id, puts it on top
     void remove(WindowId id);                    // unlinks and frees one window (not children)
 
@@ -58,6 +63,8 @@ public:
 
 private:
     std::vector<WindowId>& siblingList(WindowId parent);
+    Rect clientArea(const Window& window) const;
+    const FrameTheme* frames_ = nullptr;
     WindowId nextId_ = 0x10;
     std::unordered_map<WindowId, std::unique_ptr<Window>> windows_;
     std::vector<WindowId> topLevels_;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "desk/present/headless.h"
+#include "desk/winapi/module.h"
 #include "desk/winapi/windows.h"
 
 namespace {
@@ -24,16 +25,18 @@ void scrollOneDay(benchmark::State& state)
     desk::present::Headless driver;
     HWND window = nullptr;
     driver.start([&] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = stripProc;
-        wc.lpszClassName = "Strip";
-        RegisterClass(&wc);
-        window = CreateWindowEx(0, "Strip", "", WS_POPUP | WS_VISIBLE, 68, 59, 880, 604, nullptr,
-                                nullptr, nullptr, nullptr);
-        MSG msg;
-        while (GetMessage(&msg, nullptr, 0, 0))
-            DispatchMessage(&msg);
-        return 0;
+        return desk::winapi::runProgram([&] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = stripProc;
+            wc.lpszClassName = "Strip";
+            RegisterClass(&wc);
+            window = CreateWindowEx(0, "Strip", "", WS_POPUP | WS_VISIBLE, 68, 59, 880, 604,
+                                    nullptr, nullptr, nullptr, nullptr);
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0))
+                DispatchMessage(&msg);
+            return 0;
+        });
     });
     driver.waitIdle();
     driver.call([&] {

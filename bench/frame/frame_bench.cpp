@@ -122,16 +122,18 @@ void plainFill(benchmark::State& state)
     desk::present::Headless driver{kDay};
     HWND window = nullptr;
     driver.start([&window] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = fillProc;
-        wc.lpszClassName = "Fill";
-        RegisterClass(&wc);
-        window = CreateWindowEx(0, "Fill", "", WS_POPUP | WS_VISIBLE, 72, 101, 880, 604, nullptr,
-                                nullptr, nullptr, nullptr);
-        MSG msg;
-        while (GetMessage(&msg, nullptr, 0, 0))
-            DispatchMessage(&msg);
-        return 0;
+        return desk::winapi::runProgram([&] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = fillProc;
+            wc.lpszClassName = "Fill";
+            RegisterClass(&wc);
+            window = CreateWindowEx(0, "Fill", "", WS_POPUP | WS_VISIBLE, 72, 101, 880, 604,
+                                    nullptr, nullptr, nullptr, nullptr);
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0))
+                DispatchMessage(&msg);
+            return 0;
+        });
     });
     driver.waitIdle();
     driver.call([&] {

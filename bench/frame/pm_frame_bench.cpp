@@ -30,7 +30,7 @@ void sizeClient(HWND frame)
 {
     desk::Desk& desk = desk::current();
     const desk::Window* w = desk.windows.find(desk::WindowId(frame));
-    desk::Insets in = desk::frameInsets(*w);
+    desk::Insets in = desk::frameInsets(desk, *w);
     desk::placeWindow(
         desk, desk::WindowId(frame), 0,
         desk::Rect::fromSize(68, 59, 888 + in.left + in.right, 650 + in.top + in.bottom),

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "desk/present/headless.h"
+#include "desk/winapi/module.h"
 #include "desk/winapi/vfw.h"
 #include "desk/winapi/windows.h"
 
@@ -27,21 +28,23 @@ void secondOfMovie(benchmark::State& state)
     desk::present::Headless driver;
     HWND movie = nullptr;
     driver.start([&] {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = hostProc;
-        wc.lpszClassName = "Host";
-        RegisterClass(&wc);
-        HWND host = CreateWindowEx(0, "Host", "", WS_POPUP | WS_VISIBLE, 68, 59, 880, 604, nullptr,
-                                   nullptr, nullptr, nullptr);
-        movie = MCIWndCreate(host, nullptr,
-                             WS_CHILD | WS_VISIBLE | MCIWNDF_NOPLAYBAR | MCIWNDF_NOTIFYMODE,
-                             kMovie.c_str());
-        MoveWindow(movie, 0, 28, width, height, FALSE);
-        MCIWndPlay(movie);
-        MSG msg;
-        while (GetMessage(&msg, nullptr, 0, 0))
-            DispatchMessage(&msg);
-        return 0;
+        return desk::winapi::runProgram([&] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = hostProc;
+            wc.lpszClassName = "Host";
+            RegisterClass(&wc);
+            HWND host = CreateWindowEx(0, "Host", "", WS_POPUP | WS_VISIBLE, 68, 59, 880, 604,
+                                       nullptr, nullptr, nullptr, nullptr);
+            movie = MCIWndCreate(host, nullptr,
+                                 WS_CHILD | WS_VISIBLE | MCIWNDF_NOPLAYBAR | MCIWNDF_NOTIFYMODE,
+                                 kMovie.c_str());
+            MoveWindow(movie, 0, 28, width, height, FALSE);
+            MCIWndPlay(movie);
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0))
+                DispatchMessage(&msg);
+            return 0;
+        });
     });
     driver.waitIdle();
     for (auto _ : state)

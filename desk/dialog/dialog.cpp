@@ -5,7 +5,7 @@
 #include "desk/drawing.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
-#include "desk/look.h"
+#include "desk/theme/windows_look.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
@@ -21,7 +21,7 @@ Rect frameRect(Desk& desk, const Layout& layout, WindowId owner, Size client)
 {
     Window probe;
     probe.flags = layout.flags;
-    Insets in = frameInsets(probe);
+    Insets in = frameInsets(desk, probe);
     int width = client.width + in.left + in.right;
     int height = client.height + in.top + in.bottom;
     BaseUnits base = baseUnitsOf(layout.font ? *layout.font : dialogFont());

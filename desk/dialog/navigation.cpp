@@ -59,14 +59,13 @@ void clickOrCommand(Desk& desk, Dialog& dialog, int id)
 
 bool mnemonic(Desk& desk, Dialog& dialog, char32_t typed)
 {
-    if (typed >= U'A' && typed <= U'Z')
-        typed = typed - U'A' + U'a';
+    typed = foldMnemonic(typed);
     int n = int(dialog.items.size());
     int from = std::max(0, indexOf(desk, dialog, desk.focus));
     for (int step = 1; step <= n; ++step) {
         const Item& item = dialog.items[std::size_t((from + step) % n)];
         if (!desk.windows.isShown(item.window) ||
-            widgets::mnemonicOf(windowText(desk, item.window), dialog.mnemonicMarker) != typed)
+            mnemonicOf(windowText(desk, item.window), mnemonicMarker(desk)) != typed)
             continue;
         ControlTraits t = traitsOf(desk, item.window);
         if (t & widgets::kButton) {

@@ -8,7 +8,7 @@
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"

@@ -73,16 +73,7 @@ MenuItem* findItem(MenuTable& menus, MenuId id, int idOrPosition, bool byPositio
     return nullptr;
 }
 
-char32_t foldMnemonic(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        return c - U'A' + U'a';
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) // Latin-1 capitals
-        return c + 0x20;
-    return c;
-}
-
-MenuLabel parseLabel(std::string_view text)
+MenuLabel parseLabel(std::string_view text, char32_t marker)
 {
     MenuLabel label;
     std::u32string all = decodeUtf8(text);
@@ -91,27 +82,22 @@ MenuLabel parseLabel(std::string_view text)
         label.right = all.substr(tab + 1);
         all.resize(tab);
     }
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i] == U'&' && i + 1 < all.size()) {
-            ++i;
-            if (all[i] != U'&' && label.underline < 0) {
-                label.underline = int(label.left.size());
-                label.mnemonic = foldMnemonic(all[i]);
-            }
-        }
-        label.left += all[i];
-    }
+    Mnemonic m = parseMnemonic(all, marker);
+    label.left = std::move(m.shown);
+    label.underline = m.underlined;
+    if (m.underlined >= 0)
+        label.mnemonic = foldMnemonic(label.left[std::size_t(m.underlined)]);
     return label;
 }
 
-int findMnemonic(const Menu& menu, char32_t c, int from)
+int findMnemonic(const Menu& menu, char32_t c, char32_t marker, int from)
 {
     c = foldMnemonic(c);
     int n = int(menu.items.size());
     for (int step = 1; step <= n; ++step) {
         int i = ((from < 0 ? -1 : from) + step) % n;
         const MenuItem& item = menu.items[std::size_t(i)];
-        if (!item.separator && parseLabel(item.text).mnemonic == c)
+        if (!item.separator && parseLabel(item.text, marker).mnemonic == c)
             return i;
     }
     return -1;

@@ -11,14 +11,26 @@
 #include <unordered_map>
 #include <vector>
 
-#include "desk/resources.h"
+#include "desk/raster/mnemonic.h"
 
 namespace desk {
 
 using MenuId = std::uint32_t; // 0: no menu
 
+// A menu item of a program's resources; an item with `items` is a pop-up, an item with
+// `separator` a line.
+struct MenuItemTemplate {
+    std::string_view text; // the dialect's marker before the mnemonic, a tab before the key
+    int id = 0;
+    bool checked = false;
+    bool grayed = false;
+    bool separator = false;
+    std::span<const MenuItemTemplate> items;
+    std::uint32_t style = 0; // the platform's style bits, kept for its facade
+};
+
 struct MenuItem {
-    std::string text; // UTF-8; "&" marks the mnemonic, a tab starts the right-aligned part
+    std::string text; // UTF-8; the marker before the mnemonic, a tab before the right part
     int id = 0;       // the command; not used by pop-up items
     MenuId popup = 0; // the sub-menu this item opens
     bool checked = false;
@@ -45,10 +57,6 @@ public:
     const Menu* find(MenuId id) const;
     bool exists(MenuId id) const { return find(id) != nullptr; }
 
-    // The top-level window whose Alt key went down with no other key since: its coming up
-    // selects the menu bar.
-    WindowId altPressed = 0;
-
 private:
     std::unordered_map<MenuId, std::unique_ptr<Menu>> menus_;
     MenuId nextId_ = 0x100;
@@ -69,19 +77,16 @@ constexpr MenuSelectFlags kMenuClosed = 0xFFFF; // the loop ended
 // addressed both ways; null when there is none.
 MenuItem* findItem(MenuTable& menus, MenuId menu, int idOrPosition, bool byPosition);
 
-// The two parts of an item's text and its mnemonic, "&&" standing for one "&".
+// The two parts of an item's text and its mnemonic, the marker doubled standing for itself.
 struct MenuLabel {
     std::u32string left;
     std::u32string right;  // after the tab, drawn right-aligned
     int underline = -1;    // index into `left` of the mnemonic letter
-    char32_t mnemonic = 0; // lower case
+    char32_t mnemonic = 0; // folded (desk/raster/mnemonic.h)
 };
-MenuLabel parseLabel(std::string_view text);
-
-// A character as mnemonics compare it.
-char32_t foldMnemonic(char32_t c);
+MenuLabel parseLabel(std::string_view text, char32_t marker);
 
 // The item of `menu` whose mnemonic is `c`, starting after `from`; -1 when none.
-int findMnemonic(const Menu& menu, char32_t c, int from = -1);
+int findMnemonic(const Menu& menu, char32_t c, char32_t marker, int from = -1);
 
 } // namespace desk

@@ -5,9 +5,8 @@
 
 #include "desk/compositor.h"
 #include "desk/event_loop.h"
+#include "desk/frame.h"
 #include "desk/input_router.h"
-#include "desk/menu/menu_painter.h"
-#include "desk/nonclient/frame_parts.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -25,7 +24,7 @@ void drawPopup(Desk& desk, WindowId id)
         return;
     Region all(w->store.bounds());
     Painter painter(w->store, {0, 0}, all);
-    paintPopup(painter, *menu);
+    frameTheme(desk).paintPopup(painter, *menu, mnemonicMarker(desk));
     markStoreDirty(desk, id, all);
 }
 
@@ -89,10 +88,10 @@ public:
         if (bar_) {
             const Window* w = desk_.windows.find(owner_);
             Rect at = desk_.windows.screenRect(owner_);
-            Rect bar = frameParts(*w).menuBar;
+            Rect bar = frameParts(desk_, *w).menuBar;
             first.rect = bar.offset(at.left, at.top);
             if (const Menu* m = desk_.menus.find(menu))
-                for (const Rect& r : menuBarLayout(*m, bar))
+                for (const Rect& r : frameTheme(desk_).menuBarLayout(*m, bar, marker()))
                     first.items.push_back(r.empty() ? r : r.offset(at.left, at.top));
             levels_.push_back(std::move(first));
         }
@@ -157,6 +156,7 @@ private:
     };
 
     Menu* menuAt(std::size_t level) { return desk_.menus.find(levels_[level].menu); }
+    char32_t marker() const { return mnemonicMarker(desk_); }
     bool onBar() const { return bar_ && levels_.size() == 1; }
     std::size_t top() const { return levels_.size() - 1; }
 
@@ -227,9 +227,10 @@ private:
         if (!desk_.windows.exists(owner_) || desk_.menus.find(sub) == nullptr)
             return;
         const Rect& anchor = levels_[level].items[std::size_t(index)];
+        int overlap = frameTheme(desk_).popupOverlap();
         Point at = levels_[level].popup == 0
                        ? Point{anchor.left, levels_[level].rect.bottom}
-                       : Point{levels_[level].rect.right - kPopupEdge, anchor.top - kPopupEdge};
+                       : Point{levels_[level].rect.right - overlap, anchor.top - overlap};
         showPopup(sub, at, levels_[level].popup == 0 ? Rect{} : levels_[level].rect);
         if (selectFirst)
             selectFirstOf(top());
@@ -240,10 +241,11 @@ private:
     void showPopup(MenuId menu, Point at, const Rect& parent)
     {
         const Menu* m = desk_.menus.find(menu);
-        Size size = popupSize(*m);
+        const FrameTheme& theme = frameTheme(desk_);
+        Size size = theme.popupSize(*m, marker());
         if (at.x + size.width > kScreenWidth)
-            at.x =
-                parent.empty() ? kScreenWidth - size.width : parent.left - size.width + kPopupEdge;
+            at.x = parent.empty() ? kScreenWidth - size.width
+                                  : parent.left - size.width + theme.popupOverlap();
         if (at.y + size.height > kScreenHeight)
             at.y = kScreenHeight - size.height;
         at = {std::max(0, at.x), std::max(0, at.y)};
@@ -262,7 +264,7 @@ private:
         showWindow(desk_, popup, ShowCommand::ShowNoActivate);
         drawPopup(desk_, popup);
         Level level{menu, popup, Rect::fromSize(at.x, at.y, size.width, size.height), {}};
-        for (const Rect& r : popupLayout(*m))
+        for (const Rect& r : theme.popupLayout(*m, marker()))
             level.items.push_back(r.offset(at.x, at.y));
         levels_.push_back(std::move(level));
     }
@@ -368,14 +370,14 @@ private:
         const Menu* menu = menuAt(top());
         if (menu == nullptr)
             return;
-        int index = findMnemonic(*menu, c, menu->highlighted);
+        int index = findMnemonic(*menu, c, marker(), menu->highlighted);
         if (index < 0)
             return;
         if (onBar()) {
             openTitle(index, false, true);
             return;
         }
-        bool alone = findMnemonic(*menu, c, index) == index;
+        bool alone = findMnemonic(*menu, c, marker(), index) == index;
         highlight(top(), index, false);
         const MenuItem& item = menuAt(top())->items[std::size_t(index)];
         if (!alone)
@@ -509,8 +511,9 @@ void trackMenuBarPress(Desk& desk, WindowId window, Point screen)
         return;
     const Window* w = desk.windows.find(window);
     Rect at = desk.windows.screenRect(window);
-    Rect bar = frameParts(*w).menuBar;
-    std::vector<Rect> titles = menuBarLayout(*desk.menus.find(w->menu), bar);
+    Rect bar = frameParts(desk, *w).menuBar;
+    std::vector<Rect> titles =
+        frameTheme(desk).menuBarLayout(*desk.menus.find(w->menu), bar, mnemonicMarker(desk));
     for (std::size_t i = 0; i < titles.size(); ++i) {
         if (titles[i].offset(at.left, at.top).contains(screen)) {
             MenuLoop loop(desk, window, w->menu, false);
@@ -532,7 +535,8 @@ void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic)
         return;
     const Window* w = desk.windows.find(window);
     const Menu& bar = *desk.menus.find(w->menu);
-    int title = mnemonic == 0 ? firstSelectable(bar) : findMnemonic(bar, mnemonic);
+    int title =
+        mnemonic == 0 ? firstSelectable(bar) : findMnemonic(bar, mnemonic, mnemonicMarker(desk));
     if (title < 0)
         return;
     MenuLoop loop(desk, window, w->menu, false);
@@ -549,7 +553,7 @@ void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
     if (w == nullptr || !(w->flags & kSystemMenu) || !desk.windows.isShown(window))
         return;
     Rect at = desk.windows.screenRect(window);
-    FrameParts parts = frameParts(*w);
+    FrameParts parts = frameParts(desk, *w);
     Point where{at.left + parts.border, at.top + parts.caption.bottom};
     if (w->showState == ShowState::Minimized)
         where = {at.left, at.top}; // kept on the screen, so it opens above
@@ -568,15 +572,18 @@ Rect menuItemRect(Desk& desk, WindowId window, MenuId menu, int position)
     const Window* w = desk.windows.find(window);
     if (m == nullptr || w == nullptr || position < 0 || std::size_t(position) >= m->items.size())
         return {};
+    const FrameTheme& theme = frameTheme(desk);
+    char32_t marker = mnemonicMarker(desk);
     if (w->menu == menu && !(w->flags & kChild)) {
         Rect at = desk.windows.screenRect(window);
-        return menuBarLayout(*m, frameParts(*w).menuBar)[std::size_t(position)].offset(at.left,
-                                                                                       at.top);
+        Rect bar = frameParts(desk, *w).menuBar;
+        return theme.menuBarLayout(*m, bar, marker)[std::size_t(position)].offset(at.left, at.top);
     }
     for (WindowId top : desk.windows.topLevels()) {
         const Window* popup = desk.windows.find(top);
         if (popup->windowClass->name == kPopupClass && popup->userData == std::intptr_t(menu))
-            return popupLayout(*m)[std::size_t(position)].offset(popup->rect.left, popup->rect.top);
+            return theme.popupLayout(*m, marker)[std::size_t(position)].offset(popup->rect.left,
+                                                                               popup->rect.top);
     }
     return {};
 }
@@ -589,22 +596,32 @@ MenuId makeWindowMenu(Desk& desk, WindowId window)
     if (w == nullptr)
         return id;
     bool normal = w->showState == ShowState::Normal;
-    auto add = [&](const char* text, SysCommandKind kind, bool enabled) {
-        menu.items.push_back({text, windowMenuId(kind), 0, false, !enabled, false});
-    };
-    if (w->flags & (kMinimizeBox | kMaximizeBox)) {
-        add("&Restore", SysCommandKind::Restore, !normal);
-        add("&Move", SysCommandKind::Move, w->showState != ShowState::Maximized);
-        add("&Size", SysCommandKind::Size, normal && (w->flags & kSizingFrame));
-        add("Mi&nimize", SysCommandKind::Minimize,
-            w->showState != ShowState::Minimized && (w->flags & kMinimizeBox));
-        add("Ma&ximize", SysCommandKind::Maximize,
-            w->showState != ShowState::Maximized && (w->flags & kMaximizeBox));
-    } else {
-        add("&Move", SysCommandKind::Move, true);
+    bool boxes = (w->flags & (kMinimizeBox | kMaximizeBox)) != 0;
+    for (const WindowMenuItem& item : desk.dialect.windowMenu) {
+        if (item.separator) {
+            menu.items.push_back({"", 0, 0, false, false, true});
+            continue;
+        }
+        // What only a window with a box can do is not offered by one without.
+        bool needsBox =
+            item.command != SysCommandKind::Move && item.command != SysCommandKind::Close;
+        if (needsBox && !boxes)
+            continue;
+        bool enabled = true;
+        switch (item.command) {
+        case SysCommandKind::Restore: enabled = !normal; break;
+        case SysCommandKind::Move: enabled = !boxes || w->showState != ShowState::Maximized; break;
+        case SysCommandKind::Size: enabled = normal && (w->flags & kSizingFrame); break;
+        case SysCommandKind::Minimize:
+            enabled = w->showState != ShowState::Minimized && (w->flags & kMinimizeBox);
+            break;
+        case SysCommandKind::Maximize:
+            enabled = w->showState != ShowState::Maximized && (w->flags & kMaximizeBox);
+            break;
+        case SysCommandKind::Close: break;
+        }
+        menu.items.push_back({item.text, windowMenuId(item.command), 0, false, !enabled, false});
     }
-    menu.items.push_back({"", 0, 0, false, false, true});
-    add("&Close\tAlt+F4", SysCommandKind::Close, true);
     return id;
 }
 

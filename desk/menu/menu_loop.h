@@ -24,8 +24,8 @@ void trackWindowMenu(Desk& desk, WindowId window, bool byMouse);
 // is open now; empty when it is neither.
 Rect menuItemRect(Desk& desk, WindowId window, MenuId menu, int position);
 
-// The window menu as the window stands now: Restore, Move, Size, Minimize, Maximize and
-// Close, each enabled only where it applies. Its item ids are SysCommandKind values plus 1.
+// The window menu as the window stands now, its items the dialect's, each enabled only where
+// it applies. Its item ids are SysCommandKind values plus 1.
 MenuId makeWindowMenu(Desk& desk, WindowId window);
 constexpr int windowMenuId(SysCommandKind kind)
 {

@@ -5,7 +5,6 @@
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/menu/menu_loop.h"
-#include "desk/nonclient/frame_parts.h"
 #include "desk/window_manager.h"
 
 namespace desk {
@@ -45,8 +44,7 @@ void trackFrame(Desk& desk, WindowId id, HitCode grip, Point start, bool byKeys)
     if (w == nullptr)
         return;
     const Rect startRect = w->rect;
-    Insets in = frameInsets(*w);
-    Size least{kMinimumTrackWidth, in.top + in.bottom};
+    Size least = frameTheme(desk).smallestTrack(*w);
     Point delta;
     ++desk.nestedLoops;
     setCapture(desk, id);
@@ -110,7 +108,7 @@ std::optional<SysCommandKind> boxCommand(const Window& w, HitCode hit)
 Rect boxOnScreen(Desk& desk, WindowId id, HitCode hit)
 {
     const Window* w = desk.windows.find(id);
-    FrameParts parts = frameParts(*w);
+    FrameParts parts = frameParts(desk, *w);
     Rect box = hit == HitCode::MinimizeButton   ? parts.minimize
                : hit == HitCode::MaximizeButton ? parts.maximize
                                                 : parts.close;
@@ -216,7 +214,7 @@ void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 {
     WindowId top = desk.windows.topLevelOf(id);
     // Alt alone opens the bar when it comes up again with no other key in between.
-    desk.menus.altPressed = key == Key::Alt ? top : 0;
+    desk.altPressed = key == Key::Alt ? top : 0;
     if (key == functionKey(10) && !(modifiers & (kShift | kControl | kAlt)))
         trackMenuBarKey(desk, top, 0);
 }
@@ -224,8 +222,8 @@ void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 void menuKeyUp(Desk& desk, WindowId id, Key key)
 {
     WindowId top = desk.windows.topLevelOf(id);
-    bool alone = key == Key::Alt && desk.menus.altPressed == top;
-    desk.menus.altPressed = 0;
+    bool alone = key == Key::Alt && desk.altPressed == top;
+    desk.altPressed = 0;
     if (alone)
         trackMenuBarKey(desk, top, 0);
 }

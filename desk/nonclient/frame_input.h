@@ -21,7 +21,4 @@ void menuKeyDown(Desk& desk, WindowId window, Key key, Modifiers modifiers);
 void menuKeyUp(Desk& desk, WindowId window, Key key);
 void menuCharacter(Desk& desk, WindowId window, char32_t c); // Alt with a letter or Space
 
-// The smallest window the mouse can size: the boxes and a little of the title stay.
-constexpr int kMinimumTrackWidth = 112;
-
 } // namespace desk

@@ -4,11 +4,25 @@
 #include <string>
 #include <string_view>
 
+#include "desk/code_page.h"
+
 namespace desk::pmapi {
 
-std::string fromPm(std::string_view cp437);
-std::string toPm(std::string_view utf8); // '?' for what 437 cannot say
-char32_t pmToUnicode(unsigned char c);
-int unicodeToPm(char32_t c); // -1 when 437 has no such character
+inline std::string fromPm(std::string_view cp437)
+{
+    return fromCodePage(kCodePage437, cp437);
+}
+inline std::string toPm(std::string_view utf8) // '?' for what 437 cannot say
+{
+    return toCodePage(kCodePage437, utf8);
+}
+inline char32_t pmToUnicode(unsigned char c)
+{
+    return characterOf(kCodePage437, c);
+}
+inline int unicodeToPm(char32_t c) // -1 when 437 has no such character
+{
+    return byteOf(kCodePage437, c);
+}
 
 } // namespace desk::pmapi

@@ -25,13 +25,14 @@ void layoutFrame(Desk& desk, WindowId frame)
     const Window* w = desk.windows.find(frame);
     if (f == nullptr || w == nullptr)
         return;
-    Rect client = clientArea(*w);
+    Rect client = clientArea(desk, *w);
+    int bar = frameParts(desk, *w).menuBar.height();
     constexpr PlaceFlags kKeep = kNoZOrder | kNoActivate;
     if (desk.windows.exists(f->client))
         placeWindow(desk, f->client, 0, Rect::fromSize(0, 0, client.width(), client.height()),
                     kKeep);
     if (desk.windows.exists(f->menu))
-        placeWindow(desk, f->menu, 0, {0, -kMenuBarHeight, client.width(), 0}, kKeep);
+        placeWindow(desk, f->menu, 0, {0, -bar, client.width(), 0}, kKeep);
 }
 
 // The item of the frame's menu tree that opens `popup`.
@@ -203,17 +204,18 @@ HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clien
         w->windowClass = std::move(own);
     }
 
-    Rect area = clientArea(*desk.windows.find(frame));
+    Rect area = clientArea(desk, *desk.windows.find(frame));
     if (p.menu != 0) {
+        int bar = frameParts(desk, *desk.windows.find(frame)).menuBar.height();
         CreateParams menu;
         menu.className = kMenuClass;
         menu.flags = kChild | kVisible;
         menu.parent = frame;
         menu.controlId = FID_MENU;
         menu.x = 0;
-        menu.y = -kMenuBarHeight;
+        menu.y = -bar;
         menu.width = area.width();
-        menu.height = kMenuBarHeight;
+        menu.height = bar;
         record.menu = createWindow(desk, menu);
     }
     if (clientClass != nullptr) {

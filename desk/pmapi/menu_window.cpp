@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "desk/default_procedure.h"
+#include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
 #include "desk/present/dump.h"

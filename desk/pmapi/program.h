@@ -2,13 +2,19 @@
 // How a PM program comes to the desk: its main routine runs with a module of its own, which
 // NULLHANDLE names in every resource call, and it registers its resource tables there.
 
+#include "desk/desk.h"
 #include "desk/resources.h"
 
 namespace desk::pmapi {
 
 using PmMainFunction = int (*)();
 
-// Runs a PM program's main routine on the calling UI thread; returns its exit code.
+// What PM hands the engine: "~" before a mnemonic, its window menu, the look of its frames and
+// menus, and code page 437.
+Dialect pmDialect();
+
+// Runs a PM program's main routine on the calling UI thread, the desk speaking PM first;
+// returns its exit code.
 int runPmMain(PmMainFunction entry);
 
 // Registers the running program's resource tables: menus, accelerators (in PM's AF_ and VK_

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"

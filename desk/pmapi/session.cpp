@@ -43,11 +43,12 @@ Flip flipOf(const Desk& desk, WindowId window)
     if (window == 0)
         return {kScreenHeight};
     const Window* w = desk.windows.find(window);
-    return {w != nullptr ? clientArea(*w).height() : 0};
+    return {w != nullptr ? clientArea(desk, *w).height() : 0};
 }
 
 int runPmMain(PmMainFunction entry)
 {
+    setDialect(current(), pmDialect());
     Session s;
     SessionScope scope(s);
     s.module = current().nextModule++;

@@ -146,7 +146,8 @@ BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect)
         return FALSE;
     // A frame is all of its rectangle (its parts are windows of their own in PM); a child
     // window is its client area.
-    Rect c = w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(*w);
+    Rect c =
+        w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(current(), *w);
     *rect = {0, 0, c.width(), c.height()};
     return TRUE;
 }

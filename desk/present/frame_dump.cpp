@@ -1,6 +1,6 @@
 #include "desk/present/frame_dump.h"
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/pointer.h"
 #include "desk/present/dump.h"
 

@@ -186,7 +186,7 @@ void Button::paint(Desk& desk, WindowId id)
             drawCheckMark(c, {b.left + 3, b.top + 3}, enabled ? kTextColour : kShadow);
         Rect text{box + 4, 0, r.right, r.bottom};
         int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled,
-                              host_.marker, true);
+                              mnemonicMarker(desk), true);
         if (focused)
             focusFrame(c, {text.left - 1, (r.height() - font_->height) / 2 - 1,
                            text.left + width + 1, (r.height() + font_->height) / 2 + 1});
@@ -198,7 +198,8 @@ void Button::paint(Desk& desk, WindowId id)
     }
     Rect inside = raisedBox(c, r, pressed_);
     Rect label = pressed_ ? inside.offset(1, 1) : inside;
-    drawLabel(c, *font_, label, w->text, Align::Centre, kTextColour, !enabled, host_.marker, true);
+    drawLabel(c, *font_, label, w->text, Align::Centre, kTextColour, !enabled, mnemonicMarker(desk),
+              true);
     if (focused)
         focusFrame(c, {inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1});
 }

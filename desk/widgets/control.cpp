@@ -39,34 +39,8 @@ Size clientSize(Desk& desk, WindowId id)
     const Window* w = desk.windows.find(id);
     if (w == nullptr)
         return {};
-    Rect c = clientArea(*w);
+    Rect c = clientArea(desk, *w);
     return {c.width(), c.height()};
-}
-
-Mnemonic parseMnemonic(std::string_view utf8, char32_t marker)
-{
-    std::u32string text = decodeUtf8(utf8);
-    if (marker == 0)
-        return {text, -1};
-    Mnemonic m;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == marker && i + 1 < text.size()) {
-            ++i;
-            if (text[i] != marker && m.underlined < 0)
-                m.underlined = int(m.shown.size());
-        }
-        m.shown.push_back(text[i]);
-    }
-    return m;
-}
-
-char32_t mnemonicOf(std::string_view utf8, char32_t marker)
-{
-    Mnemonic m = parseMnemonic(utf8, marker);
-    if (m.underlined < 0)
-        return 0;
-    char32_t c = m.shown[std::size_t(m.underlined)];
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
 }
 
 } // namespace desk::widgets

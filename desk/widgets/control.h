@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "desk/desk.h"
-#include "desk/look.h"
 #include "desk/raster/font.h"
+#include "desk/raster/mnemonic.h"
+#include "desk/theme/windows_look.h"
 
 namespace desk::widgets {
 
@@ -37,7 +38,6 @@ using Colourer = std::function<ObjectId(WindowId control, ContextId dc)>;
 struct ControlHost {
     Notifier notify;
     Colourer colours;
-    char32_t marker = U'&'; // what marks a mnemonic in the program's texts
 };
 
 // Messages the dialog manager and the dump send to any control, in the desk's own range
@@ -107,15 +107,5 @@ void registerOwnClass(Desk& desk, const char* name);
 
 // The client size of a window.
 Size clientSize(Desk& desk, WindowId id);
-
-// A text with mnemonic marks ("&Add", "~Add"): what is shown, and where the underlined
-// character is (-1: none). Doubling the marker shows it once; marker 0 takes the text as it is.
-struct Mnemonic {
-    std::u32string shown;
-    int underlined = -1;
-};
-Mnemonic parseMnemonic(std::string_view utf8, char32_t marker);
-// The lower-case mnemonic character of a text, 0 when it has none.
-char32_t mnemonicOf(std::string_view utf8, char32_t marker);
 
 } // namespace desk::widgets

@@ -37,13 +37,13 @@ void GroupBox::paint(Desk& desk, WindowId id)
     etchedFrame(c, {r.left, r.top + top, r.right, r.bottom});
     if (w->text.empty())
         return;
-    Mnemonic m = parseMnemonic(w->text, host_.marker);
+    Mnemonic m = parseMnemonic(w->text, mnemonicMarker(desk));
     int width = font_->textWidth(m.shown);
     Rect title{8, 0, 8 + width + 4, font_->height};
     if (std::optional<Pixel> colour = c.askColours(host_, id, kFace))
         c.fill(title, *colour);
     drawLabel(c, *font_, {10, 0, r.right, font_->height}, w->text, Align::Left, c.text(),
-              !desk.windows.isEnabled(id), host_.marker);
+              !desk.windows.isEnabled(id), mnemonicMarker(desk));
 }
 
 } // namespace desk::widgets

@@ -59,7 +59,7 @@ void StaticText::paint(Desk& desk, WindowId id)
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     drawWrapped(c, *font_, r, w->text, options_.align, c.text(), !enabled,
-                options_.prefixes ? host_.marker : 0);
+                options_.prefixes ? mnemonicMarker(desk) : 0);
 }
 
 } // namespace desk::widgets

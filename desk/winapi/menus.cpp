@@ -1,5 +1,6 @@
 // Menus by handle: a handle is the desk's menu number.
 
+#include "desk/frame.h"
 #include "desk/menu/menu.h"
 #include "desk/menu/menu_loop.h"
 #include "desk/winapi/handles.h"
@@ -27,23 +28,6 @@ UINT stateOf(const MenuItem& i)
 {
     return (i.checked ? MF_CHECKED : 0) | (i.grayed ? MF_GRAYED : 0) | (i.popup ? MF_POPUP : 0) |
            (i.separator ? MF_SEPARATOR : 0);
-}
-
-// A change to a menu shows at once where it is the bar of a window.
-void redrawBarsOf(MenuId menu)
-{
-    Desk& desk = current();
-    for (WindowId top : desk.windows.topLevels()) {
-        const Window* w = desk.windows.find(top);
-        if (w->menu == 0)
-            continue;
-        const Menu* bar = desk.menus.find(w->menu);
-        bool holds = w->menu == menu;
-        for (std::size_t i = 0; bar && !holds && i < bar->items.size(); ++i)
-            holds = bar->items[i].popup == menu;
-        if (holds)
-            repaintFrame(desk, top);
-    }
 }
 
 } // namespace
@@ -144,7 +128,7 @@ BOOL EnableMenuItem(HMENU menu, UINT which, UINT flags)
     bool grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
     if (grayed != i->grayed) {
         i->grayed = grayed;
-        redrawBarsOf(toMenu(menu));
+        redrawMenuBars(current(), toMenu(menu));
     }
     return previous;
 }

@@ -1,6 +1,6 @@
 // MessageBox over the desk's message box.
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 

@@ -2,12 +2,23 @@
 // How a Windows program comes to the desk: its entry point is started with an instance of
 // its own, and it registers its resource tables under that instance.
 
+#include <functional>
+
+#include "desk/desk.h"
 #include "desk/resources.h"
 #include "desk/winapi/windows.h"
 
 namespace desk::winapi {
 
 using WinMainFunction = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
+
+// What Win32 hands the engine: "&" before a mnemonic, its window menu, the Windows look of
+// frames and menus, and the Windows-1252 code page.
+Dialect win32Dialect();
+
+// Runs a Win32 program's body on the calling UI thread, the desk speaking Win32 first; its
+// result is the exit code. Every way into a Win32 program goes through here.
+int runProgram(const std::function<int()>& body);
 
 // Runs a WinMain-like entry point on the calling UI thread with a fresh instance; returns its
 // exit code.

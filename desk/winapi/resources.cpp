@@ -92,10 +92,11 @@ namespace desk::winapi {
 
 int runWinMain(WinMainFunction entry)
 {
-    Desk& desk = current();
-    HINSTANCE instance = toHINSTANCE(desk.nextModule++);
-    char commandLine[] = "";
-    return entry(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+    return runProgram([entry] {
+        HINSTANCE instance = toHINSTANCE(current().nextModule++);
+        char commandLine[] = "";
+        return entry(instance, nullptr, commandLine, SW_SHOWDEFAULT);
+    });
 }
 
 void registerResources(HINSTANCE instance, const ResourceTable& table)

@@ -241,7 +241,7 @@ BOOL GetClientRect(HWND window, RECT* rect)
     Window* w = find(window);
     if (w == nullptr || rect == nullptr)
         return FALSE;
-    Rect c = clientArea(*w);
+    Rect c = clientArea(current(), *w);
     *rect = {0, 0, c.width(), c.height()};
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/desk.h"
+#include "desk/winapi/module.h"
 #include "tests/desk/test_window.h"
 
 using desktest::log;
@@ -38,14 +39,16 @@ TEST(Queue, QuitArrivesWithItsExitCodeAfterThePostedMessages)
     desk::present::Headless driver;
     int seen = 0;
     driver.start([&] {
-        desktest::registerRecorder();
-        HWND w = desktest::makeWindow(WS_POPUP, 0, 0, 10, 10);
-        PostMessage(w, WM_USER + 5, 0, 0);
-        PostQuitMessage(42);
-        MSG msg;
-        while (GetMessage(&msg, nullptr, 0, 0))
-            seen = int(msg.message);
-        return int(msg.wParam);
+        return desk::winapi::runProgram([&] {
+            desktest::registerRecorder();
+            HWND w = desktest::makeWindow(WS_POPUP, 0, 0, 10, 10);
+            PostMessage(w, WM_USER + 5, 0, 0);
+            PostQuitMessage(42);
+            MSG msg;
+            while (GetMessage(&msg, nullptr, 0, 0))
+                seen = int(msg.message);
+            return int(msg.wParam);
+        });
     });
     ASSERT_TRUE(driver.waitIdle());
     EXPECT_TRUE(driver.finished());

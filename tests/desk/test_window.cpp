@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "desk/winapi/module.h"
+
 #include <gtest/gtest.h>
 
 namespace desktest {
@@ -109,9 +111,11 @@ Program::Program(std::function<void()> setup) : driver(desk::LocalTime{1996, 4, 
     log().clear();
     driver.desk().keepPaintLog = true;
     driver.start([setup] {
-        registerRecorder();
-        setup();
-        return messageLoop();
+        return desk::winapi::runProgram([&] {
+            registerRecorder();
+            setup();
+            return messageLoop();
+        });
     });
     EXPECT_TRUE(driver.waitIdle());
 }

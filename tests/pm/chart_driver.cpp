@@ -62,7 +62,7 @@ void Chart::setClientSize(int width, int height)
     ui([&] {
         desk::Desk& desk = desk::current();
         const desk::Window* w = desk.windows.find(id(f));
-        desk::Insets in = desk::frameInsets(*w);
+        desk::Insets in = desk::frameInsets(desk, *w);
         desk::Rect r = desk::Rect::fromSize(w->rect.left, w->rect.top, width + in.left + in.right,
                                             height + in.top + in.bottom);
         desk::placeWindow(desk, id(f), 0, r, desk::kNoZOrder);

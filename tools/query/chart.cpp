@@ -6,6 +6,7 @@
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
 #include "desk/winapi/handles.h"
+#include "desk/winapi/module.h"
 
 namespace query {
 
@@ -22,11 +23,13 @@ std::optional<Painting> paint(const win32::ChartPicture& picture)
     Painting painting;
     desk::present::Headless desk;
     desk.start([&] {
-        painting.outcome = win32::paintChartPicture(picture, [&](HWND window) {
-            desk::Desk& here = desk::current();
-            painting.pixels = here.windows.clientPixels(desk::winapi::toWindow(window));
+        return desk::winapi::runProgram([&] {
+            painting.outcome = win32::paintChartPicture(picture, [&](HWND window) {
+                desk::Desk& here = desk::current();
+                painting.pixels = here.windows.clientPixels(desk::winapi::toWindow(window));
+            });
+            return 0;
         });
-        return 0;
     });
     if (!desk.waitIdle() || !desk.finished() || desk.crashed())
         return std::nullopt;

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "desk/help/help_viewer.h"
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/raster/painter.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/framed_program.h"

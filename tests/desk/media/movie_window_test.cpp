@@ -11,6 +11,7 @@
 
 #include "desk/media/movie.h"
 #include "desk/present/headless.h"
+#include "desk/winapi/module.h"
 #include "desk/winapi/vfw.h"
 #include "desk/winapi/windows.h"
 
@@ -46,18 +47,20 @@ struct MovieProgram {
     {
         heard.clear();
         driver.start([file, style] {
-            WNDCLASS wc{};
-            wc.lpfnWndProc = parentProc;
-            wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-            wc.lpszClassName = "MovieHost";
-            RegisterClass(&wc);
-            parent = CreateWindowEx(0, "MovieHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300,
-                                    nullptr, nullptr, nullptr, nullptr);
-            movie = MCIWndCreate(parent, nullptr, style, file.c_str());
-            MSG msg;
-            while (GetMessage(&msg, nullptr, 0, 0))
-                DispatchMessage(&msg);
-            return int(msg.wParam);
+            return desk::winapi::runProgram([&] {
+                WNDCLASS wc{};
+                wc.lpfnWndProc = parentProc;
+                wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+                wc.lpszClassName = "MovieHost";
+                RegisterClass(&wc);
+                parent = CreateWindowEx(0, "MovieHost", "", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300,
+                                        nullptr, nullptr, nullptr, nullptr);
+                movie = MCIWndCreate(parent, nullptr, style, file.c_str());
+                MSG msg;
+                while (GetMessage(&msg, nullptr, 0, 0))
+                    DispatchMessage(&msg);
+                return int(msg.wParam);
+            });
         });
         EXPECT_TRUE(driver.waitIdle());
     }

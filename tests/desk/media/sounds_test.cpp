@@ -8,6 +8,7 @@
 #include "desk/present/headless.h"
 #include "desk/sounds.h"
 #include "desk/winapi/mmsystem.h"
+#include "desk/winapi/module.h"
 
 namespace {
 
@@ -20,8 +21,10 @@ template <class Body>
 const std::deque<desk::media::SoundRequest>& runProgram(desk::present::Headless& driver, Body body)
 {
     driver.start([body] {
-        body();
-        return 0;
+        return desk::winapi::runProgram([&] {
+            body();
+            return 0;
+        });
     });
     EXPECT_TRUE(driver.waitIdle());
     EXPECT_TRUE(driver.finished());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/menu/menu.h"
 #include "tests/desk/framed_program.h"
 
 using frames::Program;
@@ -189,4 +190,37 @@ TEST(MenuBar, SetMenuAddsTheBarToTheFrameAndTheClientShrinksByIt)
     EXPECT_EQ(client.bottom, 604);
     Log seen = program.settle();
     EXPECT_NE(where(seen, "size 0 880,604"), std::ptrdiff_t(seen.size()));
+}
+
+TEST(MenuLabels, TheDialectsMarkerMarksTheMnemonicAndATabStartsTheKey)
+{
+    struct Case {
+        const char* text;
+        char32_t marker;
+        const char32_t* left;
+        const char32_t* right;
+        int underline;
+        char32_t mnemonic;
+    };
+    const Case cases[] = {
+        {"&Forward\t->", U'&', U"Forward", U"->", 0, U'f'},
+        {"~Backward\t↓", U'~', U"Backward", U"↓", 0, U'b'},
+        {"Go to ~Today\tT", U'~', U"Go to Today", U"T", 6, U't'},
+        {"E&xit\tF3", U'~', U"E&xit", U"F3", -1, 0}, // the other platform's marker is text
+        {"Fish && &Chips", U'&', U"Fish & Chips", U"", 7, U'c'},
+        {"Ma&ÄRCHEN", U'&', U"MaÄRCHEN", U"", 2, U'ä'},
+    };
+    for (const Case& c : cases) {
+        desk::MenuLabel label = desk::parseLabel(c.text, c.marker);
+        EXPECT_EQ(label.left, std::u32string(c.left)) << c.text;
+        EXPECT_EQ(label.right, std::u32string(c.right)) << c.text;
+        EXPECT_EQ(label.underline, c.underline) << c.text;
+        EXPECT_EQ(label.mnemonic, c.mnemonic) << c.text;
+    }
+    desk::Menu menu;
+    menu.items = {{"~Action", 1}, {"", 0, 0, false, false, true}, {"~Move", 2}, {"~Animation", 3}};
+    EXPECT_EQ(desk::findMnemonic(menu, U'M', U'~'), 2);
+    EXPECT_EQ(desk::findMnemonic(menu, U'a', U'~'), 0);
+    EXPECT_EQ(desk::findMnemonic(menu, U'a', U'~', 0), 3); // the next one with it
+    EXPECT_EQ(desk::findMnemonic(menu, U'a', U'&'), -1);
 }

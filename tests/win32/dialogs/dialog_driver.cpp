@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 
 namespace dialogtest {
 

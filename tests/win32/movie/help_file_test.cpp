@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/help/help_viewer.h"
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "tests/win32/movie/program.h"
 #include "win32/resource_ids.h"
 

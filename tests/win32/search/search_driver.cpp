@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 #include "desk/raster/font.h"
 #include "tools/query/query.h"
 #include "win32/search_dialog.h"

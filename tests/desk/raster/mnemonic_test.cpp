@@ -1,8 +1,8 @@
-// How a control's text marks its mnemonic, in either platform's marker.
+// How a label marks its mnemonic, in either platform's marker.
 
 #include <gtest/gtest.h>
 
-#include "desk/widgets/control.h"
+#include "desk/raster/mnemonic.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ const Case kCases[] = {
 TEST(Mnemonics, TheMarkerUnderlinesTheNextCharacterAndIsNotShown)
 {
     for (const Case& c : kCases) {
-        desk::widgets::Mnemonic m = desk::widgets::parseMnemonic(c.text, c.marker);
+        desk::Mnemonic m = desk::parseMnemonic(c.text, c.marker);
         EXPECT_EQ(m.shown, std::u32string(c.shown)) << c.text;
         EXPECT_EQ(m.underlined, c.underlined) << c.text;
     }
-    EXPECT_EQ(desk::widgets::mnemonicOf("&Search", U'&'), U's');
-    EXPECT_EQ(desk::widgets::mnemonicOf("Help", U'&'), 0u);
+    EXPECT_EQ(desk::mnemonicOf("&Search", U'&'), U's');
+    EXPECT_EQ(desk::mnemonicOf("Help", U'&'), 0u);
 }

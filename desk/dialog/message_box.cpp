@@ -1,4 +1,4 @@
-#include "desk/message_box.h"
+#include "desk/dialog/message_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
-#include "desk/look.h"
+#include "desk/theme/windows_look.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -135,7 +135,7 @@ void drawBox(Desk& desk, WindowId id, const Box& box)
     Region clip = desk.windows.visibleRegion(id, true);
     Painter p(store->store, desk.windows.clientStoreOffset(id), clip);
     const Font& font = boxFont();
-    Rect client = clientArea(*desk.windows.find(id));
+    Rect client = clientArea(desk, *desk.windows.find(id));
     p.fillRect({0, 0, client.width(), client.height()}, look::kFace);
     drawIcon(p, box.icon, {kMargin, kMargin});
     int y = box.textArea.top;
@@ -268,7 +268,7 @@ int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string
         return boxProcedure(box, window, m);
     };
     w->userData = reinterpret_cast<std::intptr_t>(&box);
-    Insets in = frameInsets(*w);
+    Insets in = frameInsets(desk, *w);
     Size outer{client.width + in.left + in.right, client.height + in.top + in.bottom};
     Rect over = top != 0 ? desk.windows.screenRect(top) : Rect{0, 0, kScreenWidth, kScreenHeight};
     Point at{over.left + (over.width() - outer.width) / 2,

@@ -1,4 +1,4 @@
-#include "desk/look.h"
+#include "desk/theme/windows_look.h"
 
 namespace desk::look {
 

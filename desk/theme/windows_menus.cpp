@@ -1,12 +1,18 @@
-#include "desk/menu/menu_painter.h"
+// The Windows menus: the titles of a bar in a window's frame, and the raised grey pop-ups
+// with their check marks, sub-menu arrows and right-aligned key texts.
 
 #include <algorithm>
 
-#include "desk/look.h"
+#include "desk/theme/windows_look.h"
+#include "desk/theme/windows_theme.h"
 
 namespace desk {
 
 namespace {
+
+constexpr int kMenuItemHeight = 20;
+constexpr int kMenuSeparatorHeight = 8;
+constexpr int kPopupEdge = 3; // the raised border and a pixel of air inside it
 
 constexpr int kTitlePadding = 7; // each side of a bar title's text
 constexpr int kCheckColumn = 18; // left of a pop-up's texts: the check mark
@@ -38,20 +44,22 @@ int textTop(const Rect& r, const Font& font)
     return r.top + (r.height() - font.height) / 2;
 }
 
-} // namespace
-
+// The font menus are written in.
 const Font& menuFont()
 {
     return systemFont();
 }
 
-std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar)
+} // namespace
+
+std::vector<Rect> WindowsTheme::menuBarLayout(const Menu& menu, const Rect& bar,
+                                              char32_t marker) const
 {
     std::vector<Rect> titles;
     const Font& font = menuFont();
     int x = bar.left;
     for (const MenuItem& item : menu.items) {
-        int width = font.textWidth(parseLabel(item.text).left) + 2 * kTitlePadding;
+        int width = font.textWidth(parseLabel(item.text, marker).left) + 2 * kTitlePadding;
         if (item.separator || x + width > bar.right) {
             titles.push_back({});
             continue;
@@ -62,17 +70,18 @@ std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar)
     return titles;
 }
 
-void paintMenuBar(Painter& p, const Menu& menu, const Rect& bar)
+void WindowsTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar,
+                                char32_t marker) const
 {
     const Font& font = menuFont();
     p.fillRect(bar, look::kFace);
-    std::vector<Rect> titles = menuBarLayout(menu, bar);
+    std::vector<Rect> titles = menuBarLayout(menu, bar, marker);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const Rect& r = titles[i];
         if (r.empty())
             continue;
         const MenuItem& item = menu.items[i];
-        MenuLabel text = parseLabel(item.text);
+        MenuLabel text = parseLabel(item.text, marker);
         Point at{r.left + kTitlePadding, textTop(r, font)};
         if (menu.highlighted == int(i)) {
             p.fillRect(r, look::kSelection);
@@ -86,7 +95,7 @@ void paintMenuBar(Painter& p, const Menu& menu, const Rect& bar)
     }
 }
 
-Size popupSize(const Menu& menu)
+Size WindowsTheme::popupSize(const Menu& menu, char32_t marker) const
 {
     const Font& font = menuFont();
     int left = 0, right = 0, height = 0;
@@ -95,7 +104,7 @@ Size popupSize(const Menu& menu)
             height += kMenuSeparatorHeight;
             continue;
         }
-        MenuLabel text = parseLabel(item.text);
+        MenuLabel text = parseLabel(item.text, marker);
         left = std::max(left, font.textWidth(text.left));
         right = std::max(right, font.textWidth(text.right));
         height += kMenuItemHeight;
@@ -104,9 +113,9 @@ Size popupSize(const Menu& menu)
     return {std::max(kMinimumPopupWidth, width + 2 * kPopupEdge), height + 2 * kPopupEdge};
 }
 
-std::vector<Rect> popupLayout(const Menu& menu)
+std::vector<Rect> WindowsTheme::popupLayout(const Menu& menu, char32_t marker) const
 {
-    int width = popupSize(menu).width;
+    int width = popupSize(menu, marker).width;
     std::vector<Rect> rects;
     int y = kPopupEdge;
     for (const MenuItem& item : menu.items) {
@@ -117,14 +126,14 @@ std::vector<Rect> popupLayout(const Menu& menu)
     return rects;
 }
 
-void paintPopup(Painter& p, const Menu& menu)
+void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
 {
     const Font& font = menuFont();
-    Size size = popupSize(menu);
+    Size size = popupSize(menu, marker);
     Rect all{0, 0, size.width, size.height};
     p.fillRect(all, look::kFace);
     look::raisedEdge(p, all);
-    std::vector<Rect> rects = popupLayout(menu);
+    std::vector<Rect> rects = popupLayout(menu, marker);
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const MenuItem& item = menu.items[i];
         const Rect& r = rects[i];
@@ -138,7 +147,7 @@ void paintPopup(Painter& p, const Menu& menu)
         if (lit)
             p.fillRect(r, look::kSelection);
         Pixel ink = lit ? (item.grayed ? look::kShadow : look::kSelectionText) : look::kText;
-        MenuLabel text = parseLabel(item.text);
+        MenuLabel text = parseLabel(item.text, marker);
         int top = textTop(r, font);
         Point leftAt{r.left + kCheckColumn, top};
         Point rightAt{r.right - kArrowColumn - font.textWidth(text.right), top};
@@ -155,6 +164,11 @@ void paintPopup(Painter& p, const Menu& menu)
         if (item.popup != 0)
             drawArrow(p, {r.right - 11, middle - 4}, ink);
     }
+}
+
+int WindowsTheme::popupOverlap() const
+{
+    return kPopupEdge;
 }
 
 } // namespace desk

@@ -1,9 +1,8 @@
-#include "desk/nonclient/frame_painter.h"
+// The Windows frame as it is drawn: the raised edge, the title bar with its icon and boxes,
+// the menu bar, and a minimised window's small title bar.
 
-#include "desk/frame.h"
-#include "desk/look.h"
-#include "desk/menu/menu_painter.h"
-#include "desk/nonclient/frame_parts.h"
+#include "desk/theme/windows_look.h"
+#include "desk/theme/windows_theme.h"
 
 namespace desk {
 
@@ -46,11 +45,8 @@ void drawBox(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
 }
 
 // The class icon at half size; a plain little window when the class has none.
-void drawSmallIcon(Desk& desk, Painter& p, const Window& w, const Rect& at)
+void drawSmallIcon(Painter& p, const Image* icon, const Rect& at)
 {
-    const Image* icon = nullptr;
-    if (w.windowClass->icon > 0)
-        icon = desk.resources.image(ImageKind::Icon, w.windowClass->module, w.windowClass->icon);
     if (icon == nullptr) {
         p.fillRect({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kHighlight);
         look::frameRect(p, {at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kText);
@@ -65,13 +61,14 @@ void drawSmallIcon(Desk& desk, Painter& p, const Window& w, const Rect& at)
                            icon->pixels.at(x * step, y * step));
 }
 
-void drawCaption(Desk& desk, Painter& p, const Window& w, const FrameParts& parts, bool active,
+void drawCaption(Painter& p, const Window& w, const FrameParts& parts, const FrameLook& how,
                  const Region& clip, Bitmap& store, Point origin)
 {
+    bool active = how.active;
     p.fillRect(parts.caption, active ? look::kActiveCaption : look::kInactiveCaption);
     int textLeft = parts.caption.left + 3;
     if (!parts.icon.empty()) {
-        drawSmallIcon(desk, p, w, parts.icon);
+        drawSmallIcon(p, how.icon, parts.icon);
         textLeft = parts.icon.right + 3;
     }
     int textRight = parts.caption.right - 2;
@@ -91,22 +88,23 @@ void drawCaption(Desk& desk, Painter& p, const Window& w, const FrameParts& part
 
 } // namespace
 
-void paintFrame(Desk& desk, const Window& w, Bitmap& store, Point origin, const Region& clip,
-                bool active, HitCode pressed)
+void WindowsTheme::paintFrame(const Window& w, Bitmap& store, Point origin, const Region& clip,
+                              const FrameLook& how) const
 {
-    Insets in = frameInsets(w);
+    Insets in = insets(w);
     bool minimized = w.showState == ShowState::Minimized && !(w.flags & kChild);
     if (!minimized && in.left == 0 && in.top == 0 && in.right == 0 && in.bottom == 0)
         return;
     Painter p(store, origin, clip);
     Rect whole{0, 0, w.rect.width(), w.rect.height()};
-    FrameParts parts = frameParts(w);
+    FrameParts parts = this->parts(w);
     if (minimized) {
         p.fillRect(whole, look::kFace);
         look::raisedEdge(p, whole);
-        drawCaption(desk, p, w, parts, active, clip, store, origin);
+        drawCaption(p, w, parts, how, clip, store, origin);
         return;
     }
+    HitCode pressed = how.pressed;
     Rect client = clientArea(w);
     // Everything outside the client area, as four bands around it, then the edges.
     p.fillRect({0, 0, whole.right, client.top}, look::kFace);
@@ -118,17 +116,15 @@ void paintFrame(Desk& desk, const Window& w, Bitmap& store, Point origin, const 
     else
         look::frameRect(p, whole, look::kDarkShadow);
     if (!parts.caption.empty()) {
-        drawCaption(desk, p, w, parts, active, clip, store, origin);
+        drawCaption(p, w, parts, how, clip, store, origin);
         drawBox(p, parts.minimize, BoxGlyph::Minimize, pressed == HitCode::MinimizeButton);
         drawBox(p, parts.maximize,
                 w.showState == ShowState::Maximized ? BoxGlyph::Restore : BoxGlyph::Maximize,
                 pressed == HitCode::MaximizeButton);
         drawBox(p, parts.close, BoxGlyph::Close, pressed == HitCode::CloseButton);
     }
-    if (!parts.menuBar.empty()) {
-        if (const Menu* bar = desk.menus.find(w.menu))
-            paintMenuBar(p, *bar, parts.menuBar);
-    }
+    if (!parts.menuBar.empty() && how.menuBar != nullptr)
+        paintMenuBar(p, *how.menuBar, parts.menuBar, how.marker);
 }
 
 } // namespace desk

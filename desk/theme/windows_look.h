@@ -1,6 +1,6 @@
 #pragma once
-// The desk's look: the classic grey desktop, its colours and the 3-D edges that frames,
-// menus, buttons and boxes are drawn with.
+// The Windows look's colours and the 3-D edges that its frames, menus, buttons and boxes are
+// drawn with: the classic grey of the Windows theme, which the widgets draw with too.
 
 #include <string_view>
 

@@ -1,0 +1,79 @@
+#pragma once
+// The look of frames and menus in one place: how much of a window its frame takes, where the
+// title bar, its boxes and the menu bar lie, where a point falls on them, and how they are
+// drawn; how a menu bar and a pop-up are laid out and drawn. The engine asks the theme its
+// facade handed it in the dialect (desk/dialect.h) and keeps no look of its own: a second look
+// is a second theme, not a second frame.
+
+#include <vector>
+
+#include "desk/menu/menu.h"
+#include "desk/raster/painter.h"
+#include "desk/window.h"
+
+namespace desk {
+
+struct Insets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// Where the pieces of a frame lie, in window coordinates; a piece the window lacks is empty.
+struct FrameParts {
+    int border = 0;
+    Rect titleBar; // what counts as the title bar for the pointer
+    Rect caption;  // the coloured title bar as it is drawn
+    Rect icon;     // opens the window menu
+    Rect minimize;
+    Rect maximize; // restores a maximised window
+    Rect close;
+    Rect menuBar;
+};
+
+// What a frame shows besides its window's own state.
+struct FrameLook {
+    bool active = false;
+    HitCode pressed = HitCode::Nowhere; // a box held down
+    const Image* icon = nullptr;        // the class icon, if it has one
+    const Menu* menuBar = nullptr;
+    char32_t marker = U'&';
+};
+
+class FrameTheme {
+public:
+    virtual ~FrameTheme() = default;
+
+    virtual Insets insets(const Window& window) const = 0;
+    // The client rectangle in window coordinates: inside the insets; none for a minimised
+    // top-level window, which is all frame.
+    Rect clientArea(const Window& window) const;
+    virtual FrameParts parts(const Window& window) const = 0;
+    // Where a point in window coordinates lies, the client area included.
+    virtual HitCode hitTest(const Window& window, Point at) const = 0;
+    // Draws the frame into `store`, the window's own (0, 0) at `origin`, changing only `clip`.
+    virtual void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
+                            const FrameLook& how) const = 0;
+
+    // A maximised top-level window's rectangle on the screen.
+    virtual Rect maximized(const Window& window) const = 0;
+    // A minimised top-level window's size, and the smallest a window is sized to by the mouse.
+    virtual Size minimizedSize() const = 0;
+    virtual Size smallestTrack(const Window& window) const = 0;
+
+    // The titles of a bar laid out from the left of `bar`, in item order, in the coordinates
+    // of `bar`; a title that does not fit is an empty rectangle.
+    virtual std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
+                                            char32_t marker) const = 0;
+    virtual void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
+                              char32_t marker) const = 0;
+    // A pop-up's size and its items' rectangles in its own coordinates.
+    virtual Size popupSize(const Menu& menu, char32_t marker) const = 0;
+    virtual std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const = 0;
+    virtual void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const = 0;
+    // How far a sub-menu overlaps the pop-up it opens from.
+    virtual int popupOverlap() const = 0;
+};
+
+} // namespace desk

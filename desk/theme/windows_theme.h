@@ -1,0 +1,40 @@
+#pragma once
+// The Windows look of frames and menus: the grey 3-D frame with its dark blue title bar, the
+// three boxes and the window-menu icon, and the menus that drop from its bar. A facade that
+// speaks Win32 hands it to the engine in its dialect.
+
+#include "desk/frame_theme.h"
+
+namespace desk {
+
+// The metrics of the look, as Win32's system metrics report them.
+constexpr int kSizingBorder = 4;
+constexpr int kDialogBorder = 3;
+constexpr int kCaptionHeight = 19; // the title bar and the line under it
+constexpr int kMenuBarHeight = 19;
+
+class WindowsTheme : public FrameTheme {
+public:
+    Insets insets(const Window& window) const override;
+    FrameParts parts(const Window& window) const override;
+    HitCode hitTest(const Window& window, Point at) const override;
+    void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
+                    const FrameLook& how) const override;
+
+    Rect maximized(const Window& window) const override;
+    Size minimizedSize() const override;
+    Size smallestTrack(const Window& window) const override;
+
+    std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
+                                    char32_t marker) const override;
+    void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
+                      char32_t marker) const override;
+    Size popupSize(const Menu& menu, char32_t marker) const override;
+    std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
+    void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
+    int popupOverlap() const override;
+};
+
+const FrameTheme& windowsTheme();
+
+} // namespace desk

@@ -1,0 +1,30 @@
+// The Win32 dialect, and the way into a program that speaks it.
+
+#include "desk/code_page.h"
+#include "desk/theme/windows_theme.h"
+#include "desk/winapi/module.h"
+
+namespace desk::winapi {
+
+Dialect win32Dialect()
+{
+    Dialect d;
+    d.mnemonicMarker = U'&';
+    d.windowMenu = {
+        {"&Restore", SysCommandKind::Restore},     {"&Move", SysCommandKind::Move},
+        {"&Size", SysCommandKind::Size},           {"Mi&nimize", SysCommandKind::Minimize},
+        {"Ma&ximize", SysCommandKind::Maximize},   {"", SysCommandKind::Close, true},
+        {"&Close\tAlt+F4", SysCommandKind::Close},
+    };
+    d.frames = &windowsTheme();
+    d.codePage = &kWindows1252;
+    return d;
+}
+
+int runProgram(const std::function<int()>& body)
+{
+    setDialect(current(), win32Dialect());
+    return body();
+}
+
+} // namespace desk::winapi
