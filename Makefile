@@ -3,6 +3,7 @@
 #               for the PM one, wavelore32-plain for the plain one; wavelore32 by default)
 #   make test   install what is missing, build with ASan and UBSan, run every test
 #   make bench  build Release and run the benchmarks
+#   make fuzz [FUZZ_SECONDS=N]  run each fuzz target for N seconds (120), keeping what it finds
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
 #   make package  the Debian package of the Release build, in build/release
 
@@ -10,9 +11,11 @@ JOBS ?= $(shell nproc)
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 120
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release sanitize install package
+.PHONY: run test bench deps release sanitize install fuzz fuzzers package
 
 deps:
 	@scripts/install-deps
@@ -25,11 +28,23 @@ sanitize: deps
 	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DWAVELORE_SANITIZE=ON > /dev/null
 	@cmake --build $(SANITIZE) -j $(JOBS)
 
+# The fuzz targets, built with clang and libFuzzer.
+fuzzers: deps
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DWAVELORE_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+
 run: release
 	@scripts/run-program $(RELEASE) $(PROGRAM)
 
-test: sanitize
+test: sanitize fuzzers
 	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
+
+# Each target for FUZZ_SECONDS, what they find kept in build/fuzz/corpus for the next run.
+fuzz: fuzzers
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_CORPUS_ROOT=$(abspath $(FUZZ))/corpus \
+		ctest --test-dir $(FUZZ) -j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) -V
 
 bench: release
 	@scripts/run-benchmarks $(RELEASE)

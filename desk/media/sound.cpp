@@ -100,7 +100,8 @@ std::optional<Samples> decodeSound(std::span<const std::uint8_t> file)
     if (!format || judgeWaveFormat(*format) != SoundVerdict::Playable) {
         return std::nullopt;
     }
-    SDL_RWops* bytes = SDL_RWFromConstMem(file.data(), int(file.size()));
+    const std::vector<std::uint8_t> held = heldToSize(file);
+    SDL_RWops* bytes = SDL_RWFromConstMem(held.data(), int(held.size()));
     SDL_AudioSpec audioFormat;
     std::uint8_t* data = nullptr;
     std::uint32_t length = 0;

@@ -15,6 +15,12 @@ std::uint32_t little32(const std::uint8_t* p)
            std::uint32_t(p[3]) << 24;
 }
 
+void putLittle32(std::uint8_t* p, std::uint64_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = std::uint8_t(value >> (8 * i));
+}
+
 std::uint16_t little16(const std::uint8_t* p)
 {
     return std::uint16_t(p[0] | p[1] << 8);
@@ -110,6 +116,25 @@ std::optional<WaveFormat> readWaveFormat(std::span<const std::uint8_t> file)
             return n;
         },
         file.size());
+}
+
+std::vector<std::uint8_t> heldToSize(std::span<const std::uint8_t> file)
+{
+    std::vector<std::uint8_t> held(file.begin(), file.end());
+    if (held.size() < 12)
+        return held;
+    if (little32(&held[4]) > held.size() - 8)
+        putLittle32(&held[4], held.size() - 8);
+    for (std::size_t at = 12; at + 8 <= held.size();) {
+        std::uint64_t size = little32(&held[at + 4]);
+        const std::uint64_t room = held.size() - (at + 8);
+        if (size > room) {
+            putLittle32(&held[at + 4], room);
+            size = room;
+        }
+        at += 8 + size + (size & 1); // chunks are padded to an even length
+    }
+    return held;
 }
 
 SoundVerdict judgeWaveFormat(const WaveFormat& f)

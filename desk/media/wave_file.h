@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace desk::media {
 
@@ -46,6 +47,12 @@ constexpr int kHighestRate = 384000;
 constexpr int kMostChannels = 8;
 // The most bytes of samples read into memory for one sound.
 constexpr std::uint64_t kLargestSound = 64u << 20;
+
+// The file with the size of every chunk held to the bytes that follow it, and the RIFF size to
+// the file's. SDL allocates what a chunk's header says before it reads the chunk, so a file of a
+// few hundred bytes whose header claims 4 GB of samples would cost 4 GB; held to its size, a
+// chunk cut short plays what it has, as SDL plays a file that ends early.
+std::vector<std::uint8_t> heldToSize(std::span<const std::uint8_t> file);
 
 enum class SoundVerdict : std::uint8_t { Missing, Unreadable, Refused, Playable };
 

@@ -132,7 +132,7 @@ struct ACCEL {
 
 constexpr MPARAM MPVOID = nullptr;
 
-constexpr MPARAM MPFROMSHORT(USHORT s)
+inline MPARAM MPFROMSHORT(USHORT s)
 {
     return reinterpret_cast<MPARAM>(std::uintptr_t(s));
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "desk/pmapi/palette.h"
 #include "desk/raster/png.h"
@@ -59,7 +60,8 @@ protected:
 
     std::optional<DeskShot> shotWhen(const std::function<bool(const DeskShot&)>& ready)
     {
-        for (int tries = 0; tries < 100; ++tries) {
+        for (auto until = std::chrono::steady_clock::now() + kPatience;
+             std::chrono::steady_clock::now() < until;) {
             DeskShot s{x_.screenshot(), place_};
             if (s.screen.width() > 0 && ready(s))
                 return s;
@@ -85,7 +87,8 @@ TEST_F(WaveloreWindow, ShowsTheChartAndRightMovesItADayAndF3EndsIt)
     };
     std::optional<DeskShot> before = shotWhen(chartShown);
     ASSERT_TRUE(before) << "the chart never showed";
-    desk::writePng(before->screen, testing::TempDir() + "wavelore-on-xvfb.png");
+    desk::writePng(before->screen,
+                   testing::TempDir() + "wavelore-on-xvfb-" + std::to_string(getpid()) + ".png");
 
     ASSERT_TRUE(x_.key({"Right"}));
     std::optional<DeskShot> after = shotWhen(

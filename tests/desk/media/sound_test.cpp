@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -250,6 +253,51 @@ TEST_F(DiskPlayer, TheDeviceIsOpenOnlyWhileASoundPlays)
         EXPECT_GT(written, 1.2 * 44100 * 4);
         EXPECT_LT(written, 2.0 * 44100 * 4);
     }
+}
+
+// SDL's allocations, watched for the largest one asked for while a test runs.
+class LargestSdlAllocation {
+public:
+    LargestSdlAllocation()
+    {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(
+            [](std::size_t n) { return note(n), malloc_(n); },
+            [](std::size_t n, std::size_t each) { return note(n * each), calloc_(n, each); },
+            [](void* p, std::size_t n) { return note(n), realloc_(p, n); }, free_);
+    }
+    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    std::size_t largest() const { return largest_; }
+
+private:
+    static void note(std::size_t n) { largest_ = std::max<std::size_t>(largest_, n); }
+    static inline SDL_malloc_func malloc_;
+    static inline SDL_calloc_func calloc_;
+    static inline SDL_realloc_func realloc_;
+    static inline SDL_free_func free_;
+    static inline std::atomic<std::size_t> largest_;
+};
+
+TEST_F(DiskPlayer, AFileThatClaimsMoreSamplesThanItHoldsCostsNoMoreThanItHolds)
+{
+    // Some 200 samples, under a header that says 4 GB of them follow.
+    std::string samples;
+    for (int i = 0; i < 200; ++i)
+        samples += i % 2 ? "\x40\x1f" : "\xc0\xe0";
+    const auto little32 = [](std::uint32_t v) {
+        return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+    };
+    const std::string format = std::string("\x01\x00\x01\x00", 4) + little32(22050) +
+                               little32(44100) + std::string("\x02\x00\x10\x00", 4);
+    const std::string wave = "WAVEfmt " + little32(16) + format + "data" + little32(0xFFFFFF00u);
+    const std::string path = inScratch("liar.wav");
+    std::ofstream(path, std::ios::binary) << "RIFF" << little32(0xFFFFFFF0u) << wave << samples;
+
+    LargestSdlAllocation watch;
+    SoundPlayer sounds;
+    EXPECT_EQ(sounds.play(path, {.wait = true}), Heard::File);
+    EXPECT_LT(watch.largest(), std::size_t(1) << 20);
 }
 
 } // namespace
