@@ -3,7 +3,7 @@
 // corners, the title bar with the window-menu button on the left, the title in the middle and
 // the minimise and maximise buttons on the right, the menu bar whose chosen title stands out
 // raised, and the pop-ups with their key column; a minimised window is its icon over its
-// title. The PM facade hands it to the engine in its dialect.
+// title; message boxes carry PM's icons. The PM facade hands it to the engine in its dialect.
 
 #include "desk/frame_theme.h"
 
@@ -35,6 +35,8 @@ public:
     std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
     int popupOverlap() const override;
+
+    const Image* messageBoxIcon(BoxIcon icon) const override;
 };
 
 const FrameTheme& pmTheme();

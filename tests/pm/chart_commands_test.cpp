@@ -199,7 +199,8 @@ TEST(PmAnimation, ARefusedTimerSaysSoAndLeavesTheItemUnchecked)
     chart.command(30);
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find("\"message\": \"Too many clocks or timers\""), std::string::npos);
-    EXPECT_NE(dump.find("\"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(Key::Enter);
     EXPECT_EQ(chart.driver.dump().find("Too many clocks"), std::string::npos);
     EXPECT_EQ(chart.state().animating, 0);
