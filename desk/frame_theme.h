@@ -1,9 +1,9 @@
 #pragma once
 // The look of frames and menus in one place: how much of a window its frame takes, where the
 // title bar, its boxes and the menu bar lie, where a point falls on them, and how they are
-// drawn; how a menu bar and a pop-up are laid out and drawn. The engine asks the theme its
-// facade handed it in the dialect (desk/dialect.h) and keeps no look of its own: a second look
-// is a second theme, not a second frame.
+// drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons. The engine asks
+// the theme its facade handed it in the dialect (desk/dialect.h) and keeps no look of its own: a
+// second look is a second theme, not a second frame.
 
 #include <vector>
 
@@ -31,6 +31,9 @@ struct FrameParts {
     Rect close;
     Rect menuBar;
 };
+
+// The picture beside a message box's text.
+enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
 // What a frame shows besides its window's own state.
 struct FrameLook {
@@ -74,6 +77,9 @@ public:
     virtual void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const = 0;
     // How far a sub-menu overlaps the pop-up it opens from.
     virtual int popupOverlap() const = 0;
+
+    // A message box's icon, 32 pixels square; null for BoxIcon::None.
+    virtual const Image* messageBoxIcon(BoxIcon icon) const = 0;
 };
 
 } // namespace desk

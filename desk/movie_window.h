@@ -7,7 +7,7 @@
 // The window's state lives in its procedure: the facade makes the window, then
 //
 //     auto movie = std::make_shared<MovieWindow>("wavelore.avi", notify);
-//     widgets::installProcedure(desk, id, widgets::procedureOf(movie));
+//     widgets::bindWidget(desk, id, movie);
 //
 // A file that cannot be played, or whose frames no film could have (larger than the screen, or
 // far wider than tall or taller than wide), leaves a window that shows black and never plays.

@@ -74,7 +74,8 @@ struct Window {
     ShowState showState = ShowState::Normal;
     int controlId = 0;
     std::intptr_t userData = 0;
-    std::intptr_t dialectData = 0;       // for the facade (a dialog's state, a control's record)
+    std::intptr_t dialectData = 0;       // for the facade (a control's record, a frame's)
+    std::intptr_t dialogRecord = 0;      // a dialog frame's record (desk/dialog/dialog.h)
     std::uintptr_t dialectProcedure = 0; // the class's, unless the program gave it its own
     ModuleId module = 0;
     std::uint32_t menu = 0; // the menu bar, 0: none

@@ -1,5 +1,7 @@
 #include "desk/dialog/dialog.h"
 
+#include <algorithm>
+
 #include "desk/default_procedure.h"
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
@@ -16,16 +18,28 @@ namespace {
 
 constexpr char kDialogClass[] = "desk:dialog";
 
+// A layout's measures in pixels: dialog units of its font, or pixels as they are.
+struct Measure {
+    BaseUnits base;
+    bool pixels = false;
+    int x(int v) const { return pixels ? v : unitsToPixelsX(v, base); }
+    int y(int v) const { return pixels ? v : unitsToPixelsY(v, base); }
+    Rect rect(int left, int top, int width, int height) const
+    {
+        return Rect::fromSize(x(left), y(top), x(width), y(height));
+    }
+};
+
 // Where the dialog's frame goes on the screen for a client area of `client` pixels.
-Rect frameRect(Desk& desk, const Layout& layout, WindowId owner, Size client)
+Rect frameRect(Desk& desk, const Layout& layout, const Measure& measure, WindowId owner,
+               Size client)
 {
     Window probe;
     probe.flags = layout.flags;
     Insets in = frameInsets(desk, probe);
     int width = client.width + in.left + in.right;
     int height = client.height + in.top + in.bottom;
-    BaseUnits base = baseUnitsOf(layout.font ? *layout.font : dialogFont());
-    Point at{unitsToPixelsX(layout.x, base), unitsToPixelsY(layout.y, base)};
+    Point at{measure.x(layout.x), measure.y(layout.y)};
     switch (layout.placement) {
     case Placement::Centred: at = {(kScreenWidth - width) / 2, (kScreenHeight - height) / 2}; break;
     case Placement::OwnerClient:
@@ -35,8 +49,25 @@ Rect frameRect(Desk& desk, const Layout& layout, WindowId owner, Size client)
         }
         break;
     case Placement::Screen: break;
+    case Placement::OverOwner: {
+        Rect over = desk.windows.exists(owner) ? desk.windows.screenRect(owner)
+                                               : Rect{0, 0, kScreenWidth, kScreenHeight};
+        at = {over.left + (over.width() - width) / 2, over.top + (over.height() - height) / 2};
+        at = {std::clamp(at.x, 0, std::max(0, kScreenWidth - width)),
+              std::clamp(at.y, 0, std::max(0, kScreenHeight - height))};
+        break;
+    }
     }
     return Rect::fromSize(at.x, at.y, width, height);
+}
+
+// The frame's procedure: the program's dialog procedure first, then the dialog manager.
+std::intptr_t frameProcedure(DialogRecord& record, WindowId id, const Message& m)
+{
+    if (record.procedure && m.id != MessageId::Create && m.id != MessageId::GetText)
+        if (std::optional<std::intptr_t> answer = record.procedure(id, m))
+            return *answer;
+    return defaultDialogProcedure(current(), record.dialog, m);
 }
 
 } // namespace
@@ -57,18 +88,20 @@ const Item* Dialog::itemOf(WindowId control) const
     return nullptr;
 }
 
-WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId owner,
-                      Procedure procedure)
+WindowId createDialog(Desk& desk, std::shared_ptr<DialogRecord> record, const Layout& layout,
+                      WindowId owner)
 {
-    widgets::registerOwnClass(desk, kDialogClass);
+    const char* frameClass = layout.frameClass ? layout.frameClass : kDialogClass;
+    widgets::registerOwnClass(desk, frameClass);
+    Dialog& dialog = record->dialog;
     dialog.font = layout.font ? layout.font : &dialogFont();
     dialog.units = baseUnitsOf(*dialog.font);
-    Size client{unitsToPixelsX(layout.width, dialog.units),
-                unitsToPixelsY(layout.height, dialog.units)};
-    Rect r = frameRect(desk, layout, owner, client);
+    Measure measure{dialog.units, layout.inPixels};
+    Size client{measure.x(layout.width), measure.y(layout.height)};
+    Rect r = frameRect(desk, layout, measure, owner, client);
 
     CreateParams p;
-    p.className = kDialogClass;
+    p.className = frameClass;
     p.text = layout.caption;
     p.flags = layout.flags & ~kVisible;
     p.dialectStyle = layout.dialectStyle;
@@ -83,7 +116,11 @@ WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId
     if (frame == 0)
         return 0;
     dialog.window = frame;
-    widgets::installProcedure(desk, frame, std::move(procedure));
+    Window* w = desk.windows.find(frame);
+    w->dialogRecord = reinterpret_cast<std::intptr_t>(record.get());
+    widgets::installProcedure(desk, frame, [record](WindowId id, const Message& m) {
+        return frameProcedure(*record, id, m);
+    });
 
     for (const ItemLayout& item : layout.items) {
         CreateParams c;
@@ -92,7 +129,7 @@ WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId
         c.flags = item.flags | kChild;
         c.dialectStyle = item.dialectStyle;
         c.dialectExStyle = item.dialectExStyle;
-        Rect at = unitsToPixels(item.x, item.y, item.width, item.height, dialog.units);
+        Rect at = measure.rect(item.x, item.y, item.width, item.height);
         c.x = at.left;
         c.y = at.top;
         c.width = at.width();
@@ -111,6 +148,12 @@ WindowId createDialog(Desk& desk, Dialog& dialog, const Layout& layout, WindowId
         dialog.items.push_back({control, item.id, item.tabStop, item.group});
     }
     return frame;
+}
+
+DialogRecord* dialogRecordOf(const Desk& desk, WindowId frame)
+{
+    const Window* w = desk.windows.find(frame);
+    return w == nullptr ? nullptr : reinterpret_cast<DialogRecord*>(w->dialogRecord);
 }
 
 std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& m)

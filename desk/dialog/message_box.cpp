@@ -1,22 +1,21 @@
 #include "desk/dialog/message_box.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
-#include "desk/compositor.h"
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
+#include "desk/dialog/dialog.h"
+#include "desk/dialog/modal_loop.h"
 #include "desk/frame.h"
-#include "desk/theme/windows_look.h"
-#include "desk/update.h"
-#include "desk/window_manager.h"
+#include "desk/widgets/binding.h"
+#include "desk/widgets/button.h"
+#include "desk/widgets/static_text.h"
 
 namespace desk {
 
 namespace {
 
-constexpr const char* kBoxClass = "MessageBox";
+constexpr char kBoxClass[] = "MessageBox";
+constexpr char kPartClass[] = "desk:messagebox-part";
 constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
 constexpr int kMaximumTextWidth = 420;
@@ -28,9 +27,6 @@ struct Box {
     std::vector<std::u32string> lines;
     Rect textArea; // client coordinates
     Rect button;
-    bool pressed = false; // the button is held down
-    bool hot = false;     // ... with the pointer over it
-    bool done = false;
 };
 
 const Font& boxFont()
@@ -81,144 +77,6 @@ std::vector<std::u32string> wrap(std::u32string_view text, int width, const Font
     return lines;
 }
 
-void drawIcon(Painter& p, BoxIcon icon, Point at)
-{
-    const Pixel black = look::kDarkShadow, white = look::kHighlight;
-    auto disc = [&](Pixel fill, double radius) {
-        for (int y = 0; y < kIconSize; ++y)
-            for (int x = 0; x < kIconSize; ++x)
-                if (std::hypot(x - 15.5, y - 15.5) <= radius)
-                    p.fillRect(Rect::fromSize(at.x + x, at.y + y, 1, 1), fill);
-    };
-    switch (icon) {
-    case BoxIcon::None: return;
-    case BoxIcon::Error:
-        disc(black, 15.5);
-        disc(rgb(255, 0, 0), 14.5);
-        for (int i = 0; i < 12; ++i) {
-            p.fillRect(Rect::fromSize(at.x + 10 + i, at.y + 10 + i, 2, 2), white);
-            p.fillRect(Rect::fromSize(at.x + 21 - i, at.y + 10 + i, 2, 2), white);
-        }
-        return;
-    case BoxIcon::Warning:
-        for (int y = 2; y < 30; ++y) {
-            int half = (y - 2) / 2 + 1;
-            p.fillRect({at.x + 16 - half - 1, at.y + y, at.x + 16 + half + 1, at.y + y + 1}, black);
-            p.fillRect({at.x + 16 - half, at.y + y, at.x + 16 + half, at.y + y + 1},
-                       rgb(255, 255, 0));
-        }
-        p.fillRect({at.x + 2, at.y + 29, at.x + 30, at.y + 30}, black);
-        p.fillRect({at.x + 15, at.y + 11, at.x + 17, at.y + 22}, black);
-        p.fillRect({at.x + 15, at.y + 24, at.x + 17, at.y + 26}, black);
-        return;
-    case BoxIcon::Information:
-    case BoxIcon::Question:
-        disc(black, 15.5);
-        disc(white, 14.5);
-        if (icon == BoxIcon::Information) {
-            p.fillRect({at.x + 14, at.y + 7, at.x + 18, at.y + 11}, rgb(0, 0, 255));
-            p.fillRect({at.x + 14, at.y + 13, at.x + 18, at.y + 25}, rgb(0, 0, 255));
-            p.fillRect({at.x + 12, at.y + 24, at.x + 20, at.y + 26}, rgb(0, 0, 255));
-        } else {
-            const Font& font = systemFont();
-            p.text({at.x + 16 - font.glyph(U'?').advance / 2, at.y + 8}, U"?", font, rgb(0, 0, 255),
-                   nullptr);
-        }
-        return;
-    }
-}
-
-void drawBox(Desk& desk, WindowId id, const Box& box)
-{
-    WindowId top = desk.windows.topLevelOf(id);
-    Window* store = desk.windows.find(top);
-    Region clip = desk.windows.visibleRegion(id, true);
-    Painter p(store->store, desk.windows.clientStoreOffset(id), clip);
-    const Font& font = boxFont();
-    Rect client = clientArea(desk, *desk.windows.find(id));
-    p.fillRect({0, 0, client.width(), client.height()}, look::kFace);
-    drawIcon(p, box.icon, {kMargin, kMargin});
-    int y = box.textArea.top;
-    for (const std::u32string& line : box.lines) {
-        p.text({box.textArea.left, y}, line, font, look::kText, nullptr);
-        y += font.height;
-    }
-    // The default button: a black outline, the face, and the focus's dotted frame.
-    const Rect& b = box.button;
-    bool down = box.pressed && box.hot;
-    look::frameRect(p, b, look::kDarkShadow);
-    look::buttonFace(p, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, down);
-    std::u32string ok = U"OK";
-    int shift = down ? 1 : 0;
-    p.text({b.left + (b.width() - font.textWidth(ok)) / 2 + shift,
-            b.top + (b.height() - font.height) / 2 + shift},
-           ok, font, look::kText, nullptr);
-    Rect focus{b.left + 4 + shift, b.top + 4 + shift, b.right - 4 + shift, b.bottom - 4 + shift};
-    for (int x = focus.left; x < focus.right; x += 2) {
-        p.fillRect(Rect::fromSize(x, focus.top, 1, 1), look::kDarkShadow);
-        p.fillRect(Rect::fromSize(x, focus.bottom - 1, 1, 1), look::kDarkShadow);
-    }
-    for (int yy = focus.top; yy < focus.bottom; yy += 2) {
-        p.fillRect(Rect::fromSize(focus.left, yy, 1, 1), look::kDarkShadow);
-        p.fillRect(Rect::fromSize(focus.right - 1, yy, 1, 1), look::kDarkShadow);
-    }
-    markStoreDirty(desk, top, clip);
-}
-
-std::intptr_t boxProcedure(Box& box, WindowId id, const Message& m)
-{
-    Desk& desk = current();
-    switch (m.id) {
-    case MessageId::Paint:
-        validate(desk, id, nullptr);
-        drawBox(desk, id, box);
-        return 0;
-    case MessageId::EraseBackground: return 1;
-    case MessageId::KeyDown:
-        if (Key k = Key(m.first); k == Key::Enter || k == Key::Space || k == Key::Escape)
-            box.done = true;
-        return 0;
-    case MessageId::LeftButtonDown:
-    case MessageId::LeftButtonDoubleClick:
-        if (box.button.contains(unpackPoint(m.second))) {
-            box.pressed = box.hot = true;
-            setCapture(desk, id);
-            drawBox(desk, id, box);
-        }
-        return 0;
-    case MessageId::MouseMove:
-        if (box.pressed) {
-            bool hot = box.button.contains(unpackPoint(m.second));
-            if (hot != box.hot) {
-                box.hot = hot;
-                drawBox(desk, id, box);
-            }
-        }
-        return 0;
-    case MessageId::LeftButtonUp:
-        if (box.pressed) {
-            box.pressed = false;
-            releaseCapture(desk);
-            box.done = box.button.contains(unpackPoint(m.second));
-            drawBox(desk, id, box);
-        }
-        return 0;
-    case MessageId::Close: box.done = true; return 0; // the close box means OK too
-    default: return defaultProcedure(desk, id, m);
-    }
-}
-
-void ensureBoxClass(Desk& desk)
-{
-    if (findClass(desk, kBoxClass) != nullptr)
-        return;
-    WindowClass c;
-    c.name = kBoxClass;
-    c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
-    c.pointer = 0;
-    registerClass(desk, std::move(c));
-}
-
 // Lays the box out: icon, text, button; the client size it needs.
 Size layout(Box& box, std::string_view caption)
 {
@@ -240,71 +98,97 @@ Size layout(Box& box, std::string_view caption)
     return {width, box.button.bottom + kMargin};
 }
 
+// A part of the box: the icon, a line of the text or the button, with its widget.
+template <class Widget>
+WindowId addPart(Desk& desk, dialog::Dialog& dialog, std::shared_ptr<Widget> widget, const Rect& at,
+                 const std::string& text, WindowFlags flags, bool tabStop)
+{
+    CreateParams p;
+    p.className = kPartClass;
+    p.text = text;
+    p.flags = kChild | kVisible | flags;
+    p.x = at.left;
+    p.y = at.top;
+    p.width = at.width();
+    p.height = at.height();
+    p.parent = dialog.window;
+    p.controlId = tabStop ? dialog::kOkId : 0;
+    WindowId part = createWindow(desk, p);
+    if (part == 0)
+        return 0;
+    widgets::bindWidget(desk, part, std::move(widget));
+    dialog.items.push_back({part, p.controlId, tabStop, tabStop});
+    return part;
+}
+
+// The icon and the lines pass the mouse to the box; the OK button ends it, as every way of
+// closing the box does.
+bool addParts(Desk& desk, dialog::Dialog& dialog, const Box& box)
+{
+    const Image* icon = frameTheme(desk).messageBoxIcon(box.icon);
+    if (icon != nullptr) {
+        widgets::StaticOptions o;
+        o.kind = widgets::StaticKind::Icon;
+        o.icon = icon;
+        auto part = std::make_shared<widgets::StaticText>(o, widgets::ControlHost{});
+        if (addPart(desk, dialog, part, Rect::fromSize(kMargin, kMargin, kIconSize, kIconSize), "",
+                    kInputTransparent, false) == 0)
+            return false;
+    }
+    const Font& font = boxFont();
+    int y = box.textArea.top;
+    for (const std::u32string& line : box.lines) {
+        widgets::StaticOptions o;
+        o.prefixes = false; // the text is shown as it is written
+        auto part = std::make_shared<widgets::StaticText>(o, widgets::ControlHost{});
+        Rect at = Rect::fromSize(box.textArea.left, y, box.textArea.width(), font.height);
+        if (addPart(desk, dialog, part, at, encodeUtf8(line), kInputTransparent, false) == 0)
+            return false;
+        y += font.height;
+    }
+    widgets::ButtonOptions o;
+    o.kind = widgets::ButtonKind::DefaultPush;
+    widgets::Notifier ok = [&dialog](WindowId, widgets::Notification what, int, int) {
+        if (what == widgets::Notification::Clicked)
+            dialog::endDialog(current(), dialog, 1);
+        return std::intptr_t(0);
+    };
+    auto button = std::make_shared<widgets::Button>(o, widgets::ControlHost{ok, {}});
+    return addPart(desk, dialog, button, box.button, "OK", 0, true) != 0;
+}
+
 } // namespace
 
 int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string_view caption,
                   BoxIcon icon)
 {
-    ensureBoxClass(desk);
     WindowId top = owner != 0 && desk.windows.exists(owner) ? desk.windows.topLevelOf(owner) : 0;
     Box box;
     box.text = std::string(text);
     box.icon = icon;
     Size client = layout(box, caption);
 
-    CreateParams p;
-    p.className = kBoxClass;
-    p.text = std::string(caption);
-    p.flags = kPopup | kCaption | kDialogFrame | kSystemMenu;
-    p.parent = top;
-    p.x = p.y = 0; // placed below, once its frame is known
-    p.width = client.width;
-    p.height = client.height;
-    WindowId id = createWindow(desk, p);
-    if (id == 0)
+    widgets::registerOwnClass(desk, kPartClass);
+    dialog::Layout l;
+    l.frameClass = kBoxClass;
+    l.caption = std::string(caption);
+    l.inPixels = true;
+    l.placement = dialog::Placement::OverOwner;
+    l.width = client.width;
+    l.height = client.height;
+    auto record = std::make_shared<dialog::DialogRecord>();
+    WindowId frame = dialog::createDialog(desk, record, l, top);
+    if (frame == 0)
         return 0;
-    Window* w = desk.windows.find(id);
-    w->procedure = [&box](WindowId window, const Message& m) {
-        return boxProcedure(box, window, m);
-    };
-    w->userData = reinterpret_cast<std::intptr_t>(&box);
-    Insets in = frameInsets(desk, *w);
-    Size outer{client.width + in.left + in.right, client.height + in.top + in.bottom};
-    Rect over = top != 0 ? desk.windows.screenRect(top) : Rect{0, 0, kScreenWidth, kScreenHeight};
-    Point at{over.left + (over.width() - outer.width) / 2,
-             over.top + (over.height() - outer.height) / 2};
-    at = {std::clamp(at.x, 0, std::max(0, kScreenWidth - outer.width)),
-          std::clamp(at.y, 0, std::max(0, kScreenHeight - outer.height))};
-    placeWindow(desk, id, kPlaceTop, Rect::fromSize(at.x, at.y, outer.width, outer.height),
-                kNoActivate);
-
-    bool ownerWasEnabled = top != 0 && desk.windows.isEnabled(top);
-    if (ownerWasEnabled)
-        enableWindow(desk, top, false);
-    showWindow(desk, id, ShowCommand::Show);
-    setFocus(desk, id);
-
-    ++desk.nestedLoops;
-    while (!box.done && desk.windows.exists(id)) {
-        Message m;
-        if (!getMessage(desk, m)) {
-            postQuit(desk, int(m.first)); // for the loop that waits for it
-            break;
-        }
-        if (filterMessage(desk, m, FilterContext::Dialog))
-            continue;
-        translateMessage(desk, m);
-        dispatchMessage(desk, m);
+    dialog::Dialog& dialog = record->dialog;
+    // Enter, Space, Escape, a click on OK and the close box all mean OK.
+    dialog.command = [&desk, &dialog](int, WindowId) { dialog::endDialog(desk, dialog, 1); };
+    if (!addParts(desk, dialog, box)) {
+        destroyWindow(desk, frame);
+        return 0;
     }
-    --desk.nestedLoops;
-    // The owner comes back first, so that the activation returns to it.
-    if (ownerWasEnabled && desk.windows.exists(top))
-        enableWindow(desk, top, true);
-    if (desk.windows.exists(id)) {
-        desk.windows.find(id)->userData = 0;
-        destroyWindow(desk, id);
-    }
-    return box.done ? 1 : 0;
+    desk.windows.find(frame)->userData = reinterpret_cast<std::intptr_t>(&box);
+    return int(dialog::runModal(desk, dialog, top));
 }
 
 const std::string* messageBoxText(const Desk& desk, WindowId id)

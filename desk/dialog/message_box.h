@@ -1,17 +1,16 @@
 #pragma once
-// The message box: a modal window over its owner (or the middle of the screen) with a
-// caption, an icon, the text wrapped to a comfortable width and an OK button. The owner is
-// disabled while it is open. It runs its own loop, which hands every message to the filters
-// as a dialog's loop does (FilterContext::Dialog), so a driver works in it as in any other.
+// The message box: a modal dialog over its owner (or the middle of the screen) with a
+// caption, the theme's icon, the text wrapped to a comfortable width and an OK button, made of
+// the widgets and run by the dialog manager's modal loop like any other dialog. The owner is
+// disabled while it is open.
 
 #include <string>
 #include <string_view>
 
 #include "desk/desk.h"
+#include "desk/frame_theme.h"
 
 namespace desk {
-
-enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
 // Returns 1 when closed with OK (Enter, Space, Escape, a click on OK, Close), 0 when the
 // program was told to quit meanwhile or the box went with its owner.

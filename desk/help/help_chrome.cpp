@@ -5,6 +5,7 @@
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
+#include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
 #include "desk/window_manager.h"
 
@@ -31,7 +32,7 @@ void makeButton(Desk& desk, WindowId id)
 {
     auto button = std::make_shared<widgets::Button>(widgets::ButtonOptions{},
                                                     widgets::ControlHost{clicked, nullptr});
-    widgets::installProcedure(desk, id, widgets::procedureOf(button));
+    widgets::bindWidget(desk, id, button);
 }
 
 std::intptr_t titleProcedure(Desk& desk, Viewer&, WindowId id, const Message& m)

@@ -24,6 +24,10 @@ void silenceLibrary()
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+// What the scaled frames of one movie may take: the sample movie in its corner needs about 1 MB,
+// at the size of the intro 16, and plays there once.
+constexpr std::size_t kKeptBytes = 4 << 20;
+
 } // namespace
 
 int FrameTiming::frameDueAt(Millis elapsed) const
@@ -53,6 +57,12 @@ struct Movie::Decoder {
     ffmpeg::Frame shown;
     ffmpeg::Frame ahead;
     ffmpeg::Scaler scaler;
+    // What the scaler was made for. The scaler's own cache cannot tell: it notes the flags and
+    // formats it settled on, not the ones asked for, so it would build a new one every frame.
+    struct ScalerKey {
+        int sourceWidth = 0, sourceHeight = 0, sourceFormat = -1, width = 0, height = 0;
+        bool operator==(const ScalerKey&) const = default;
+    } scalerKey;
     int stream = -1;
     AVRational rate{0, 1};
     FrameTiming timing;
@@ -66,6 +76,16 @@ struct Movie::Decoder {
     int scaledIndex = -1;
     Size scaledSize;
     Rect scaledPart;
+    // Every whole frame already scaled to `keptSize`, by the frame asked for, while the whole
+    // movie at that size fits in kKeptBytes: a movie that repeats in a corner is then decoded
+    // and scaled once, not on every round. Empty entries are frames not shown yet.
+    std::vector<Bitmap> kept;
+    Size keptSize;
+
+    // Frame k as kept at `size`, or null; asking at another size forgets the kept frames.
+    const Bitmap* keptFrame(int k, Size size);
+    // `scaled`, which shows the whole of frame k, kept if the movie is kept at its size.
+    const Bitmap& keep(int k);
 
     bool open();
     bool seekToStart();
@@ -277,6 +297,33 @@ Span reach(int from, int to, int source, int scaled)
 
 } // namespace
 
+const Bitmap* Movie::Decoder::keptFrame(int k, Size size)
+{
+    if (keptSize != size) {
+        kept.clear();
+        keptSize = size;
+        const std::size_t bytes = std::size_t(timing.frames) * std::size_t(size.width) *
+                                  std::size_t(size.height) * sizeof(Pixel);
+        if (bytes <= kKeptBytes) {
+            kept.resize(std::size_t(timing.frames));
+        }
+        return nullptr;
+    }
+    if (kept.empty() || kept[std::size_t(k)].width() == 0) {
+        return nullptr;
+    }
+    return &kept[std::size_t(k)];
+}
+
+const Bitmap& Movie::Decoder::keep(int k)
+{
+    if (kept.empty()) {
+        return scaled;
+    }
+    kept[std::size_t(k)] = scaled;
+    return kept[std::size_t(k)];
+}
+
 const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point& origin)
 {
     static const Bitmap kNothing;
@@ -286,13 +333,18 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
         return kNothing;
     }
     k = std::clamp(k, 0, decoder_->timing.frames - 1);
+    const bool whole = part == Rect{0, 0, width, height};
+    if (whole) {
+        if (const Bitmap* kept = decoder_->keptFrame(k, {width, height})) {
+            return *kept;
+        }
+    }
     if (k < decoder_->shownIndex && !rewind()) {
         return kNothing;
     }
     Decoder& d = *decoder_;
     d.advanceTo(k);
     const AVFrame* shown = d.shown.get();
-    const bool whole = part == Rect{0, 0, width, height};
     const Span across =
         whole ? Span{0, shown->width, 0, width} : reach(part.left, part.right, shown->width, width);
     const Span down = whole ? Span{0, shown->height, 0, height}
@@ -301,7 +353,7 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
     origin = {covered.left, covered.top};
     if (d.scaledIndex == d.shownIndex && d.scaledSize == Size{width, height} &&
         d.scaledPart == covered) {
-        return d.scaled;
+        return whole ? d.keep(k) : d.scaled;
     }
     if (d.scaled.width() != covered.width() || d.scaled.height() != covered.height()) {
         d.scaled = Bitmap(covered.width(), covered.height());
@@ -323,10 +375,14 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
             return d.scaled;
         }
     }
-    d.scaler.reset(sws_getCachedContext(d.scaler.release(), source->width, source->height,
-                                        AVPixelFormat(source->format), covered.width(),
-                                        covered.height(), AV_PIX_FMT_0RGB32, SWS_BILINEAR, nullptr,
-                                        nullptr, nullptr));
+    const Decoder::ScalerKey key{source->width, source->height, source->format, covered.width(),
+                                 covered.height()};
+    if (!d.scaler || !(d.scalerKey == key)) {
+        d.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
+                                      covered.width(), covered.height(), AV_PIX_FMT_0RGB32,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
+        d.scalerKey = key;
+    }
     if (!d.scaler) {
         return d.scaled;
     }
@@ -344,7 +400,7 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
     d.scaledIndex = d.shownIndex;
     d.scaledSize = {width, height};
     d.scaledPart = covered;
-    return d.scaled;
+    return whole ? d.keep(k) : d.scaled;
 }
 
 bool Movie::rewind()

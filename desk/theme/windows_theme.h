@@ -33,6 +33,8 @@ public:
     std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
     int popupOverlap() const override;
+
+    const Image* messageBoxIcon(BoxIcon icon) const override;
 };
 
 const FrameTheme& windowsTheme();

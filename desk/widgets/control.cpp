@@ -13,12 +13,13 @@ void installProcedure(Desk& desk, WindowId id, Procedure procedure)
         w->procedure = std::move(procedure);
 }
 
-void registerOwnClass(Desk& desk, const char* name)
+void registerOwnClass(Desk& desk, const char* name, PointerShape pointer)
 {
     if (findClass(desk, name) != nullptr)
         return;
     WindowClass c;
     c.name = name;
+    c.pointer = pointer;
     c.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
     registerClass(desk, std::move(c));
 }

@@ -92,18 +92,12 @@ constexpr Pixel kGreyText = rgb(128, 128, 128);
 std::intptr_t describeItems(const Message& m, const char* kind,
                             const std::vector<std::string>& items, int selection);
 
-// A control's state lives in its window's procedure: the widget is made when the window is
-// created and goes with it.
-template <class Widget>
-Procedure procedureOf(std::shared_ptr<Widget> widget)
-{
-    return [widget](WindowId id, const Message& m) { return widget->handle(current(), id, m); };
-}
-// Gives a window the procedure that holds its widget.
+// Gives a window its procedure; a widget's is given by desk/widgets/binding.h.
 void installProcedure(Desk& desk, WindowId id, Procedure procedure);
 // A class of the desk's own whose windows are given their procedure once made (the open list
-// of a combo box, a dialog's frame); registered once a run.
-void registerOwnClass(Desk& desk, const char* name);
+// of a combo box, a dialog's frame, a facade's bars); registered once a run. `pointer`: the
+// class's pointer shape, -1 none.
+void registerOwnClass(Desk& desk, const char* name, PointerShape pointer = -1);
 
 // The client size of a window.
 Size clientSize(Desk& desk, WindowId id);

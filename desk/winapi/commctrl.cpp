@@ -11,6 +11,7 @@
 
 #include "desk/default_procedure.h"
 #include "desk/present/dump.h"
+#include "desk/widgets/binding.h"
 #include "desk/widgets/status_bar.h"
 #include "desk/widgets/toolbar.h"
 #include "desk/winapi/codepage.h"
@@ -25,18 +26,6 @@ namespace {
 
 constexpr char kToolbarClass[] = "ToolbarWindow32";
 constexpr char kStatusClass[] = "msctls_statusbar32";
-
-void registerControlClass(const char* name)
-{
-    Desk& desk = current();
-    if (findClass(desk, name) != nullptr)
-        return;
-    WindowClass wc;
-    wc.name = name;
-    wc.procedure = [](WindowId id, const Message& m) { return defaultProcedure(current(), id, m); };
-    wc.pointer = 0; // the arrow, whatever shape the parent's regions gave the pointer
-    registerClass(desk, std::move(wc));
-}
 
 WindowId createControl(const char* className, LPCSTR text, DWORD style, const Rect& r, HWND parent,
                        UINT id)
@@ -53,20 +42,6 @@ WindowId createControl(const char* className, LPCSTR text, DWORD style, const Re
     p.parent = toWindow(parent);
     p.controlId = int(id);
     return createWindow(current(), p);
-}
-
-// The widget's own messages first, then TB_* and SB_* in Win32's numbers.
-template <class Widget, class Dialect>
-void installWidget(WindowId id, std::shared_ptr<Widget> widget, Dialect dialect)
-{
-    widgets::installProcedure(
-        current(), id, [widget, dialect](WindowId window, const Message& m) -> std::intptr_t {
-            Desk& desk = current();
-            if (isDialect(m.id))
-                if (std::optional<std::intptr_t> r = dialect(desk, window, *widget, m))
-                    return *r;
-            return widget->handle(desk, window, m);
-        });
 }
 
 TBBUTTON toTBBUTTON(const widgets::ToolButton& b)
@@ -251,8 +226,9 @@ void InitCommonControls()
 {
     static std::once_flag described;
     std::call_once(described, [] { present::addWindowDescriber(describeBar); });
-    registerControlClass(kToolbarClass);
-    registerControlClass(kStatusClass);
+    // The arrow over the bars, whatever shape the parent's regions gave the pointer.
+    widgets::registerOwnClass(current(), kToolbarClass, 0);
+    widgets::registerOwnClass(current(), kStatusClass, 0);
 }
 
 HWND CreateToolbarEx(HWND parent, DWORD style, UINT id, int bitmapCount, HINSTANCE bitmapInstance,
@@ -287,7 +263,7 @@ HWND CreateToolbarEx(HWND parent, DWORD style, UINT id, int bitmapCount, HINSTAN
         createControl(kToolbarClass, "", style, {0, 0, client.right, bar->height()}, parent, id);
     if (window == 0)
         return nullptr;
-    installWidget(window, bar, toolbarMessage);
+    widgets::bindWidget(current(), window, bar, {toolbarMessage});
     return toHWND(window);
 }
 
@@ -304,6 +280,6 @@ HWND CreateStatusWindow(LONG style, LPCSTR text, HWND parent, UINT id)
         return nullptr;
     auto bar = std::make_shared<widgets::StatusBar>((DWORD(style) & SBARS_SIZEGRIP) != 0);
     bar->setText(current(), window, 0, fromAnsi(text ? text : ""));
-    installWidget(window, bar, statusMessage);
+    widgets::bindWidget(current(), window, bar, {statusMessage});
     return toHWND(window);
 }

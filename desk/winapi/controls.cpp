@@ -6,10 +6,12 @@
 
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 #include "desk/default_procedure.h"
 #include "desk/event_loop.h"
 #include "desk/present/dump.h"
+#include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
 #include "desk/widgets/combo_box.h"
 #include "desk/widgets/edit.h"
@@ -119,30 +121,25 @@ bool common(WindowId id, UINT message, LRESULT& result)
     return false;
 }
 
-// Makes the widget on Create and hands every later message to `speak`, which answers the
-// class's own messages and passes the rest to the widget.
+// The class procedure of a control class: the widget made from the window on Create, the
+// class's messages in Win32's numbers answered by `speak` or by what every control answers.
 template <class Widget, class Make, class Speak>
-std::intptr_t createControl(WindowId id, const Message& m, Make make, Speak speak)
+Procedure controlClass(Make make, Speak speak)
 {
-    Desk& desk = current();
-    Window* w = desk.windows.find(id);
-    if (m.id != MessageId::Create || w == nullptr)
-        return defaultProcedure(desk, id, m);
-    std::shared_ptr<Widget> widget = make(*w);
-    // The controls draw their own edges; a plain border would sit outside them.
-    w->flags &= ~kBorder;
-    Procedure procedure = [widget, speak](WindowId window,
-                                          const Message& message) -> std::intptr_t {
-        if (isDialect(message.id)) {
-            LRESULT result = 0;
-            if (common(window, dialectNumber(message.id), result))
-                return result;
-            return speak(*widget, window, dialectNumber(message.id), message.first, message.second);
-        }
-        return widget->handle(current(), window, message);
+    widgets::WidgetMaker<Widget> maker = [make](Window& w) {
+        std::shared_ptr<Widget> widget = make(w);
+        // The controls draw their own edges; a plain border would sit outside them.
+        w.flags &= ~kBorder;
+        return widget;
     };
-    installProcedure(desk, id, procedure);
-    return procedure(id, m);
+    widgets::Speaker<Widget> speaker = [speak](Desk&, WindowId id, Widget& widget,
+                                               const Message& m) -> std::optional<std::intptr_t> {
+        LRESULT result = 0;
+        if (common(id, dialectNumber(m.id), result))
+            return result;
+        return speak(widget, id, dialectNumber(m.id), m.first, m.second);
+    };
+    return widgets::widgetClassProcedure(maker, speaker);
 }
 
 bool bordered(const Window& w)
@@ -150,7 +147,7 @@ bool bordered(const Window& w)
     return (w.dialectStyle & WS_BORDER) || (w.dialectExStyle & WS_EX_CLIENTEDGE);
 }
 
-std::intptr_t editClass(WindowId id, const Message& m)
+Procedure editClass()
 {
     auto make = [](const Window& w) {
         EditOptions o;
@@ -179,20 +176,17 @@ std::intptr_t editClass(WindowId id, const Message& m)
         default: return 0;
         }
     };
-    return createControl<Edit>(id, m, make, speak);
+    return controlClass<Edit>(make, speak);
 }
 
-std::intptr_t buttonClass(WindowId id, const Message& m)
+// BUTTON makes a group box or a button, by the window's style.
+Procedure buttonClass()
 {
-    Desk& desk = current();
-    const Window* w = desk.windows.find(id);
-    if (w != nullptr && (w->dialectStyle & BS_TYPEMASK) == BS_GROUPBOX) {
-        auto make = [](const Window&) {
-            return std::make_shared<GroupBox>(hostWith(WM_CTLCOLORSTATIC));
-        };
-        auto speak = [](GroupBox&, WindowId, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
-        return createControl<GroupBox>(id, m, make, speak);
-    }
+    auto makeGroup = [](const Window&) {
+        return std::make_shared<GroupBox>(hostWith(WM_CTLCOLORSTATIC));
+    };
+    auto speakGroup = [](GroupBox&, WindowId, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
+    Procedure group = controlClass<GroupBox>(makeGroup, speakGroup);
     auto make = [](const Window& w) {
         ButtonOptions o;
         switch (w.dialectStyle & BS_TYPEMASK) {
@@ -218,10 +212,15 @@ std::intptr_t buttonClass(WindowId id, const Message& m)
         default: return 0;
         }
     };
-    return createControl<Button>(id, m, make, speak);
+    Procedure button = controlClass<Button>(make, speak);
+    return [group, button](WindowId id, const Message& m) {
+        const Window* w = current().windows.find(id);
+        bool isGroup = w != nullptr && (w->dialectStyle & BS_TYPEMASK) == BS_GROUPBOX;
+        return isGroup ? group(id, m) : button(id, m);
+    };
 }
 
-std::intptr_t staticClass(WindowId id, const Message& m)
+Procedure staticClass()
 {
     auto make = [](const Window& w) {
         StaticOptions o;
@@ -246,7 +245,7 @@ std::intptr_t staticClass(WindowId id, const Message& m)
         return std::make_shared<StaticText>(o, hostWith(WM_CTLCOLORSTATIC));
     };
     auto speak = [](StaticText&, WindowId, UINT, WPARAM, LPARAM) -> LRESULT { return 0; };
-    return createControl<StaticText>(id, m, make, speak);
+    return controlClass<StaticText>(make, speak);
 }
 
 LRESULT errorOr(int value, LRESULT error)
@@ -297,7 +296,7 @@ bool speakItems(List& list, const ListMessages& n, WindowId id, UINT message, WP
     return true;
 }
 
-std::intptr_t listBoxClass(WindowId id, const Message& m)
+Procedure listBoxClass()
 {
     auto make = [](const Window& w) {
         ListBoxOptions o;
@@ -314,10 +313,10 @@ std::intptr_t listBoxClass(WindowId id, const Message& m)
         speakItems(l, kListBoxMessages, id, message, wParam, lParam, result);
         return result;
     };
-    return createControl<ListBox>(id, m, make, speak);
+    return controlClass<ListBox>(make, speak);
 }
 
-std::intptr_t comboBoxClass(WindowId id, const Message& m)
+Procedure comboBoxClass()
 {
     auto make = [](const Window& w) {
         ComboBoxOptions o;
@@ -332,10 +331,10 @@ std::intptr_t comboBoxClass(WindowId id, const Message& m)
             return result;
         return message == CB_GETDROPPEDSTATE && c.dropped() ? TRUE : FALSE;
     };
-    return createControl<ComboBox>(id, m, make, speak);
+    return controlClass<ComboBox>(make, speak);
 }
 
-std::intptr_t upDownClass(WindowId id, const Message& m)
+Procedure upDownClass()
 {
     auto make = [](const Window& w) {
         UpDownOptions o;
@@ -366,7 +365,7 @@ std::intptr_t upDownClass(WindowId id, const Message& m)
         default: return 0;
         }
     };
-    return createControl<UpDown>(id, m, make, speak);
+    return controlClass<UpDown>(make, speak);
 }
 
 // What a control shows, for the dump: the items and selection of lists, a button's check,
@@ -402,7 +401,7 @@ void registerControlClasses()
     Desk& desk = current();
     struct Entry {
         const char* name;
-        std::intptr_t (*procedure)(WindowId, const Message&);
+        Procedure (*procedure)();
         ClassFlags flags;
     };
     static constexpr Entry kClasses[] = {
@@ -415,7 +414,7 @@ void registerControlClasses()
             continue;
         WindowClass c;
         c.name = e.name;
-        c.procedure = e.procedure;
+        c.procedure = e.procedure();
         c.flags = e.flags;
         c.pointer = 0;
         registerClass(desk, std::move(c));

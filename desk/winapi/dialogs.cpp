@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
@@ -22,19 +23,9 @@ using namespace desk::winapi;
 
 namespace {
 
-// One open dialog: the desk's dialog and the program's procedure. Owned by the dialog's
-// window procedure; the window's dialect data points to it.
-struct DialogRecord {
-    dialog::Dialog dialog;
-    DLGPROC procedure = nullptr;
-};
-
-DialogRecord* recordOf(HWND window)
+dialog::DialogRecord* recordOf(HWND window)
 {
-    const Window* w = current().windows.find(toWindow(window));
-    if (w == nullptr || w->dialectData == 0)
-        return nullptr;
-    return reinterpret_cast<DialogRecord*>(w->dialectData);
+    return dialog::dialogRecordOf(current(), toWindow(window));
 }
 
 dialog::ItemLayout itemLayout(const DialogItemTemplate& t)
@@ -94,31 +85,28 @@ bool isColourMessage(UINT message)
            message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLORBTN;
 }
 
-// The dialog's window procedure: the program's dialog procedure first, then the defaults.
-std::intptr_t dialogProcedure(DialogRecord& record, WindowId id, const Message& m)
+// The program's dialog procedure in the desk's terms: what it handled, or nothing.
+dialog::DialogProcedure programProcedure(DLGPROC procedure)
 {
-    Desk& desk = current();
-    HWND window = toHWND(id);
-    if (m.id == MessageId::GetText || m.id == MessageId::Create)
-        return dialog::defaultDialogProcedure(desk, record.dialog, m);
-    Scratch scratch;
-    Win32Message w = toWin32(m, scratch);
-    INT_PTR handled =
-        record.procedure ? record.procedure(window, w.message, w.wParam, w.lParam) : FALSE;
-    // A colour message is answered with the brush itself.
-    if (isColourMessage(w.message))
-        return handled;
-    if (handled)
-        return m.id == MessageId::EraseBackground ? 1 : 0;
-    if (w.message == WM_GETTEXTLENGTH)
-        return LRESULT(toAnsi(desk.windows.find(id)->text).size());
-    if (isDialect(m.id))
-        return 0;
-    return dialog::defaultDialogProcedure(desk, record.dialog, m);
+    return [procedure](WindowId id, const Message& m) -> std::optional<std::intptr_t> {
+        Scratch scratch;
+        Win32Message w = toWin32(m, scratch);
+        INT_PTR handled = procedure ? procedure(toHWND(id), w.message, w.wParam, w.lParam) : FALSE;
+        // A colour message is answered with the brush itself.
+        if (isColourMessage(w.message))
+            return handled;
+        if (handled)
+            return m.id == MessageId::EraseBackground ? 1 : 0;
+        if (w.message == WM_GETTEXTLENGTH)
+            return LRESULT(toAnsi(current().windows.find(id)->text).size());
+        if (isDialect(m.id))
+            return 0;
+        return std::nullopt;
+    };
 }
 
 HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure,
-                        LPARAM param, std::shared_ptr<DialogRecord>& made)
+                        LPARAM param, std::shared_ptr<dialog::DialogRecord>& made)
 {
     Desk& desk = current();
     registerControlClasses();
@@ -128,20 +116,14 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
         desk.resources.dialog(toModule(instance), int(reinterpret_cast<std::uintptr_t>(name)));
     if (t == nullptr)
         return nullptr;
-    auto record = std::make_shared<DialogRecord>();
-    record->procedure = procedure;
+    auto record = std::make_shared<dialog::DialogRecord>();
+    record->procedure = programProcedure(procedure);
     dialog::Layout layout = layoutOf(*t, owner);
     layout.module = toModule(instance);
-    WindowId ownerId = toWindow(owner);
-    DialogRecord* self = record.get();
-    Procedure frameProcedure = [record](WindowId id, const Message& m) {
-        return dialogProcedure(*record, id, m);
-    };
-    WindowId frame = dialog::createDialog(desk, record->dialog, layout, ownerId, frameProcedure);
+    WindowId frame = dialog::createDialog(desk, record, layout, toWindow(owner));
     if (frame == 0)
         return nullptr;
     HWND window = toHWND(frame);
-    desk.windows.find(frame)->dialectData = reinterpret_cast<std::intptr_t>(self);
     record->dialog.command = [window](int id, WindowId control) {
         sendWin32(window, WM_COMMAND, MAKEWPARAM(WORD(id), BN_CLICKED),
                   reinterpret_cast<LPARAM>(toHWND(control)));
@@ -176,7 +158,7 @@ Message deskMessageOf(const MSG& msg, Scratch& scratch)
 INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param)
 {
     Desk& desk = current();
-    std::shared_ptr<DialogRecord> record;
+    std::shared_ptr<dialog::DialogRecord> record;
     HWND window = createFromTemplate(instance, name, owner, procedure, param, record);
     if (record == nullptr)
         return -1;
@@ -189,7 +171,7 @@ INT_PTR DialogBoxParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc
 
 HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC procedure, LPARAM param)
 {
-    std::shared_ptr<DialogRecord> record;
+    std::shared_ptr<dialog::DialogRecord> record;
     HWND window = createFromTemplate(instance, name, owner, procedure, param, record);
     const Window* w = window ? current().windows.find(toWindow(window)) : nullptr;
     if (w != nullptr && (w->dialectStyle & WS_VISIBLE))
@@ -199,7 +181,7 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC proc
 
 BOOL EndDialog(HWND window, INT_PTR result)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr)
         return FALSE;
     dialog::endDialog(current(), record->dialog, result);
@@ -208,7 +190,7 @@ BOOL EndDialog(HWND window, INT_PTR result)
 
 BOOL IsDialogMessage(HWND window, MSG* message)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr || message == nullptr)
         return FALSE;
     Desk& desk = current();
@@ -223,7 +205,7 @@ BOOL IsDialogMessage(HWND window, MSG* message)
 
 LRESULT DefDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr)
         return DefWindowProc(window, message, wParam, lParam);
     Scratch scratch;
@@ -316,7 +298,7 @@ LRESULT SendDlgItemMessage(HWND window, int id, UINT message, WPARAM wParam, LPA
 
 HWND GetNextDlgTabItem(HWND window, HWND control, BOOL previous)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr)
         return nullptr;
     return toHWND(dialog::nextTabItem(current(), record->dialog, toWindow(control), previous != 0));
@@ -324,7 +306,7 @@ HWND GetNextDlgTabItem(HWND window, HWND control, BOOL previous)
 
 HWND GetNextDlgGroupItem(HWND window, HWND control, BOOL previous)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr)
         return nullptr;
     return toHWND(
@@ -333,7 +315,7 @@ HWND GetNextDlgGroupItem(HWND window, HWND control, BOOL previous)
 
 BOOL MapDialogRect(HWND window, RECT* rect)
 {
-    DialogRecord* record = recordOf(window);
+    dialog::DialogRecord* record = recordOf(window);
     if (record == nullptr || rect == nullptr)
         return FALSE;
     dialog::BaseUnits u = record->dialog.units;

@@ -6,7 +6,7 @@
 
 #include "desk/default_procedure.h"
 #include "desk/movie_window.h"
-#include "desk/widgets/control.h"
+#include "desk/widgets/binding.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
@@ -102,14 +102,7 @@ HWND MCIWndCreate(HWND parent, HINSTANCE instance, DWORD style, LPCSTR file)
     // A file that cannot be opened or decoded leaves a window that cannot play; with or without
     // MCIWNDF_NOERRORDLG nothing is shown, as the desk has no error box for movies.
     auto movie = std::make_shared<MovieWindow>(fromAnsi(file ? file : ""), std::move(notify));
-    widgets::installProcedure(
-        desk, window, [movie](WindowId id, const Message& m) -> std::intptr_t {
-            Desk& d = current();
-            if (isDialect(m.id))
-                if (std::optional<std::intptr_t> r = movieMessage(d, id, *movie, m))
-                    return *r;
-            return movie->handle(d, id, m);
-        });
+    widgets::bindWidget(desk, window, movie, {movieMessage});
     Size source = movie->sourceSize();
     placeWindow(desk, window, kPlaceTop, {0, 0, source.width, source.height},
                 kNoZOrder | kNoActivate);
