@@ -208,6 +208,11 @@ struct Edition {
     charttest::Entry entry;
 };
 
+void PrintTo(const Edition& edition, std::ostream* out)
+{
+    *out << edition.name;
+}
+
 class AllocationSweep : public testing::TestWithParam<Edition> {};
 
 TEST_P(AllocationSweep, EveryFailedRequestIsToldOrHarmlessAndNothingIsLost)
