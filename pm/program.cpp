@@ -3,6 +3,7 @@
 #include "pm/pm_window.h"
 #include "pm/resource_ids.h"
 #include "pm/resources.h"
+#include "pm/today.h"
 
 namespace pm {
 
@@ -27,6 +28,7 @@ ChartState& chart()
 
 int waveloreMain()
 {
+    TodayFromTheSystem today;
     ChartState state;
     ChartScope scope(state);
     registerChartResources();

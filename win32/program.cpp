@@ -5,6 +5,7 @@
 #include "win32/chart_window.h"
 #include "win32/resources.h"
 #include "win32/status_help.h"
+#include "win32/today.h"
 
 namespace win32 {
 
@@ -31,6 +32,7 @@ bool takenByDialog(const ChartState& s, MSG& message)
 
 int runChart(HINSTANCE instance, HINSTANCE previous, bool ownPointers)
 {
+    TodayFromTheSystem today;
     ChartState state;
     ChartScope scope(state);
     state.ownPointers = ownPointers;
