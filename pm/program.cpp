@@ -1,9 +1,9 @@
 #include "pm/program.h"
 
+#include "core/clock.h"
 #include "pm/pm_window.h"
 #include "pm/resource_ids.h"
 #include "pm/resources.h"
-#include "pm/today.h"
 
 namespace pm {
 
@@ -28,7 +28,12 @@ ChartState& chart()
 
 int waveloreMain()
 {
-    TodayFromTheSystem today;
+    // The core's today is the date the system tells the program.
+    core::ClockScope today([] {
+        DATETIME t{};
+        DosGetDateTime(&t);
+        return core::ClockReading{t.year, t.month, t.day, t.weekday};
+    });
     ChartState state;
     ChartScope scope(state);
     registerChartResources();

@@ -5,7 +5,6 @@
 #include "win32/chart_window.h"
 #include "win32/resources.h"
 #include "win32/status_help.h"
-#include "win32/today.h"
 
 namespace win32 {
 
@@ -32,7 +31,7 @@ bool takenByDialog(const ChartState& s, MSG& message)
 
 int runChart(HINSTANCE instance, HINSTANCE previous, bool ownPointers)
 {
-    TodayFromTheSystem today;
+    core::ClockScope today(systemDate);
     ChartState state;
     ChartScope scope(state);
     state.ownPointers = ownPointers;
