@@ -7,25 +7,6 @@
 
 namespace pm {
 
-namespace {
-
-thread_local ChartState* tChart = nullptr;
-
-// The record lives in the entry point's frame; the thread reaches it while that runs.
-struct ChartScope {
-    explicit ChartScope(ChartState& state) { tChart = &state; }
-    ~ChartScope() { tChart = nullptr; }
-    ChartScope(const ChartScope&) = delete;
-    ChartScope& operator=(const ChartScope&) = delete;
-};
-
-} // namespace
-
-ChartState& chart()
-{
-    return *tChart;
-}
-
 int waveloreMain()
 {
     // The core's today is the date the system tells the program.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"

@@ -15,6 +15,8 @@ checkLayout() {
     for file in wavelore.avi ding.wav chimes.wav chord.wav wavelore.hlp; do
         [[ -s "$prefix/share/wavelore/$file" ]] || fail "no data file $prefix/share/wavelore/$file"
     done
+    [[ -s "$prefix/lib/wavelore/libwavelore-movie.so" ]] ||
+        fail "no movie module $prefix/lib/wavelore/libwavelore-movie.so"
     for size in 32 48 64 128; do
         checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore32.png" "$size"
     done

@@ -50,6 +50,12 @@ names="$(sed 's/ *([^)]*)//g; s/, */\n/g' <<< "$depends")"
 for library in libc6 libstdc++6 libsdl2-2.0-0 libpng16-16; do
     grep -qxF "$library" <<< "$names" || fail "Depends lacks $library: $depends"
 done
+# The decoding library, which only the movie module loads.
+if [[ -n "$modules" ]]; then
+    for library in libavcodec59 libavformat59 libswscale6; do
+        grep -qxF "$library" <<< "$names" || fail "Depends lacks $library: $depends"
+    done
+fi
 ! grep -qE "libgtest|libbenchmark|-dev" <<< "$depends" || fail "Depends names build tools: $depends"
 [[ "$(dpkg-deb -f "$deb" Package Version Architecture)" == $'Package: wavelore\nVersion: 2.0\nArchitecture: amd64' ]] ||
     fail "unexpected control fields: $(dpkg-deb -f "$deb" Package Version Architecture)"

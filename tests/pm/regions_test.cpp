@@ -119,7 +119,9 @@ TEST(PmHelp, F1ShowsTheHelpMessage)
     chart.key(desk::functionKey(1));
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find(kHelpText), std::string::npos);
-    EXPECT_NE(dump.find("\"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Information));
+    EXPECT_FALSE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(desk::Key::Enter);
     EXPECT_EQ(chart.driver.dump().find(kHelpText), std::string::npos);
 }
