@@ -1,7 +1,5 @@
 // Start-up, the queue, window classes and windows.
 
-#include <cstring>
-
 #include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
@@ -209,9 +207,5 @@ LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer)
     Desk& desk = current();
     if (!desk.windows.exists(toWindow(hwnd)) || buffer == nullptr || size <= 0)
         return 0;
-    std::string text = toPm(windowText(desk, toWindow(hwnd)));
-    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return LONG(n);
+    return LONG(copyPm(windowText(desk, toWindow(hwnd)), buffer, std::size_t(size)));
 }
