@@ -1,7 +1,6 @@
-#include <utility>
+#include "desk/theme/pm_theme.h"
 
 #include "desk/desk.h"
-#include "desk/theme/pm_theme.h"
 
 namespace desk {
 
@@ -117,17 +116,8 @@ HitCode PmTheme::hitTest(const Window& w, Point at) const
     if (w.flags & kSizingFrame)
         if (HitCode grip = sizingGrip(w, at, parts.border); grip != HitCode::Nowhere)
             return grip;
-    constexpr std::pair<Rect FrameParts::*, HitCode> kAreas[] = {
-        {&FrameParts::icon, HitCode::SystemMenu},
-        {&FrameParts::minimize, HitCode::MinimizeButton},
-        {&FrameParts::maximize, HitCode::MaximizeButton},
-        {&FrameParts::titleBar, HitCode::Caption},
-        {&FrameParts::menuBar, HitCode::Menu},
-    };
-    for (auto [part, code] : kAreas)
-        if ((parts.*part).contains(at))
-            return code;
-    return HitCode::Border;
+    HitCode part = partAt(parts, at);
+    return part != HitCode::Nowhere ? part : HitCode::Border;
 }
 
 Rect PmTheme::maximized(const Window&) const

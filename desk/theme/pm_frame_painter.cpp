@@ -45,13 +45,9 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
     }
 }
 
-enum class ButtonGlyph { Minimize, Maximize, Restore };
-
-// A title bar button: raised, or sunken while held down, its picture moving with it.
-void drawButton(Painter& p, const Rect& box, ButtonGlyph glyph, bool pressed)
+// A title bar button's face: raised, or sunken while held down, inside a grey line.
+void buttonFace(Painter& p, const Rect& box, bool pressed)
 {
-    if (box.empty())
-        return;
     p.fillRect(box, kFace);
     outline(p, box, kShadow);
     Rect face{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
@@ -59,6 +55,16 @@ void drawButton(Painter& p, const Rect& box, ButtonGlyph glyph, bool pressed)
         sunken(p, face);
     else
         raised(p, face);
+}
+
+enum class ButtonGlyph { Minimize, Maximize, Restore };
+
+// A minimise or maximise button, its picture moving with its face.
+void drawButton(Painter& p, const Rect& box, ButtonGlyph glyph, bool pressed)
+{
+    if (box.empty())
+        return;
+    buttonFace(p, box, pressed);
     int shift = pressed ? 1 : 0;
     int cx = box.left + box.width() / 2 + shift, cy = box.top + box.height() / 2 + shift;
     switch (glyph) {
@@ -79,13 +85,7 @@ void drawMenuButton(Painter& p, const Rect& box, const Image* icon, bool pressed
 {
     if (box.empty())
         return;
-    p.fillRect(box, kFace);
-    outline(p, box, kShadow);
-    Rect face{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
-    if (pressed)
-        sunken(p, face);
-    else
-        raised(p, face);
+    buttonFace(p, box, pressed);
     int shift = pressed ? 1 : 0;
     Rect picture = Rect::fromSize(box.left + (box.width() - 16) / 2 + shift,
                                   box.top + (box.height() - 16) / 2 + shift, 16, 16);

@@ -107,8 +107,7 @@ void PmTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar, char32
         bool lit = menu.highlighted == int(i);
         if (lit)
             p.fillRect(r, kSelection);
-        label(p, {r.left + kTitlePadding, textTop(r)}, text.left, text.underline,
-              inkOf(item, lit));
+        label(p, {r.left + kTitlePadding, textTop(r)}, text.left, text.underline, inkOf(item, lit));
     }
 }
 
