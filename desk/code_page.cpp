@@ -1,5 +1,8 @@
 #include "desk/code_page.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "desk/raster/painter.h"
 
 namespace desk {
@@ -100,6 +103,18 @@ std::string toCodePage(const CodePage& page, std::string_view utf8)
         out.push_back(b < 0 ? '?' : char(b));
     }
     return out;
+}
+
+std::size_t toCodePageBuffer(const CodePage& page, std::string_view utf8, char* buffer,
+                             std::size_t size)
+{
+    if (buffer == nullptr || size == 0)
+        return 0;
+    std::string bytes = toCodePage(page, utf8);
+    std::size_t n = std::min(bytes.size(), size - 1);
+    std::memcpy(buffer, bytes.data(), n);
+    buffer[n] = '\0';
+    return n;
 }
 
 } // namespace desk

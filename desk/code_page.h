@@ -3,6 +3,7 @@
 // Windows-1252 for the Win32 programs, 437 for the PM ones.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,9 @@ int byteOf(const CodePage& page, char32_t c);
 
 std::string fromCodePage(const CodePage& page, std::string_view bytes); // to UTF-8
 std::string toCodePage(const CodePage& page, std::string_view utf8);    // '?' for what it lacks
+// A text into a program's buffer of `size` bytes, in the page: at most size - 1 bytes and a
+// terminating zero, nothing at all for a size of 0; the bytes before the zero.
+std::size_t toCodePageBuffer(const CodePage& page, std::string_view utf8, char* buffer,
+                             std::size_t size);
 
 } // namespace desk

@@ -35,6 +35,11 @@ struct FrameParts {
 // The picture beside a message box's text.
 enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
+// The part of a frame's bars at a point in window coordinates: the window-menu icon, a box, the
+// title bar or the menu bar, in that order; Nowhere when it is none of them. For a theme's
+// hit test.
+HitCode partAt(const FrameParts& parts, Point at);
+
 // What a frame shows besides its window's own state.
 struct FrameLook {
     bool active = false;

@@ -54,4 +54,12 @@ std::string findProgramFile(const std::string& name)
     return findProgramFile(name, programFolders());
 }
 
+std::vector<std::filesystem::path> programModuleFolders()
+{
+    const std::filesystem::path executable = executableFolder();
+    if (executable.empty())
+        return {};
+    return {executable, executable / ".." / "lib" / "wavelore"};
+}
+
 } // namespace desk

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace desk {
 
@@ -29,5 +30,9 @@ ProgramFolders programFolders();
 // so that opening it fails as a missing file always did, under the name the program used.
 std::string findProgramFile(const std::string& name, const ProgramFolders& folders);
 std::string findProgramFile(const std::string& name);
+
+// Where the program's own modules (the movie module) are looked for: beside the executable,
+// then in the library folder of a build or an install, ../lib/wavelore from the executable.
+std::vector<std::filesystem::path> programModuleFolders();
 
 } // namespace desk

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "desk/media/movie.h"
+#include "desk/media/movie_module.h"
 #include "fuzz/scratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), std::streamsize(size));
 
-    desk::media::Movie movie(path);
+    // The decoder linked in, rather than its module loaded, so that its code is fuzzed too.
+    desk::media::Movie movie(path, &desk::media::movieDecoderTable());
     if (!movie.canPlay()) {
         if (movie.sourceSize() != desk::Size{} || movie.frameCount() != 0)
             std::abort();

@@ -33,6 +33,14 @@ struct ChartState {
 // The record of the program running on this thread; it exists while the entry point runs.
 ChartState& chart();
 
+// The record lives in the entry point's frame; the thread reaches it while that runs.
+struct ChartScope {
+    explicit ChartScope(ChartState& state);
+    ~ChartScope();
+    ChartScope(const ChartScope&) = delete;
+    ChartScope& operator=(const ChartScope&) = delete;
+};
+
 MRESULT EXPENTRY clientWindowProc(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
 
 } // namespace pm

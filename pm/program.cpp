@@ -1,32 +1,20 @@
 #include "pm/program.h"
 
+#include "core/clock.h"
 #include "pm/pm_window.h"
 #include "pm/resource_ids.h"
 #include "pm/resources.h"
 
 namespace pm {
 
-namespace {
-
-thread_local ChartState* tChart = nullptr;
-
-// The record lives in the entry point's frame; the thread reaches it while that runs.
-struct ChartScope {
-    explicit ChartScope(ChartState& state) { tChart = &state; }
-    ~ChartScope() { tChart = nullptr; }
-    ChartScope(const ChartScope&) = delete;
-    ChartScope& operator=(const ChartScope&) = delete;
-};
-
-} // namespace
-
-ChartState& chart()
-{
-    return *tChart;
-}
-
 int waveloreMain()
 {
+    // The core's today is the date the system tells the program.
+    core::ClockScope today([] {
+        DATETIME t{};
+        DosGetDateTime(&t);
+        return core::ClockReading{t.year, t.month, t.day, t.weekday};
+    });
     ChartState state;
     ChartScope scope(state);
     registerChartResources();

@@ -4,7 +4,7 @@
 // The movie knows nothing of windows or clocks; a movie window keeps the time with a Playback
 // (desk/media/playback.h) and asks the movie only for pictures:
 //
-//     Movie movie("wavelore.avi");               // relative to the working directory
+//     Movie movie("wavelore.avi", module);       // relative to the working directory
 //     if (!movie.canPlay()) { /* no movie; nothing was printed */ }
 //     Size source = movie.sourceSize();           // the frame size the file stores
 //     Playback playback(movie.timing());
@@ -18,6 +18,9 @@
 // backwards rewinds and decodes from the start, so showing frames in playing order costs one
 // decode and one scale each. The frame rate is constant, as it is in an AVI file. Use a movie
 // from one thread.
+//
+// The decoding is done by the movie module (movie_module.h), which whoever opens a movie
+// loads and hands over; without one, no movie plays.
 
 #include <cstdint>
 #include <memory>
@@ -28,6 +31,9 @@
 namespace desk::media {
 
 using Millis = std::int64_t; // milliseconds, as the desk's clock counts them
+
+struct MovieModule;
+struct MovieDecoder;
 
 // The times of a constant-rate movie's frames.
 struct FrameTiming {
@@ -44,13 +50,20 @@ struct FrameTiming {
     Millis frameStart(int k) const;
 };
 
+// Closes an open movie with its module's close.
+struct MovieCloser {
+    const MovieModule* module = nullptr;
+    void operator()(MovieDecoder* decoder) const;
+};
+
 class Movie {
 public:
     // A movie that cannot play.
     Movie();
-    // Opens `path` and decodes its first frame. Any failure (missing, truncated, not a movie,
-    // no decoder) leaves canPlay() false; the decoding library never prints anything.
-    explicit Movie(const std::string& path);
+    // Opens `path` with the module's decoder and decodes its first frame. Any failure (no
+    // module, missing, truncated, not a movie, no decoder) leaves canPlay() false; the decoding
+    // library never prints anything.
+    Movie(const std::string& path, const MovieModule* module);
     ~Movie();
     Movie(Movie&&) noexcept;
     Movie& operator=(Movie&&) noexcept;
@@ -78,8 +91,9 @@ public:
     bool rewind();
 
 private:
-    struct Decoder;
-    std::unique_ptr<Decoder> decoder_;
+    std::unique_ptr<MovieDecoder, MovieCloser> decoder_;
+    Size size_;
+    FrameTiming timing_;
 };
 
 } // namespace desk::media

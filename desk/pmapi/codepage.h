@@ -24,5 +24,10 @@ inline int unicodeToPm(char32_t c) // -1 when 437 has no such character
 {
     return byteOf(kCodePage437, c);
 }
+// Into a program's buffer of `size` bytes, the terminator counted; the bytes before it.
+inline std::size_t copyPm(std::string_view utf8, char* buffer, std::size_t size)
+{
+    return toCodePageBuffer(kCodePage437, utf8, buffer, size);
+}
 
 } // namespace desk::pmapi

@@ -1,8 +1,9 @@
-// The PM dialect: "~" before a mnemonic, PM's window menu with its keys, code page 437.
+// The PM dialect: "~" before a mnemonic, PM's window menu with its keys, PM's look of frames
+// and menus, code page 437.
 
 #include "desk/code_page.h"
 #include "desk/pmapi/program.h"
-#include "desk/theme/windows_theme.h"
+#include "desk/theme/pm_theme.h"
 
 namespace desk::pmapi {
 
@@ -19,8 +20,7 @@ Dialect pmDialect()
         {"", SysCommandKind::Close, true},
         {"~Close\tAlt+F4", SysCommandKind::Close},
     };
-    // Frames and menus in the Windows look until PM's own theme stands beside it.
-    d.frames = &windowsTheme();
+    d.frames = &pmTheme();
     d.codePage = &kCodePage437;
     return d;
 }

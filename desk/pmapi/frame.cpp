@@ -1,8 +1,8 @@
 #include "desk/pmapi/frame.h"
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
@@ -155,8 +155,8 @@ std::intptr_t frameProcedure(WindowId id, const Message& m)
             session().frames.erase(id);
         return 0;
     default:
-        if (hasClient && (m.id == dialectMessage(WM_HELP) || m.id == dialectMessage(WM_COMMAND)))
-            return reinterpret_cast<std::intptr_t>(sendPm(toHWND(f->client), dialectNumber(m.id),
+        if (hasClient && m.id == dialectMessage(WM_HELP))
+            return reinterpret_cast<std::intptr_t>(sendPm(toHWND(f->client), WM_HELP,
                                                           reinterpret_cast<MPARAM>(m.first),
                                                           reinterpret_cast<MPARAM>(m.second)));
         if (isDialect(m.id))

@@ -1,11 +1,10 @@
 // FID_MENU: the frame's menu as a window that answers the MM_ messages. The frame itself
 // draws and runs the bar; this window only speaks for it.
 
-#include <cstring>
 #include <mutex>
 
-#include "desk/default_procedure.h"
 #include "desk/frame.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
 #include "desk/present/dump.h"
@@ -54,13 +53,7 @@ std::intptr_t itemText(Desk& desk, WindowId id, const Message& m)
         findMenuItem(desk.menus, menuOf(desk, id), lowBits(std::intptr_t(m.first)), true);
     auto* buffer = reinterpret_cast<char*>(m.second);
     std::size_t size = highBits(std::intptr_t(m.first));
-    if (item == nullptr || buffer == nullptr || size == 0)
-        return 0;
-    std::string text = toPm(item->text);
-    std::size_t n = std::min(text.size(), size - 1);
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return std::intptr_t(n);
+    return item ? std::intptr_t(copyPm(item->text, buffer, size)) : 0;
 }
 
 // The dump shows the menu window with the menu it speaks for.

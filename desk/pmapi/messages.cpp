@@ -3,8 +3,8 @@
 // procedure, and timers.
 
 #include "desk/accelerators.h"
-#include "desk/default_procedure.h"
 #include "desk/event_loop.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
@@ -43,13 +43,31 @@ Accelerator fromEntry(const AcceleratorTemplate& t)
     return a;
 }
 
+// The system's own keys for the active window: F1 asks it for help, and Alt with F4 to F10
+// gives the commands of its window menu.
+struct SystemKey {
+    int function;
+    Modifiers held;
+    ULONG msg;
+    USHORT command;
+};
+constexpr SystemKey kSystemKeys[] = {
+    {1, 0, WM_HELP, 0},
+    {4, kAlt, WM_SYSCOMMAND, SC_CLOSE},
+    {5, kAlt, WM_SYSCOMMAND, SC_RESTORE},
+    {7, kAlt, WM_SYSCOMMAND, SC_MOVE},
+    {8, kAlt, WM_SYSCOMMAND, SC_SIZE},
+    {9, kAlt, WM_SYSCOMMAND, SC_MINIMIZE},
+    {10, kAlt, WM_SYSCOMMAND, SC_MAXIMIZE},
+};
+
 bool isKeyPress(MessageId id)
 {
     return id == MessageId::KeyDown || id == MessageId::SysKeyDown || id == MessageId::Char ||
            id == MessageId::SysChar;
 }
 
-// The accelerator a key press stands for in the active frame's table, or PM's own help key.
+// The accelerator a key press stands for in the active frame's table, or a key of the system's.
 // A character entry matches the character the key types, Control aside.
 bool accelerate(Desk& desk, const Message& m, QMSG& out)
 {
@@ -80,13 +98,15 @@ bool accelerate(Desk& desk, const Message& m, QMSG& out)
             return true;
         }
     }
-    // F1 is the system's help key: help for the active window.
-    if (m.id == MessageId::KeyDown && Key(m.first) == functionKey(1) && held == 0) {
-        out.hwnd = frame;
-        out.msg = WM_HELP;
-        out.mp1 = MPFROMSHORT(0);
-        out.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
-        return true;
+    for (const SystemKey& k : kSystemKeys) {
+        if ((m.id == MessageId::KeyDown || m.id == MessageId::SysKeyDown) &&
+            Key(m.first) == functionKey(k.function) && held == k.held) {
+            out.hwnd = frame;
+            out.msg = k.msg;
+            out.mp1 = MPFROMSHORT(k.command);
+            out.mp2 = MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE);
+            return true;
+        }
     }
     return false;
 }

@@ -319,6 +319,13 @@ constexpr ULONG WS_MAXIMIZED = 0x00800000;
 constexpr ULONG WS_GROUP = 0x00010000;
 constexpr ULONG WS_TABSTOP = 0x00020000;
 
+constexpr ULONG SWP_SIZE = 0x0001;
+constexpr ULONG SWP_MOVE = 0x0002;
+constexpr ULONG SWP_ZORDER = 0x0004;
+constexpr ULONG SWP_SHOW = 0x0008;
+constexpr ULONG SWP_HIDE = 0x0010;
+constexpr ULONG SWP_ACTIVATE = 0x0080;
+
 constexpr ULONG CS_MOVENOTIFY = 0x00000001;
 constexpr ULONG CS_SIZEREDRAW = 0x00000004;
 constexpr ULONG CS_HITTEST = 0x00000008;
@@ -447,6 +454,7 @@ BOOL WinRegisterClass(HAB hab, PCSZ className, PFNWP procedure, ULONG style, ULO
 HWND WinCreateStdWindow(HWND parent, ULONG style, ULONG* createFlags, PCSZ clientClass, PCSZ title,
                         ULONG clientStyle, HMODULE module, ULONG resourceId, HWND* client);
 BOOL WinDestroyWindow(HWND hwnd);
+BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG options);
 PFNWP WinSubclassWindow(HWND hwnd, PFNWP procedure);
 HWND WinQueryWindow(HWND hwnd, LONG relation);
 HWND WinWindowFromID(HWND parent, ULONG id);

@@ -1,7 +1,5 @@
 // Resources by number, pointers, the message box and the clock.
 
-#include <cstring>
-
 #include "desk/dialog/message_box.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
@@ -30,11 +28,7 @@ LONG WinLoadString(HAB, HMODULE module, ULONG id, LONG size, PSZ buffer)
         return 0;
     }
     // The size counts the terminator, so at most size - 1 characters arrive.
-    std::string pm = toPm(*text);
-    std::size_t n = std::min<std::size_t>(pm.size(), std::size_t(size - 1));
-    std::memcpy(buffer, pm.data(), n);
-    buffer[n] = '\0';
-    return LONG(n);
+    return LONG(copyPm(*text, buffer, std::size_t(size)));
 }
 
 HPOINTER WinLoadPointer(HWND, HMODULE module, ULONG id)

@@ -48,6 +48,11 @@ Flip flipOf(const Desk& desk, WindowId window)
 
 int runPmMain(PmMainFunction entry)
 {
+    return runPmMain(std::function<int()>(entry));
+}
+
+int runPmMain(const std::function<int()>& entry)
+{
     setDialect(current(), pmDialect());
     Session s;
     SessionScope scope(s);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
@@ -103,23 +102,6 @@ PmMessage keyMessage(const Message& m)
     USHORT fs = USHORT(KC_CHAR | modifierFlags(modifiers) | (up ? KC_KEYUP | KC_PREVDOWN : 0));
     return charMessage(fs, keyCharacter(key, modifiers), pmVirtualKey(key));
 }
-
-struct MouseWords {
-    ULONG msg;
-    MessageId id;
-};
-constexpr MouseWords kMouse[] = {
-    {WM_MOUSEMOVE, MessageId::MouseMove},
-    {WM_BUTTON1DOWN, MessageId::LeftButtonDown},
-    {WM_BUTTON1UP, MessageId::LeftButtonUp},
-    {WM_BUTTON1DBLCLK, MessageId::LeftButtonDoubleClick},
-    {WM_BUTTON2DOWN, MessageId::RightButtonDown},
-    {WM_BUTTON2UP, MessageId::RightButtonUp},
-    {WM_BUTTON2DBLCLK, MessageId::RightButtonDoubleClick},
-    {WM_BUTTON3DOWN, MessageId::MiddleButtonDown},
-    {WM_BUTTON3UP, MessageId::MiddleButtonUp},
-    {WM_BUTTON3DBLCLK, MessageId::MiddleButtonDoubleClick},
-};
 
 bool isClientMouse(MessageId id)
 {
@@ -355,12 +337,12 @@ Message fromPm(Desk& desk, HWND window, ULONG msg, MPARAM mp1, MPARAM mp2)
         break;
     case WM_CHAR: m = keyFromPm(m, mp1, mp2); break;
     default:
-        for (const MouseWords& mouse : kMouse) {
-            if (mouse.msg != msg)
+        for (auto [id, number] : kNumbers) {
+            if (number != msg || !isClientMouse(id))
                 continue;
             POINTL p{SHORT(SHORT1FROMMP(mp1)), SHORT(SHORT2FROMMP(mp1))};
             USHORT fs = SHORT2FROMMP(mp2);
-            m.id = mouse.id;
+            m.id = id;
             m.first = MouseState(((fs & KC_SHIFT) ? kShiftHeld : 0) |
                                  ((fs & KC_CTRL) ? kControlHeld : 0));
             m.second = packPoint(flipOf(desk, m.window).toDesk(p));

@@ -1,7 +1,5 @@
 // Start-up, the queue, window classes and windows.
 
-#include <cstring>
-
 #include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
@@ -79,6 +77,38 @@ BOOL WinRegisterClass(HAB, PCSZ className, PFNWP procedure, ULONG style, ULONG)
 BOOL WinDestroyWindow(HWND hwnd)
 {
     return destroyWindow(current(), toWindow(hwnd)) ? TRUE : FALSE;
+}
+
+// PM places a window by its lower left corner, counted from the bottom of its parent's client
+// (the screen's, for a frame); sizing alone keeps that corner where it is.
+BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, ULONG options)
+{
+    Desk& desk = current();
+    const WindowId id = toWindow(hwnd);
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr)
+        return FALSE;
+    const Window* parent = desk.windows.find(w->parent);
+    const int parentHeight = parent ? clientArea(desk, *parent).height() : kScreenHeight;
+    const Rect now = w->rect;
+    const int width = (options & SWP_SIZE) ? int(cx) : now.width();
+    const int height = (options & SWP_SIZE) ? int(cy) : now.height();
+    const int left = (options & SWP_MOVE) ? int(x) : now.left;
+    const int bottom = (options & SWP_MOVE) ? int(y) : parentHeight - now.bottom;
+    PlaceFlags f = 0;
+    if (!(options & SWP_ZORDER))
+        f |= kNoZOrder;
+    if (!(options & SWP_ACTIVATE))
+        f |= kNoActivate;
+    if (options & SWP_SHOW)
+        f |= kShowWindow;
+    if (options & SWP_HIDE)
+        f |= kHideWindow;
+    const WindowId after = behind == HWND_BOTTOM ? kPlaceBottom
+                           : behind == HWND_TOP  ? kPlaceTop
+                                                 : toWindow(behind);
+    const Rect r = Rect::fromSize(left, parentHeight - bottom - height, width, height);
+    return placeWindow(desk, id, after, r, f) ? TRUE : FALSE;
 }
 
 // A window of the program's own classes takes a new procedure, which may call the old one.
@@ -177,9 +207,5 @@ LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer)
     Desk& desk = current();
     if (!desk.windows.exists(toWindow(hwnd)) || buffer == nullptr || size <= 0)
         return 0;
-    std::string text = toPm(windowText(desk, toWindow(hwnd)));
-    std::size_t n = std::min<std::size_t>(text.size(), std::size_t(size - 1));
-    std::memcpy(buffer, text.data(), n);
-    buffer[n] = '\0';
-    return LONG(n);
+    return LONG(copyPm(windowText(desk, toWindow(hwnd)), buffer, std::size_t(size)));
 }

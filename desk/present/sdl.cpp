@@ -11,6 +11,7 @@
 
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
+#include "desk/present/x_errors.h"
 #include "desk/raster/painter.h"
 
 namespace desk::present {
@@ -332,6 +333,9 @@ int runSdl(EntryPoint entry, const std::string& title)
     // The window's pixels go straight to the X server; a GL texture in between would only add
     // a copy of the whole screen to every frame.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back when it
+    // ends, as it closes its connections to the server.
+    tolerateEventsToWindowsThatAreGone();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: no display (%s)\n", title.c_str(), SDL_GetError());
         return 1;

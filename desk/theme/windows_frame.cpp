@@ -1,7 +1,5 @@
 #include "desk/theme/windows_theme.h"
 
-#include <utility>
-
 #include "desk/desk.h"
 
 namespace desk {
@@ -108,18 +106,8 @@ HitCode WindowsTheme::hitTest(const Window& w, Point at) const
     if (w.flags & kSizingFrame)
         if (HitCode grip = sizingGrip(w, at, parts.border); grip != HitCode::Nowhere)
             return grip;
-    constexpr std::pair<Rect FrameParts::*, HitCode> kAreas[] = {
-        {&FrameParts::icon, HitCode::SystemMenu},
-        {&FrameParts::minimize, HitCode::MinimizeButton},
-        {&FrameParts::maximize, HitCode::MaximizeButton},
-        {&FrameParts::close, HitCode::CloseButton},
-        {&FrameParts::titleBar, HitCode::Caption},
-        {&FrameParts::menuBar, HitCode::Menu},
-    };
-    for (auto [part, code] : kAreas)
-        if ((parts.*part).contains(at))
-            return code;
-    return HitCode::Border;
+    HitCode part = partAt(parts, at);
+    return part != HitCode::Nowhere ? part : HitCode::Border;
 }
 
 Rect WindowsTheme::maximized(const Window&) const

@@ -24,5 +24,10 @@ inline int unicodeToAnsi(char32_t c) // -1 when 1252 has no such character
 {
     return byteOf(kWindows1252, c);
 }
+// Into a program's buffer of `size` bytes, the terminator counted; the bytes before it.
+inline std::size_t copyAnsi(std::string_view utf8, char* buffer, std::size_t size)
+{
+    return toCodePageBuffer(kWindows1252, utf8, buffer, size);
+}
 
 } // namespace desk::winapi

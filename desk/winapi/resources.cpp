@@ -1,7 +1,5 @@
 // Resources by number, the pointer, and the program's instance.
 
-#include <cstring>
-
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/module.h"
@@ -28,11 +26,7 @@ int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size)
         return 0;
     }
     // The limit counts the terminator, so at most size - 1 characters arrive.
-    std::string ansi = toAnsi(*text);
-    std::size_t n = std::min<std::size_t>(ansi.size(), std::size_t(size - 1));
-    std::memcpy(buffer, ansi.data(), n);
-    buffer[n] = '\0';
-    return int(n);
+    return int(copyAnsi(*text, buffer, std::size_t(size)));
 }
 
 HICON LoadIcon(HINSTANCE instance, LPCSTR name)

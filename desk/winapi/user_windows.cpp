@@ -1,10 +1,8 @@
 // Window classes and windows: creation, placement, state.
 
-#include <cstring>
-
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
@@ -125,13 +123,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_NCCREATE: return TRUE;
     case WM_GETTEXT: {
-        if (wParam == 0 || lParam == 0)
-            return 0;
-        std::string text = toAnsi(w->text);
-        std::size_t n = std::min<std::size_t>(text.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return LRESULT(n);
+        return LRESULT(copyAnsi(w->text, reinterpret_cast<char*>(lParam), wParam));
     }
     case WM_GETTEXTLENGTH: return LRESULT(toAnsi(w->text).size());
     default: break;

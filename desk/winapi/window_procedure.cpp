@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
@@ -67,13 +67,10 @@ LRESULT sendWin32(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     // A window of the desk's own (a control): speak to it in desk terms.
     Scratch scratch;
     if (message == WM_GETTEXT) {
-        std::string text = toAnsi(windowText(desk, toWindow(window)));
         if (wParam == 0 || lParam == 0)
             return 0;
-        std::size_t n = std::min<std::size_t>(text.size(), wParam - 1);
-        std::memcpy(reinterpret_cast<char*>(lParam), text.data(), n);
-        reinterpret_cast<char*>(lParam)[n] = '\0';
-        return LRESULT(n);
+        return LRESULT(
+            copyAnsi(windowText(desk, toWindow(window)), reinterpret_cast<char*>(lParam), wParam));
     }
     Message m = fromWin32(window, message, wParam, lParam, scratch);
     LRESULT result = sendMessage(desk, m.window, m.id, m.first, m.second);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
+#include <string>
 
 #include "desk/code_page.h"
 
@@ -65,4 +67,23 @@ TEST(CodePages, TextsConvertAndWhatAPageLacksBecomesAQuestionMark)
         EXPECT_EQ(desk::characterOf(desk::kWindows1252, hole), U'?');
         EXPECT_EQ(desk::byteOf(desk::kWindows1252, char32_t(hole)), -1);
     }
+}
+
+TEST(CodePages, AProgramsBufferGetsWhatFitsAndItsTerminator)
+{
+    struct Case {
+        std::size_t size;
+        std::string expected; // what the buffer holds before its zero
+    };
+    const Case cases[] = {{1, ""}, {3, "+\xAB"}, {2, "+"}, {40, "+\xAB days"}};
+    for (const Case& c : cases) {
+        char buffer[40];
+        std::memset(buffer, 'x', sizeof buffer);
+        std::size_t n = desk::toCodePageBuffer(desk::kCodePage437, "+½ days", buffer, c.size);
+        EXPECT_EQ(n, c.expected.size()) << c.size;
+        EXPECT_EQ(std::string(buffer), c.expected) << c.size;
+    }
+    char untouched = 'x';
+    EXPECT_EQ(desk::toCodePageBuffer(desk::kCodePage437, "text", &untouched, 0), 0u);
+    EXPECT_EQ(untouched, 'x');
 }

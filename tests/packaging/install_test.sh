@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, checks what went where, and runs the installed
 # wavelore32 headless (through the installed deskdrive) from a folder that holds none of its
-# files: it must find its movie, a sound and a help topic in the prefix's share/wavelore.
-#   install_test.sh BUILD_DIR PACKAGING_SOURCE_DIR
+# files: it must find its movie, a sound and a help topic in the prefix's share/wavelore, and
+# the movie module in its lib/wavelore; without the module it runs without the movie.
+#   install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
-sources="$2"
 . "$(dirname "$0")/checks.sh"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/wavelore-install-test.XXXXXX")"
@@ -14,8 +14,18 @@ trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/usr"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
 checkLayout "$prefix"
-checkDesktopEntries "$prefix" "$sources"
+checkDesktopEntries "$prefix"
 runFromElsewhere "$prefix" "$scratch/elsewhere"
+
+# Without its movie module the installed program skips the movie, as without the movie file.
+rm "$prefix/lib/wavelore/libwavelore-movie.so"
+mkdir "$scratch/no-module"
+(cd "$scratch/no-module" && "$prefix/bin/deskdrive" wavelore32 - <<<$'wait 100\ndump intro.json') ||
+    fail "deskdrive failed without the movie module"
+grep -q '"class": "MCIWndClass"' "$scratch/no-module/intro.json" &&
+    fail "without its module the movie still played"
+grep -q '"class": "Zidezevida"' "$scratch/no-module/intro.json" ||
+    fail "without its module the program did not run: $(cat "$scratch/no-module/intro.json")"
 
 # DESTDIR puts the whole prefix below it.
 DESTDIR="$scratch/stage" cmake --install "$build" --prefix /usr/local > "$scratch/stage.log"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/menu/menu_loop.h"
 #include "desk/pmapi/palette.h"
+#include "desk/tracking/menu_loop.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.
@@ -199,7 +199,8 @@ TEST(PmAnimation, ARefusedTimerSaysSoAndLeavesTheItemUnchecked)
     chart.command(30);
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find("\"message\": \"Too many clocks or timers\""), std::string::npos);
-    EXPECT_NE(dump.find("\"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(Key::Enter);
     EXPECT_EQ(chart.driver.dump().find("Too many clocks"), std::string::npos);
     EXPECT_EQ(chart.state().animating, 0);
@@ -260,12 +261,14 @@ TEST(PmAccelerators, EveryKeyOfTableOneGivesItsCommandAndOnlyWithItsModifiers)
     EXPECT_EQ(recorder.take(), std::vector<int>{11});
 }
 
-TEST(PmProgram, F3EndsTheProgramWithExitCodeZero)
+TEST(PmProgram, F3AndAltF4EndTheProgramWithExitCodeZero)
 {
-    Chart chart;
-    chart.key(desk::functionKey(3));
-    ASSERT_TRUE(chart.driver.finished());
-    EXPECT_EQ(chart.driver.exitCode(), 0);
+    for (desk::Modifiers alt : {desk::Modifiers(0), desk::kAlt}) {
+        Chart chart;
+        chart.key(desk::functionKey(alt ? 4 : 3), alt);
+        ASSERT_TRUE(chart.driver.finished()) << int(alt);
+        EXPECT_EQ(chart.driver.exitCode(), 0);
+    }
 }
 
 TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)

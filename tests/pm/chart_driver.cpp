@@ -4,6 +4,7 @@
 #include "desk/frame.h"
 #include "desk/pmapi/program.h"
 #include "desk/raster/painter.h"
+#include "desk/theme/pm_theme.h"
 #include "desk/window_manager.h"
 #include "pm/program.h"
 
@@ -154,6 +155,30 @@ bool Chart::showsText(int x, int baseline, const std::string& text, desk::Pixel 
             if (pixel(x + col, baseline + font.ascent - 1 - row) != expected.at(col, row))
                 return false;
     return true;
+}
+
+bool Chart::messageBoxShows(desk::BoxIcon icon)
+{
+    desk::Desk& desk = driver.desk();
+    const desk::Image* expected = desk::pmTheme().messageBoxIcon(icon);
+    for (desk::WindowId top : desk.windows.topLevels()) {
+        const desk::Window* box = desk.windows.find(top);
+        if (box->windowClass->name != "MessageBox")
+            continue;
+        for (desk::WindowId part : box->children) {
+            desk::Rect r = desk.windows.find(part)->rect;
+            if (r.width() != 32 || r.height() != 32)
+                continue;
+            desk::Point at = desk.windows.storeOffset(part);
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x)
+                    if (expected->isOpaque(x, y) &&
+                        box->store.at(at.x + x, at.y + y) != expected->pixels.at(x, y))
+                        return false;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::size_t Chart::paintCount()

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/frame_theme.h"
 #include "desk/pmapi/os2.h"
 #include "desk/present/headless.h"
 #include "pm/geometry.h"
@@ -48,6 +49,9 @@ struct Chart {
     desk::Pixel pixel(int x, int y);
     // Whether the client shows `text` starting at x on the baseline y, in `colour` over black.
     bool showsText(int x, int baseline, const std::string& text, desk::Pixel colour);
+
+    // Whether an open message box shows `icon` as its picture.
+    bool messageBoxShows(desk::BoxIcon icon);
 
     // The client's paints since entry `from` of the desk's paint log, each in PM's
     // coordinates.

@@ -154,6 +154,18 @@ TEST(PmPicture, WithoutTheGridOnlyTheCurvesAreDashed)
         EXPECT_EQ(chart.pixel(44, y), kGreen) << y;
 }
 
+TEST(PmPicture, EachBandsLabelsEndFourLeftOfTheMarginAndShowAHalf)
+{
+    Chart chart;
+    // "+\xAB" in code page 437; 14 wide, so each starts at 33 - 4 - 14. Band 0's quarter of
+    // 98 is 24.
+    for (int bottom : {294, 190, 86}) {
+        EXPECT_TRUE(chart.showsText(15, bottom + 24 - 3, "-\u00BD", kGreen)) << bottom;
+        EXPECT_TRUE(chart.showsText(15, bottom + 49 - 3, " 0", kGreen)) << bottom;
+        EXPECT_TRUE(chart.showsText(15, bottom + 73 - 3, "+\u00BD", kGreen)) << bottom;
+    }
+}
+
 TEST(PmLegend, InitialsOfOneAndTwoWordNamesWithTheirLine)
 {
     Chart chart;

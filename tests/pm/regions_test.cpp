@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/menu/menu_loop.h"
 #include "desk/pmapi/palette.h"
 #include "desk/pointer.h"
+#include "desk/tracking/menu_loop.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {
@@ -119,7 +119,9 @@ TEST(PmHelp, F1ShowsTheHelpMessage)
     chart.key(desk::functionKey(1));
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find(kHelpText), std::string::npos);
-    EXPECT_NE(dump.find("\"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Information));
+    EXPECT_FALSE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(desk::Key::Enter);
     EXPECT_EQ(chart.driver.dump().find(kHelpText), std::string::npos);
 }

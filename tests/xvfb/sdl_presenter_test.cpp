@@ -13,6 +13,9 @@
 #include "desk/present/sdl.h"
 #include "tests/xvfb/xvfb_session.h"
 
+// Last: Xlib defines names (None, Bool) that the headers above use.
+#include <X11/Xlib.h>
+
 namespace {
 
 // A display number no X server holds here.
@@ -75,6 +78,30 @@ TEST(SdlPresenter, AProgramThatEndsBeforeAnyWindowEndsThePresenter)
         SCOPED_TRACE(c.what);
         EXPECT_EQ(desk::present::runSdl(c.entry, "sdl-test"), c.code);
     }
+}
+
+TEST(SdlPresenter, AnEventSentToAWindowThatIsGoneDoesNotEndTheProgram)
+{
+    XvfbSession x;
+    if (!x.running())
+        GTEST_SKIP() << x.failure();
+    useDisplay(x.display());
+    XSetErrorHandler(nullptr); // Xlib's own handler, as a program starts with it
+    ASSERT_EQ(desk::present::runSdl([] { return 0; }, "sdl-test"), 0);
+
+    // As SDL's wakeup of its event wait can reach the server after the window has gone.
+    Display* display = XOpenDisplay(x.display().c_str());
+    ASSERT_NE(display, nullptr);
+    const Window gone =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = gone;
+    e.xclient.format = 32;
+    XSendEvent(display, gone, False, NoEventMask, &e);
+    XSync(display, False); // the error comes back here; Xlib's own handler would end the test
+    XCloseDisplay(display);
 }
 
 } // namespace

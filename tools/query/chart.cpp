@@ -5,60 +5,51 @@
 #include "core/people.h"
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
-#include "desk/winapi/handles.h"
-#include "desk/winapi/module.h"
+#include "tools/query/chart_editions.h"
 
 namespace query {
 
 namespace {
 
-struct Painting {
-    win32::ChartPictureOutcome outcome = win32::ChartPictureOutcome::NoWindow;
-    desk::Bitmap pixels;
-};
-
-// The picture, painted on the UI thread of a headless desk of its own.
-std::optional<Painting> paint(const win32::ChartPicture& picture)
+// The chart, painted on the UI thread of a headless desk of its own; nothing when that desk
+// did not see the painting through.
+std::optional<Painted> paint(const ChartRequest& request, desk::Bitmap& pixels)
 {
-    Painting painting;
+    Painted result = Painted::NoWindow;
     desk::present::Headless desk;
     desk.start([&] {
-        return desk::winapi::runProgram([&] {
-            painting.outcome = win32::paintChartPicture(picture, [&](HWND window) {
-                desk::Desk& here = desk::current();
-                painting.pixels = here.windows.clientPixels(desk::winapi::toWindow(window));
-            });
-            return 0;
-        });
+        result = request.edition == Edition::Pm ? paintPmChart(request, pixels)
+                                                : paintWin32Chart(request, pixels);
+        return 0;
     });
     if (!desk.waitIdle() || !desk.finished() || desk.crashed())
         return std::nullopt;
-    return painting;
+    return result;
 }
 
 } // namespace
 
-ChartOutcome writeChart(const win32::ChartPicture& picture, const std::string& path,
-                        std::ostream& err)
+ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
 {
-    std::optional<Painting> painting = paint(picture);
-    if (!painting) {
+    desk::Bitmap pixels;
+    const std::optional<Painted> outcome = paint(request, pixels);
+    if (!outcome) {
         err << "wavelore-query: the chart could not be painted\n";
         return ChartOutcome::NoMemory;
     }
-    switch (painting->outcome) {
-    case win32::ChartPictureOutcome::Painted: break;
-    case win32::ChartPictureOutcome::NoName:
+    switch (*outcome) {
+    case Painted::Yes: break;
+    case Painted::NoName:
         err << "wavelore-query: a person's name must have more than spaces in it\n";
         return ChartOutcome::Refused;
-    case win32::ChartPictureOutcome::NoMemory:
+    case Painted::NoMemory:
         err << core::kAddPersonNoMemoryText << '\n';
         return ChartOutcome::NoMemory;
-    case win32::ChartPictureOutcome::NoWindow:
+    case Painted::NoWindow:
         err << "wavelore-query: the chart's window could not be made\n";
         return ChartOutcome::NoMemory;
     }
-    if (!desk::writePng(painting->pixels, path)) {
+    if (!desk::writePng(pixels, path)) {
         err << "wavelore-query: cannot write " << path
             << " (a picture replaces only a regular file)\n";
         return ChartOutcome::Refused;

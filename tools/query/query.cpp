@@ -14,7 +14,6 @@
 #include "core/calendar.h"
 #include "core/cycles.h"
 #include "core/search.h"
-#include "desk/winapi/codepage.h"
 #include "tools/query/chart.h"
 
 namespace query {
@@ -242,15 +241,14 @@ struct ChartArguments {
     std::string out;
 };
 
-// NAME:YYYY-MM-DD; the name may hold colons of its own, the date holds none. The name is
-// typed in UTF-8 and kept in the program's code page, as its person dialog keeps it.
-win32::ChartPicturePerson parseChartPerson(std::string_view text)
+// NAME:YYYY-MM-DD; the name may hold colons of its own, the date holds none.
+ChartPerson parseChartPerson(std::string_view text)
 {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos || colon == 0)
         throw Refusal{
             "wavelore-query: a person is NAME:YYYY-MM-DD, not \"" + std::string(text) + "\"", true};
-    return {desk::winapi::toAnsi(text.substr(0, colon)), parseDate(text.substr(colon + 1))};
+    return {std::string(text.substr(0, colon)), parseDate(text.substr(colon + 1))};
 }
 
 // WIDTHxHEIGHT in decimal, each within the picture's bounds.
@@ -278,14 +276,15 @@ std::pair<int, int> parseSize(std::string_view text)
 
 int runChart(const ChartArguments& args, std::ostream& err)
 {
-    win32::ChartPicture picture;
-    picture.date = parseDate(args.date);
+    ChartRequest request;
+    request.edition = args.edition == "pm" ? Edition::Pm : Edition::Win32;
+    request.date = parseDate(args.date);
     for (const std::string& text : args.people)
-        picture.people.push_back(parseChartPerson(text));
-    picture.grid = args.grid == "on";
+        request.people.push_back(parseChartPerson(text));
+    request.grid = args.grid == "on";
     if (!args.size.empty())
-        std::tie(picture.width, picture.height) = parseSize(args.size);
-    switch (writeChart(picture, args.out, err)) {
+        request.size = parseSize(args.size);
+    switch (writeChart(request, args.out, err)) {
     case ChartOutcome::Written: return 0;
     case ChartOutcome::Refused: return 2;
     case ChartOutcome::NoMemory: return 1;
@@ -343,13 +342,16 @@ int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream&
                      "A person's name and birth date, NAME:YYYY-MM-DD; give one for each person, "
                      "in the order they are added")
         ->required();
-    chartCommand->add_option("--edition", chart.edition, "The program whose chart it is: win32")
-        ->check(CLI::IsMember({"win32"}));
+    chartCommand
+        ->add_option("--edition", chart.edition,
+                     "The program whose chart it is: win32 (wavelore32) or pm (wavelore)")
+        ->check(CLI::IsMember({"win32", "pm"}));
     chartCommand->add_option("--grid", chart.grid, "The grid on or off (on)")
         ->check(CLI::IsMember({"on", "off"}));
     chartCommand->add_option("--size", chart.size,
                              "The chart's width and height in pixels, WIDTHxHEIGHT, from 200x150 "
-                             "to 4096x4096 (880x552, as in the program's window)");
+                             "to 4096x4096 (as the program's window opens: 880x552 for win32, "
+                             "760x530 for pm)");
     chartCommand->add_option("--out", chart.out, "The PNG file to write")->required();
 
     try {

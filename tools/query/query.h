@@ -5,7 +5,7 @@
 //                         --person YYYY-MM-DD:P,E,I [--person ...] [--common]
 //   wavelore-query values --birth YYYY-MM-DD --from YYYY-MM-DD --days N [--csv]
 //   wavelore-query chart --date YYYY-MM-DD --person NAME:YYYY-MM-DD [--person ...]
-//                        [--edition win32] [--grid on|off] [--size WxH] --out FILE.png
+//                        [--edition win32|pm] [--grid on|off] [--size WxH] --out FILE.png
 //
 // Kept apart from main so that tests run the command in-process.
 

@@ -1,18 +1,29 @@
+#include <link.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "desk/media/movie.h"
+#include "desk/media/movie_module.h"
 #include "tests/desk/media/support.h"
+#include "tests/media_files.h"
 #include "tools/mkmedia/sample_media.h"
 
 namespace {
 
 using desk::media::Movie;
 using media_test::sampleFile;
+
+// The movie module as the build makes it.
+const desk::media::MovieModule* movieModule()
+{
+    return desk::media::loadMovieModule({WAVELORE_MODULE_DIR});
+}
 
 // Of the same colour, allowing for the codec and for a line scaled down into its background:
 // brightened to full strength, each channel is within a quarter of the range.
@@ -32,7 +43,7 @@ bool sameHue(desk::Pixel seen, desk::Pixel colour)
 
 TEST(SampleMovie, OpensWithItsSizeRateAndLength)
 {
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     ASSERT_TRUE(movie.canPlay());
     EXPECT_EQ(movie.sourceSize(), (desk::Size{mkmedia::kWidth, mkmedia::kHeight}));
     EXPECT_EQ(movie.frameCount(), mkmedia::kFrameCount);
@@ -65,7 +76,7 @@ void expectWaves(const desk::Bitmap& frame)
 
 TEST(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
 {
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     ASSERT_TRUE(movie.canPlay());
     const struct {
         int frame, width, height;
@@ -82,18 +93,18 @@ TEST(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
 
 TEST(SampleMovie, WavesMoveFromFrameToFrame)
 {
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     const desk::Bitmap first = movie.frame(0, 160, 120);
     EXPECT_NE(first.pixels(), movie.frame(10, 160, 120).pixels());
 }
 
 TEST(SampleMovie, GoingBackShowsTheSameFramesAgain)
 {
-    Movie forwards(sampleFile("wavelore.avi"));
+    Movie forwards(sampleFile("wavelore.avi"), movieModule());
     const desk::Bitmap first = forwards.frame(0, 160, 120);
     const desk::Bitmap fifth = forwards.frame(5, 160, 120);
 
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     movie.frame(40, 160, 120);
     EXPECT_EQ(movie.frame(5, 160, 120).pixels(), fifth.pixels());
     movie.frame(44, 160, 120);
@@ -103,7 +114,7 @@ TEST(SampleMovie, GoingBackShowsTheSameFramesAgain)
 
 TEST(SampleMovie, FramesOutsideTheMovieAreItsFirstAndLast)
 {
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     const desk::Bitmap last = movie.frame(44, 160, 120);
     EXPECT_EQ(movie.frame(45, 160, 120).pixels(), last.pixels());
     const desk::Bitmap first = movie.frame(-3, 160, 120);
@@ -121,7 +132,7 @@ bool near(desk::Pixel a, desk::Pixel b, int by)
 
 TEST(SampleMovie, APartOfAPictureIsThatPartOfTheWholeAndCostsOnlyThePart)
 {
-    Movie movie(sampleFile("wavelore.avi"));
+    Movie movie(sampleFile("wavelore.avi"), movieModule());
     const desk::Bitmap whole = movie.frame(20, 160, 1200);
     const struct {
         desk::Rect part;
@@ -167,10 +178,7 @@ protected:
 
 TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
 {
-    std::string garbage;
-    for (int i = 0; i < 5000; ++i) {
-        garbage += char(i * 7919 % 251);
-    }
+    const std::string garbage = media_test::noise(5000);
     const std::string files[] = {
         inScratch("missing.avi"),
         write("empty.avi", ""),
@@ -182,7 +190,7 @@ TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
     };
     for (const std::string& file : files) {
         testing::internal::CaptureStderr();
-        Movie movie(file);
+        Movie movie(file, movieModule());
         EXPECT_FALSE(movie.canPlay()) << file;
         EXPECT_EQ(movie.sourceSize(), desk::Size{}) << file;
         EXPECT_EQ(movie.frameCount(), 0) << file;
@@ -197,7 +205,7 @@ TEST_F(BrokenMovie, ATruncatedMovieKeepsItsLastGoodFrameOnShow)
 {
     const auto size = std::filesystem::file_size(sampleFile("wavelore.avi"));
     testing::internal::CaptureStderr();
-    Movie movie(write("half.avi", sampleBytes(size / 2)));
+    Movie movie(write("half.avi", sampleBytes(size / 2)), movieModule());
     ASSERT_TRUE(movie.canPlay());
     for (int k = 0; k < movie.frameCount(); ++k) {
         EXPECT_EQ(movie.frame(k, 160, 120).width(), 160);
@@ -209,3 +217,52 @@ TEST_F(BrokenMovie, ATruncatedMovieKeepsItsLastGoodFrameOnShow)
 }
 
 } // namespace
+
+// The file of a library this process has loaded whose name has `part` in it.
+std::string loadedLibrary(const char* part)
+{
+    struct Search {
+        const char* part;
+        std::string found;
+    } search{part, {}};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            if (std::strstr(info->dlpi_name, s->part) != nullptr)
+                s->found = info->dlpi_name;
+            return s->found.empty() ? 0 : 1;
+        },
+        &search);
+    return search.found;
+}
+
+// The decoder is a module found by folder; where there is none, or only something under its
+// name that does not load, there is no movie, and nothing is said.
+TEST_F(BrokenMovie, WithoutAModuleThatLoadsNoMovieCanPlay)
+{
+    namespace fs = std::filesystem;
+    using desk::media::kMovieModuleFile;
+    using desk::media::loadMovieModule;
+    const fs::path none = inScratch("none"), garbage = inScratch("garbage"),
+                   stranger = inScratch("stranger");
+    for (const fs::path& folder : {none, garbage, stranger})
+        fs::create_directory(folder);
+    write("garbage/" + std::string(kMovieModuleFile), std::string(4096, '\x7f'));
+    // A library that loads, but is not ours.
+    fs::copy_file(loadedLibrary("libm.so"), stranger / kMovieModuleFile);
+
+    EXPECT_EQ(loadMovieModule({}), nullptr);
+    for (const fs::path& folder : {none, garbage, stranger}) {
+        SCOPED_TRACE(folder.string());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loadMovieModule({folder}), nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    }
+    EXPECT_FALSE(Movie(sampleFile("wavelore.avi"), nullptr).canPlay());
+
+    // The first folder whose module loads is taken, and the same module every time after.
+    const desk::media::MovieModule* found = loadMovieModule({none, garbage, WAVELORE_MODULE_DIR});
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, movieModule());
+    EXPECT_TRUE(Movie(sampleFile("wavelore.avi"), found).canPlay());
+}

@@ -1,18 +1,14 @@
-// wavelore-query chart: the picture is the chart of the program's window in the same state,
-// pixel for pixel, and bad requests are refused as the other commands refuse them.
+// wavelore-query chart: the picture is the chart of wavelore32's window in the same state, pixel
+// for pixel, and bad requests are refused as the other commands refuse them.
 
 #include <gtest/gtest.h>
-#include <png.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/tools/query/chart_check.h"
 #include "tests/win32/chart_driver.h"
-#include "tools/query/query.h"
 #include "win32/resource_ids.h"
 
 namespace {
@@ -20,64 +16,16 @@ namespace {
 namespace fs = std::filesystem;
 using charttest::Chart;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCommand(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "wavelore-query");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    const int status = query::runQuery(int(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string scratchFile(const std::string& name)
-{
-    return testing::TempDir() + "chart-test-" + std::to_string(getpid()) + "-" + name;
-}
-
-std::optional<desk::Bitmap> readPng(const std::string& path)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return std::nullopt;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
-        return std::nullopt;
-    desk::Bitmap bitmap(int(image.width), int(image.height));
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const unsigned char* p = &rgb[std::size_t(y * bitmap.width() + x) * 3];
-            bitmap.set(x, y, desk::rgb(p[0], p[1], p[2]));
-        }
-    return bitmap;
-}
-
-struct Person {
-    std::string name;
-    int year, month, day;
-};
-
-struct Case {
-    const char* what;
-    int year, month, day;
-    std::vector<Person> people;
-    bool grid;
-    int width, height; // the chart's; 0: the program's working window
-};
+using querytest::ChartCase;
+using querytest::Outcome;
+using querytest::Person;
+using querytest::runCommand;
+using querytest::scratchFile;
 
 // The program in that state: started on the date, the people added, the grid as asked, the
 // window sized so that its chart has that size, and the movie corner put away, for the movie
 // is no part of a chart. Returns the chart, from the toolbar down to the status bar.
-desk::Bitmap programChart(const Case& c)
+desk::Bitmap programChart(const ChartCase& c)
 {
     Chart chart(c.year, c.month, c.day);
     for (const Person& p : c.people)
@@ -110,7 +58,7 @@ desk::Bitmap programChart(const Case& c)
     return shot;
 }
 
-const Case kCases[] = {
+const ChartCase kCases[] = {
     {"three people in the working window",
      1996,
      2,
@@ -136,40 +84,9 @@ const Case kCases[] = {
 
 TEST(ChartCommand, IsTheProgramsChartInTheSameStatePixelForPixel)
 {
-    for (const Case& c : kCases) {
+    for (const ChartCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        const desk::Bitmap expected = programChart(c);
-
-        char date[16];
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d", c.year, c.month, c.day);
-        std::vector<std::string> args = {"chart", "--date", date};
-        for (const Person& p : c.people) {
-            char birth[16];
-            std::snprintf(birth, sizeof birth, "%04d-%02d-%02d", p.year, p.month, p.day);
-            args.insert(args.end(), {"--person", p.name + ":" + birth});
-        }
-        if (!c.grid)
-            args.insert(args.end(), {"--grid", "off"});
-        if (c.width != 0)
-            args.insert(args.end(),
-                        {"--size", std::to_string(c.width) + "x" + std::to_string(c.height)});
-        const std::string path = scratchFile("picture.png");
-        args.insert(args.end(), {"--out", path});
-
-        const Outcome run = runCommand(args);
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.out, "");
-        std::optional<desk::Bitmap> picture = readPng(path);
-        fs::remove(path);
-        ASSERT_TRUE(picture);
-        ASSERT_EQ(picture->width(), expected.width());
-        ASSERT_EQ(picture->height(), expected.height());
-        int differences = 0;
-        for (int y = 0; y < expected.height(); ++y)
-            for (int x = 0; x < expected.width(); ++x)
-                if (picture->at(x, y) != expected.at(x, y) && differences++ == 0)
-                    ADD_FAILURE() << "first difference at " << x << ", " << y;
-        EXPECT_EQ(differences, 0);
+        querytest::expectChartCommandDraws(c, "win32", programChart(c));
     }
 }
 

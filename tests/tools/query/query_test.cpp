@@ -1,6 +1,6 @@
 // The wavelore-query command: what it prints and how it refuses.
 
-#include "tools/query/query.h"
+#include "tests/tools/query/run_query.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +13,8 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Outcome runCommand(std::vector<std::string> args)
-{
-    args.insert(args.begin(), "wavelore-query");
-    std::vector<const char*> argv;
-    for (const std::string& arg : args)
-        argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    const int status = query::runQuery(static_cast<int>(argv.size()), argv.data(), out, err);
-    return {status, out.str(), err.str()};
-}
+using querytest::Outcome;
+using querytest::runCommand;
 
 std::string firstLine(const std::string& text)
 {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desk/media/movie_module.h"
+#include "desk/program_files.h"
 #include "desk/winapi/module.h"
 #include "win32/program.h"
 
@@ -113,7 +115,8 @@ desk::Bitmap Program::shown(HWND window)
 
 desk::Bitmap movieFrame(int k, int width, int height)
 {
-    desk::media::Movie movie(sampleFile("wavelore.avi"));
+    desk::media::Movie movie(sampleFile("wavelore.avi"),
+                             desk::media::loadMovieModule(desk::programModuleFolders()));
     return movie.frame(k, width, height);
 }
 

@@ -1,8 +1,10 @@
-#include "desk/movie_window.h"
+#include "desk/multimedia/movie_window.h"
 
 #include <algorithm>
+#include <filesystem>
 
-#include "desk/default_procedure.h"
+#include "desk/media/movie_module.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"
@@ -27,9 +29,15 @@ bool plausibleFrame(Size frame)
            frame.height <= kWidestAspect * frame.width;
 }
 
+// The movie module is loaded only for a file that is there: a program without its movie never
+// loads the decoding library.
 media::Movie openMovie(const std::string& name)
 {
-    media::Movie movie(findProgramFile(name));
+    const std::string path = findProgramFile(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {};
+    media::Movie movie(path, media::loadMovieModule(programModuleFolders()));
     return plausibleFrame(movie.sourceSize()) ? std::move(movie) : media::Movie();
 }
 

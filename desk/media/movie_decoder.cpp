@@ -1,0 +1,386 @@
+// The movie decoder: FFmpeg behind the module's table of functions (movie_module.h).
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "desk/media/ffmpeg_owners.h"
+#include "desk/media/movie_module.h"
+
+namespace desk::media {
+namespace {
+
+struct FormatCloser {
+    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
+};
+
+// A movie that will not play is skipped without a word, so the library must not speak either.
+void silenceLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
+}
+
+// What the scaled frames of one movie may take: the sample movie in its corner needs about 1 MB,
+// at the size of the intro 16, and plays there once.
+constexpr std::size_t kKeptBytes = 4 << 20;
+
+} // namespace
+
+struct MovieDecoder {
+    std::string path;
+    std::unique_ptr<AVFormatContext, FormatCloser> format;
+    ffmpeg::Codec codec;
+    ffmpeg::Packet packet;
+    // The frame on show, and the one decoded after it but not yet due.
+    ffmpeg::Frame shown;
+    ffmpeg::Frame ahead;
+    ffmpeg::Scaler scaler;
+    // What the scaler was made for. The scaler's own cache cannot tell: it notes the flags and
+    // formats it settled on, not the ones asked for, so it would build a new one every frame.
+    struct ScalerKey {
+        int sourceWidth = 0, sourceHeight = 0, sourceFormat = -1, width = 0, height = 0;
+        bool operator==(const ScalerKey&) const = default;
+    } scalerKey;
+    int stream = -1;
+    AVRational rate{0, 1};
+    FrameTiming timing;
+    std::int64_t firstTimestamp = 0;
+    int shownIndex = -1;
+    int aheadIndex = -1;
+    bool fileEnded = false; // the decoder has been told there are no more packets
+    bool drained = false;   // and has given every frame it had
+    // The last picture scaled: frame scaledIndex at scaledSize, the part scaledPart of it.
+    Bitmap scaled;
+    int scaledIndex = -1;
+    Size scaledSize;
+    Rect scaledPart;
+    // Every whole frame already scaled to `keptSize`, by the frame asked for, while the whole
+    // movie at that size fits in kKeptBytes: a movie that repeats in a corner is then decoded
+    // and scaled once, not on every round. Empty entries are frames not shown yet.
+    std::vector<Bitmap> kept;
+    Size keptSize;
+
+    // Frame k as kept at `size`, or null; asking at another size forgets the kept frames.
+    const Bitmap* keptFrame(int k, Size size);
+    // `scaled`, which shows the whole of frame k, kept if the movie is kept at its size.
+    const Bitmap& keep(int k);
+
+    bool open();
+    bool seekToStart();
+    bool decodeFirst();
+    bool decodeNext(AVFrame* into);
+    int indexOf(const AVFrame* frame) const;
+    // Decodes forwards until the frame on show is the one due at k.
+    void advanceTo(int k);
+    int countFrames() const;
+};
+
+bool MovieDecoder::open()
+{
+    silenceLibrary();
+    format.reset();
+    codec.reset();
+    AVFormatContext* opened = nullptr;
+    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0) {
+        return false;
+    }
+    format.reset(opened);
+    if (avformat_find_stream_info(format.get(), nullptr) < 0) {
+        return false;
+    }
+    const AVCodec* decoderType = nullptr;
+    stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoderType, 0);
+    if (stream < 0 || decoderType == nullptr) {
+        return false;
+    }
+    AVStream* video = format->streams[stream];
+    rate = av_guess_frame_rate(format.get(), video, nullptr);
+    if (rate.num <= 0 || rate.den <= 0) {
+        return false;
+    }
+    codec.reset(avcodec_alloc_context3(decoderType));
+    if (!codec || avcodec_parameters_to_context(codec.get(), video->codecpar) < 0 ||
+        avcodec_open2(codec.get(), decoderType, nullptr) < 0) {
+        return false;
+    }
+    packet.reset(av_packet_alloc());
+    shown.reset(av_frame_alloc());
+    ahead.reset(av_frame_alloc());
+    if (!packet || !shown || !ahead) {
+        return false;
+    }
+    timing = {countFrames(), rate.num, rate.den};
+    return decodeFirst();
+}
+
+int MovieDecoder::countFrames() const
+{
+    const AVStream* video = format->streams[stream];
+    const AVRational framePeriod = av_inv_q(rate);
+    std::int64_t count = video->nb_frames;
+    if (count <= 0 && video->duration != AV_NOPTS_VALUE) {
+        count = av_rescale_q(video->duration, video->time_base, framePeriod);
+    }
+    if (count <= 0 && format->duration != AV_NOPTS_VALUE) {
+        count = av_rescale_q(format->duration, AV_TIME_BASE_Q, framePeriod);
+    }
+    // A file that says nothing of its length is shown as a still.
+    return int(std::clamp<std::int64_t>(count, 1, 1 << 30));
+}
+
+bool MovieDecoder::seekToStart()
+{
+    const std::int64_t start = format->streams[stream]->start_time;
+    if (av_seek_frame(format.get(), stream, start == AV_NOPTS_VALUE ? 0 : start,
+                      AVSEEK_FLAG_BACKWARD) < 0) {
+        return false;
+    }
+    avcodec_flush_buffers(codec.get());
+    return decodeFirst();
+}
+
+bool MovieDecoder::decodeFirst()
+{
+    fileEnded = false;
+    drained = false;
+    aheadIndex = -1;
+    scaledIndex = -1;
+    if (!decodeNext(shown.get())) {
+        return false;
+    }
+    firstTimestamp = shown->best_effort_timestamp;
+    shownIndex = 0;
+    return true;
+}
+
+bool MovieDecoder::decodeNext(AVFrame* into)
+{
+    for (;;) {
+        const int received = avcodec_receive_frame(codec.get(), into);
+        if (received == 0) {
+            return true;
+        }
+        if (received != AVERROR(EAGAIN) || fileEnded) {
+            drained = true;
+            return false;
+        }
+        int read = 0;
+        while ((read = av_read_frame(format.get(), packet.get())) >= 0 &&
+               packet->stream_index != stream) {
+            av_packet_unref(packet.get());
+        }
+        if (read < 0) {
+            fileEnded = true;
+            avcodec_send_packet(codec.get(), nullptr);
+        } else {
+            // A damaged packet is passed over; the next one may decode.
+            avcodec_send_packet(codec.get(), packet.get());
+            av_packet_unref(packet.get());
+        }
+    }
+}
+
+int MovieDecoder::indexOf(const AVFrame* frame) const
+{
+    const int next = shownIndex + 1;
+    const std::int64_t stamp = frame->best_effort_timestamp;
+    if (stamp == AV_NOPTS_VALUE || firstTimestamp == AV_NOPTS_VALUE) {
+        return next;
+    }
+    // Time stamps place each frame, so a frame the file left out keeps the previous one on show.
+    const std::int64_t index =
+        av_rescale_q_rnd(stamp - firstTimestamp, format->streams[stream]->time_base, av_inv_q(rate),
+                         AV_ROUND_NEAR_INF);
+    return int(std::clamp<std::int64_t>(index, next, 1 << 30));
+}
+
+void MovieDecoder::advanceTo(int k)
+{
+    for (;;) {
+        if (aheadIndex < 0) {
+            if (drained || !decodeNext(ahead.get())) {
+                return;
+            }
+            aheadIndex = indexOf(ahead.get());
+        }
+        if (aheadIndex > k) {
+            return;
+        }
+        std::swap(shown, ahead);
+        shownIndex = std::exchange(aheadIndex, -1);
+    }
+}
+
+const Bitmap* MovieDecoder::keptFrame(int k, Size size)
+{
+    if (keptSize != size) {
+        kept.clear();
+        keptSize = size;
+        const std::size_t bytes = std::size_t(timing.frames) * std::size_t(size.width) *
+                                  std::size_t(size.height) * sizeof(Pixel);
+        if (bytes <= kKeptBytes) {
+            kept.resize(std::size_t(timing.frames));
+        }
+        return nullptr;
+    }
+    if (kept.empty() || kept[std::size_t(k)].width() == 0) {
+        return nullptr;
+    }
+    return &kept[std::size_t(k)];
+}
+
+const Bitmap& MovieDecoder::keep(int k)
+{
+    if (kept.empty()) {
+        return scaled;
+    }
+    kept[std::size_t(k)] = scaled;
+    return kept[std::size_t(k)];
+}
+
+namespace {
+
+// The source columns (or rows) that reach [from, to) of `scaled`, and where they land when the
+// whole of `source` is scaled to `scaled`: whole pixels either way, covering [from, to). Two
+// source pixels more on either side give the scaler's filter what it would have had at the
+// edges of the part, had the whole been scaled.
+struct Span {
+    int sourceFrom, sourceTo, from, to;
+};
+Span reach(int from, int to, int source, int scaled)
+{
+    constexpr int kMargin = 2;
+    Span s;
+    s.sourceFrom = std::max(0, int(std::int64_t(from) * source / scaled) - kMargin);
+    s.sourceTo = int(std::min<std::int64_t>(
+        source, (std::int64_t(to) * source + scaled - 1) / scaled + kMargin));
+    s.from = int(std::int64_t(s.sourceFrom) * scaled / source);
+    s.to = int(
+        std::min<std::int64_t>(scaled, (std::int64_t(s.sourceTo) * scaled + source - 1) / source));
+    return s;
+}
+
+bool rewind(MovieDecoder* d)
+{
+    return d->seekToStart() || d->open();
+}
+
+const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect seen, Point* at)
+{
+    static const Bitmap kNothing;
+    Point& origin = *at;
+    origin = {};
+    const Rect part = seen.intersect({0, 0, width, height});
+    if (part.empty()) {
+        return &kNothing;
+    }
+    MovieDecoder& d = *decoder;
+    k = std::clamp(k, 0, d.timing.frames - 1);
+    const bool whole = part == Rect{0, 0, width, height};
+    if (whole) {
+        if (const Bitmap* kept = d.keptFrame(k, {width, height})) {
+            return kept;
+        }
+    }
+    if (k < d.shownIndex && !rewind(decoder)) {
+        return nullptr;
+    }
+    d.advanceTo(k);
+    const AVFrame* shown = d.shown.get();
+    const Span across =
+        whole ? Span{0, shown->width, 0, width} : reach(part.left, part.right, shown->width, width);
+    const Span down = whole ? Span{0, shown->height, 0, height}
+                            : reach(part.top, part.bottom, shown->height, height);
+    const Rect covered{across.from, down.from, across.to, down.to};
+    origin = {covered.left, covered.top};
+    if (d.scaledIndex == d.shownIndex && d.scaledSize == Size{width, height} &&
+        d.scaledPart == covered) {
+        return whole ? &d.keep(k) : &d.scaled;
+    }
+    if (d.scaled.width() != covered.width() || d.scaled.height() != covered.height()) {
+        d.scaled = Bitmap(covered.width(), covered.height());
+    }
+    // Only the source pixels that reach the part are scaled: a window much larger than what
+    // can be seen of it costs what is seen.
+    ffmpeg::Frame source(av_frame_alloc());
+    if (!source || av_frame_ref(source.get(), shown) < 0) {
+        return &d.scaled;
+    }
+    if (!whole) {
+        source->crop_left = std::size_t(across.sourceFrom);
+        source->crop_right = std::size_t(shown->width - across.sourceTo);
+        source->crop_top = std::size_t(down.sourceFrom);
+        source->crop_bottom = std::size_t(shown->height - down.sourceTo);
+        if (av_frame_apply_cropping(source.get(), AV_FRAME_CROP_UNALIGNED) < 0 ||
+            source->width != across.sourceTo - across.sourceFrom ||
+            source->height != down.sourceTo - down.sourceFrom) {
+            return &d.scaled;
+        }
+    }
+    const MovieDecoder::ScalerKey key{source->width, source->height, source->format,
+                                      covered.width(), covered.height()};
+    if (!d.scaler || !(d.scalerKey == key)) {
+        d.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
+                                      covered.width(), covered.height(), AV_PIX_FMT_0RGB32,
+                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
+        d.scalerKey = key;
+    }
+    if (!d.scaler) {
+        return &d.scaled;
+    }
+    // 0RGB32 is the native-endian 0x00RRGGBB word, the bitmap's own pixel.
+    std::uint8_t* target[4] = {reinterpret_cast<std::uint8_t*>(d.scaled.row(0)), nullptr, nullptr,
+                               nullptr};
+    const int targetStride[4] = {covered.width() * int(sizeof(Pixel)), 0, 0, 0};
+    sws_scale(d.scaler.get(), source->data, source->linesize, 0, source->height, target,
+              targetStride);
+    // The scaler fills the unused byte; the desk's pixels keep it clear.
+    for (int y = 0; y < covered.height(); ++y) {
+        Pixel* row = d.scaled.row(y);
+        std::transform(row, row + covered.width(), row, [](Pixel p) { return p & 0x00FFFFFF; });
+    }
+    d.scaledIndex = d.shownIndex;
+    d.scaledSize = {width, height};
+    d.scaledPart = covered;
+    return whole ? &d.keep(k) : &d.scaled;
+}
+
+MovieDecoder* open(const char* path)
+{
+    auto decoder = std::make_unique<MovieDecoder>();
+    decoder->path = path;
+    return decoder->open() ? decoder.release() : nullptr;
+}
+
+void close(MovieDecoder* decoder)
+{
+    delete decoder;
+}
+
+Size sourceSize(const MovieDecoder* d)
+{
+    const AVCodecParameters* video = d->format->streams[d->stream]->codecpar;
+    return {video->width, video->height};
+}
+
+FrameTiming timing(const MovieDecoder* d)
+{
+    return d->timing;
+}
+
+} // namespace
+
+const MovieModule& movieDecoderTable()
+{
+    static const MovieModule table{
+        kMovieModuleVersion, open, close, sourceSize, timing, frame, rewind};
+    return table;
+}
+
+} // namespace desk::media

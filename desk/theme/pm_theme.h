@@ -1,0 +1,44 @@
+#pragma once
+// The Presentation Manager look of frames and menus: the pale grey frame with its notched
+// corners, the title bar with the window-menu button on the left, the title in the middle and
+// the minimise and maximise buttons on the right, the menu bar whose chosen title stands out
+// raised, and the pop-ups with their key column; a minimised window is its icon over its
+// title; message boxes carry PM's icons. The PM facade hands it to the engine in its dialect.
+
+#include "desk/frame_theme.h"
+
+namespace desk {
+
+// The metrics of the look.
+constexpr int kPmSizingBorder = 4;
+constexpr int kPmDialogBorder = 3;
+constexpr int kPmTitleHeight = 20; // the title bar, its buttons square with it
+constexpr int kPmMenuBarHeight = 20;
+
+class PmTheme : public FrameTheme {
+public:
+    Insets insets(const Window& window) const override;
+    FrameParts parts(const Window& window) const override;
+    HitCode hitTest(const Window& window, Point at) const override;
+    void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
+                    const FrameLook& how) const override;
+
+    Rect maximized(const Window& window) const override;
+    Size minimizedSize() const override;
+    Size smallestTrack(const Window& window) const override;
+
+    std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
+                                    char32_t marker) const override;
+    void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
+                      char32_t marker) const override;
+    Size popupSize(const Menu& menu, char32_t marker) const override;
+    std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
+    void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
+    int popupOverlap() const override;
+
+    const Image* messageBoxIcon(BoxIcon icon) const override;
+};
+
+const FrameTheme& pmTheme();
+
+} // namespace desk

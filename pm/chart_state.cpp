@@ -1,0 +1,24 @@
+#include "pm/pm_window.h"
+
+namespace pm {
+
+namespace {
+thread_local ChartState* tChart = nullptr;
+} // namespace
+
+ChartState& chart()
+{
+    return *tChart;
+}
+
+ChartScope::ChartScope(ChartState& state)
+{
+    tChart = &state;
+}
+
+ChartScope::~ChartScope()
+{
+    tChart = nullptr;
+}
+
+} // namespace pm
