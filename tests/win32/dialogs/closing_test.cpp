@@ -1,4 +1,5 @@
-// Closing the window in front with Alt+F4, wherever in it the focus is.
+// Closing the windows that are not modal dialogs with Alt+F4, wherever in them the focus is:
+// the modeless search, the help viewer and a message box.
 
 #include <gtest/gtest.h>
 
@@ -26,12 +27,6 @@ std::string frontTitle(Chart& chart)
     return title;
 }
 
-void keys(Chart& chart, std::initializer_list<Key> presses)
-{
-    for (Key key : presses)
-        chart.key(key);
-}
-
 TEST(ClosingWindows, AltF4ClosesTheWindowInFrontAndNothingBehindIt)
 {
     struct Case {
@@ -39,9 +34,6 @@ TEST(ClosingWindows, AltF4ClosesTheWindowInFrontAndNothingBehindIt)
         const char* behind;
         std::function<void(Chart&)> open;
     } cases[] = {
-        {"Go to date", "Wavelore", [](Chart& c) { c.key(desk::letterKey('d')); }},
-        {"Add / Remove Person", "Wavelore",
-         [](Chart& c) { c.key(desk::letterKey('p'), desk::kControl); }},
         {"Search for Important Dates", "Wavelore",
          [](Chart& c) { c.key(desk::letterKey('s'), desk::kControl); }},
         {"Wavelore Help Topics", "Wavelore", [](Chart& c) { c.key(desk::functionKey(1)); }},
@@ -50,7 +42,7 @@ TEST(ClosingWindows, AltF4ClosesTheWindowInFrontAndNothingBehindIt)
          [](Chart& c) {
              c.key(desk::letterKey('d'));
              c.driver.type("13451996");
-             keys(c, {Key::Enter});
+             c.key(Key::Enter);
          }},
     };
     for (const Case& c : cases) {

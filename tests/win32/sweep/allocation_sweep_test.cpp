@@ -16,7 +16,6 @@
 #include "core/allocation.h"
 #include "core/people.h"
 #include "core/search.h"
-#include "desk/raster/font.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/chart_dialog_templates.h"
 #include "win32/chart_window.h"
