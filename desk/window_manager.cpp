@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "desk/compositor.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -492,16 +492,12 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
     Window* w = desk.windows.find(id);
     if (w == nullptr || (w->flags & kChild))
         return;
-    // The client changes with the bar: placeWindow compares against the client as it is now.
     Rect before = clientArea(desk, *w);
-    Rect oldClient = clientArea(desk, *w);
     w->menu = menu;
     placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
-    // The bar changes the client area without changing the window: placeWindow cannot see it.
-    if (const Window* now = desk.windows.find(id); now && clientArea(desk, *now) != oldClient)
-        sendSize(desk, id);
-    if (const Window* now = desk.windows.find(id);
-        now != nullptr && clientArea(desk, *now) != before)
+    // The bar changes the client area without changing the window, which placeWindow, seeing
+    // the bar already there, cannot tell: the window hears of its new size here, once.
+    if (const Window* now = desk.windows.find(id); now && clientArea(desk, *now) != before)
         sendSize(desk, id);
 }
 

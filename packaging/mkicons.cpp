@@ -1,16 +1,14 @@
-// wavelore-mkicons FOLDER NAME...: the programs' icons for the desktop's menus, drawn from the
-// same 32 x 32 pixel art as the icons the programs show, as FOLDER/hicolor/NxN/apps/NAME.png.
-// NAME is wavelore32 (the Windows-style programs) or wavelore (the OS/2-style one).
+// wavelore-mkicons FOLDER: the programs' icons for the desktop's menus, drawn from the same
+// 32 x 32 pixel art as the icons the programs show, as FOLDER/hicolor/NxN/apps/NAME.png:
+// wavelore32 for the Windows-style programs, wavelore for the OS/2-style one.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "desk/raster/png.h"
-#include "win32/art/art.h"
-#ifdef WAVELORE_PM_ICON
 #include "pm/art/art.h"
-#endif
+#include "win32/art/art.h"
 
 namespace {
 
@@ -59,37 +57,27 @@ desk::Image scaled(const desk::Image& art, int size)
 
 int main(int argc, char** argv)
 {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: wavelore-mkicons FOLDER\n");
+        return 2;
+    }
     struct Icon {
-        std::string_view name;
+        const char* name;
         const desk::PixelArt& art;
     };
     const Icon icons[] = {
         {"wavelore32", win32::art::kWaveloreIcon},
-#ifdef WAVELORE_PM_ICON
         {"wavelore", pm::art::kApplicationPointer},
-#endif
     };
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: wavelore-mkicons FOLDER NAME...\n");
-        return 2;
-    }
     const std::filesystem::path folder = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const Icon* icon = nullptr;
-        for (const Icon& known : icons)
-            if (known.name == argv[i])
-                icon = &known;
-        if (icon == nullptr) {
-            std::fprintf(stderr, "wavelore-mkicons: no icon named %s\n", argv[i]);
-            return 2;
-        }
-        const desk::Image art = desk::imageFromArt(icon->art);
+    for (const Icon& icon : icons) {
+        const desk::Image art = desk::imageFromArt(icon.art);
         for (int size : kSizes) {
             const std::string side = std::to_string(size);
             const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
             std::error_code error;
             std::filesystem::create_directories(apps, error);
-            const std::string path = (apps / (std::string(icon->name) + ".png")).string();
+            const std::string path = (apps / (std::string(icon.name) + ".png")).string();
             if (!desk::writePng(scaled(art, size), path)) {
                 std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
                 return 1;

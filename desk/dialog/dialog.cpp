@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "desk/default_procedure.h"
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/theme/windows_look.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"

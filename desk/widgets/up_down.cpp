@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 
 namespace desk::widgets {

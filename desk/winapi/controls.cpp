@@ -8,8 +8,8 @@
 #include <mutex>
 #include <optional>
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/present/dump.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"

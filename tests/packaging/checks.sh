@@ -9,7 +9,7 @@ fail() {
 checkLayout() {
     local prefix="$1"
     local program file size
-    for program in wavelore32 wavelore32-plain wavelore-query deskdrive; do
+    for program in wavelore32 wavelore32-plain wavelore wavelore-query deskdrive; do
         [[ -x "$prefix/bin/$program" ]] || fail "no program $prefix/bin/$program"
     done
     for file in wavelore.avi ding.wav chimes.wav chord.wav wavelore.hlp; do
@@ -19,6 +19,7 @@ checkLayout() {
         fail "no movie module $prefix/lib/wavelore/libwavelore-movie.so"
     for size in 32 48 64 128; do
         checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore32.png" "$size"
+        checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore.png" "$size"
     done
     for page in wavelore-query deskdrive; do
         file="$prefix/share/man/man1/$page.1.gz"
@@ -27,11 +28,6 @@ checkLayout() {
         warnings="$(zcat "$file" | groff -man -ww -z 2>&1)" || fail "groff cannot read $file"
         [[ -z "$warnings" ]] || fail "$file: $warnings"
     done
-    if [[ -x "$prefix/bin/wavelore" ]]; then
-        for size in 32 48 64 128; do
-            checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore.png" "$size"
-        done
-    fi
 }
 
 # A PNG file of SIZE x SIZE pixels with an alpha channel (colour type 6).
@@ -47,25 +43,18 @@ checkIcon() {
 }
 
 # Each program's menu entry is installed and valid, and names a program and an icon that are
-# there; the OS/2-style entry is checked from the sources where that program is not built.
+# there.
 checkDesktopEntries() {
-    local prefix="$1" sources="$2"
-    local program entry
+    local prefix="$1"
+    local program entry icon
     for program in wavelore32 wavelore32-plain wavelore; do
         entry="$prefix/share/applications/$program.desktop"
-        if [[ ! -x "$prefix/bin/$program" ]]; then
-            [[ ! -e "$entry" ]] || fail "$entry without its program"
-            entry="$sources/$program.desktop"
-        fi
         [[ -f "$entry" ]] || fail "no menu entry $entry"
         desktop-file-validate "$entry" || fail "$entry is not a valid desktop entry"
         grep -qx "Exec=$program" "$entry" || fail "$entry does not start $program"
-        local icon
         icon="$(sed -n 's/^Icon=//p' "$entry")"
-        if [[ -x "$prefix/bin/$program" ]]; then
-            [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ]] ||
-                fail "$entry names icon $icon, which is not installed"
-        fi
+        [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ]] ||
+            fail "$entry names icon $icon, which is not installed"
     done
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desk/raster/pixel_art.h"
+#include "pm/art/art.h"
 #include "win32/art/art.h"
 
 namespace {
@@ -19,11 +20,21 @@ struct Rgba {
     const unsigned char* at(int x, int y) const { return &samples[std::size_t(y * width + x) * 4]; }
 };
 
-std::optional<Rgba> readIcon(int size)
+// Each program's icon under its name.
+struct Icon {
+    const char* name;
+    const desk::PixelArt& art;
+};
+const Icon kIcons[] = {
+    {"wavelore32", win32::art::kWaveloreIcon},
+    {"wavelore", pm::art::kApplicationPointer},
+};
+
+std::optional<Rgba> readIcon(const char* name, int size)
 {
     const std::string side = std::to_string(size);
     const std::string path =
-        std::string(WAVELORE_ICON_DIR) + "/hicolor/" + side + "x" + side + "/apps/wavelore32.png";
+        std::string(WAVELORE_ICON_DIR) + "/hicolor/" + side + "x" + side + "/apps/" + name + ".png";
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str()))
@@ -36,40 +47,55 @@ std::optional<Rgba> readIcon(int size)
     return icon;
 }
 
+// The icon's pixel (x, y) against the art's pixel (ax, ay): the same colour where the art is
+// opaque, transparent where it is not.
+testing::AssertionResult sameAsArt(const Rgba& icon, int x, int y, const desk::Image& art, int ax,
+                                   int ay)
+{
+    const unsigned char* p = icon.at(x, y);
+    const bool opaque = art.isOpaque(ax, ay);
+    if (p[3] != (opaque ? 255 : 0) ||
+        (opaque && desk::rgb(p[0], p[1], p[2]) != art.pixels.at(ax, ay)))
+        return testing::AssertionFailure() << "pixel " << x << ", " << y;
+    return testing::AssertionSuccess();
+}
+
 TEST(MenuIcons, AreTheProgramsIconArtAtEachWholeScale)
 {
-    const desk::Image art = desk::imageFromArt(win32::art::kWaveloreIcon);
-    for (int size : {32, 64, 128}) {
-        std::optional<Rgba> icon = readIcon(size);
-        ASSERT_TRUE(icon) << size;
-        ASSERT_EQ(icon->width, size);
-        ASSERT_EQ(icon->height, size);
-        const int scale = size / 32;
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const unsigned char* p = icon->at(x, y);
-                if (!art.isOpaque(x / scale, y / scale)) {
-                    ASSERT_EQ(p[3], 0) << size << ": " << x << ", " << y;
-                    continue;
-                }
-                ASSERT_EQ(p[3], 255) << size << ": " << x << ", " << y;
-                ASSERT_EQ(desk::rgb(p[0], p[1], p[2]), art.pixels.at(x / scale, y / scale))
-                    << size << ": " << x << ", " << y;
-            }
+    for (const Icon& named : kIcons) {
+        const desk::Image art = desk::imageFromArt(named.art);
+        for (int size : {32, 64, 128}) {
+            std::optional<Rgba> icon = readIcon(named.name, size);
+            ASSERT_TRUE(icon) << named.name << " " << size;
+            ASSERT_EQ(icon->width, size);
+            ASSERT_EQ(icon->height, size);
+            const int scale = size / 32;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    ASSERT_TRUE(sameAsArt(*icon, x, y, art, x / scale, y / scale))
+                        << named.name << " " << size;
         }
     }
 }
 
-TEST(MenuIcons, At48TheDiscIsOpaqueAndTheCornersClear)
+// At 48 two of every three rows and columns lie inside one pixel of the art and show it as it
+// is; the third blends two.
+TEST(MenuIcons, At48EveryPixelInsideOnePixelOfTheArtShowsIt)
 {
-    std::optional<Rgba> icon = readIcon(48);
-    ASSERT_TRUE(icon);
-    ASSERT_EQ(icon->width, 48);
-    ASSERT_EQ(icon->height, 48);
-    for (auto [x, y] : {std::pair{0, 0}, {47, 0}, {0, 47}, {47, 47}})
-        EXPECT_EQ(icon->at(x, y)[3], 0) << x << ", " << y;
-    for (auto [x, y] : {std::pair{24, 24}, {24, 1}, {1, 24}, {46, 24}, {24, 46}})
-        EXPECT_EQ(icon->at(x, y)[3], 255) << x << ", " << y;
+    for (const Icon& named : kIcons) {
+        const desk::Image art = desk::imageFromArt(named.art);
+        std::optional<Rgba> icon = readIcon(named.name, 48);
+        ASSERT_TRUE(icon) << named.name;
+        ASSERT_EQ(icon->width, 48);
+        ASSERT_EQ(icon->height, 48);
+        // Output pixel o spans [2o, 2o + 2) in thirds of an art pixel.
+        auto inside = [](int o) { return (2 * o) / 3 == (2 * o + 1) / 3 ? (2 * o) / 3 : -1; };
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 48; ++x)
+                if (inside(x) >= 0 && inside(y) >= 0) {
+                    ASSERT_TRUE(sameAsArt(*icon, x, y, art, inside(x), inside(y))) << named.name;
+                }
+    }
 }
 
 } // namespace

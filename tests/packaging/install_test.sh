@@ -3,10 +3,9 @@
 # wavelore32 headless (through the installed deskdrive) from a folder that holds none of its
 # files: it must find its movie, a sound and a help topic in the prefix's share/wavelore, and
 # the movie module in its lib/wavelore; without the module it runs without the movie.
-#   install_test.sh BUILD_DIR PACKAGING_SOURCE_DIR
+#   install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
-sources="$2"
 . "$(dirname "$0")/checks.sh"
 
 scratch="$(mktemp -d "${TMPDIR:-/tmp}/wavelore-install-test.XXXXXX")"
@@ -15,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 prefix="$scratch/usr"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
 checkLayout "$prefix"
-checkDesktopEntries "$prefix" "$sources"
+checkDesktopEntries "$prefix"
 runFromElsewhere "$prefix" "$scratch/elsewhere"
 
 # Without its movie module the installed program skips the movie, as without the movie file.

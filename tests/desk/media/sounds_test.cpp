@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/multimedia/sounds.h"
 #include "desk/present/headless.h"
-#include "desk/sounds.h"
 #include "desk/winapi/mmsystem.h"
 #include "desk/winapi/module.h"
 

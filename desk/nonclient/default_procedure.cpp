@@ -1,10 +1,10 @@
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 
 #include <string>
 
 #include "desk/drawing.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/nonclient/frame_input.h"
 #include "desk/pointer.h"
 #include "desk/update.h"
