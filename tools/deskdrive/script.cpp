@@ -82,6 +82,8 @@ std::optional<long> number(const std::string& word)
 } // namespace
 
 struct ScriptRun::Runner {
+    Runner(const ProgramInfo& program, std::ostream& errors) : program(program), errors(errors) {}
+
     const ProgramInfo& program;
     std::ostream& errors;
     std::optional<desk::LocalTime> today;

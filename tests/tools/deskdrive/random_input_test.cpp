@@ -69,7 +69,11 @@ Seeded runSeed(const Tour& tour, std::uint64_t seed, int steps)
     seeded.end = randominput::runInChild(
         [&](std::ostream& out) {
             deskdrive::ScriptRun run(programOf(tour), std::cerr);
-            randominput::StepMaker maker(tour, seed);
+            // The editions that share their windows still go their own ways.
+            std::uint64_t mixed = seed;
+            for (char c : tour.program)
+                mixed = (mixed ^ std::uint8_t(c)) * 0x100000001b3ull;
+            randominput::StepMaker maker(tour, mixed);
             auto step = [&](const std::string& line) {
                 out << line << "\n" << std::flush;
                 return run.line(line);

@@ -8,36 +8,56 @@ namespace randominput {
 
 namespace {
 
-// What reaches each window of the Windows programs. The menus are the main window's, so the
-// dialogs in front are closed first.
+// "front": a click on the main window's title bar, which brings it in front of whatever
+// modeless window was there; a modal dialog in front has to be closed first.
+constexpr char kToMain[] = "key Escape\nkey Escape\nfront\n";
+
+std::string repeated(const std::string& line, int times)
+{
+    std::string lines;
+    for (int i = 0; i < times; ++i)
+        lines += line + "\n";
+    return lines;
+}
+
+// What reaches each window of the Windows programs, and the main window at its smallest.
 const std::vector<Opener> kWindowsOpeners = {
-    {"key ctrl+p", "Add / Remove Person"},
-    {"key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter", "Add / Remove Person"},
-    {"key ctrl+s", "Search for Important Dates"},
-    {"key Escape\nkey ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter\ntype bob roe\nkey "
-     "Tab\ntype 03051977\nkey Enter\nkey Escape\nkey ctrl+s\nkey alt+s",
+    {std::string(kToMain) + "key ctrl+p", "Add / Remove Person"},
+    {std::string(kToMain) + "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter",
+     "Add / Remove Person"},
+    {std::string(kToMain) + "key ctrl+s", "Search for Important Dates"},
+    {std::string(kToMain) +
+         "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter\ntype bob roe\nkey "
+         "Tab\ntype 03051977\nkey Enter\nkey Escape\nkey ctrl+s\nkey alt+s",
      "Search for Important Dates"},
-    {"key d", "Go to date"},
-    {"key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
-    {"key Escape\nkey Escape\nkey alt+h\nkey a", "Welcom to WAVELORE Version 2.0"},
-    {"key F1", "Wavelore Help Topics"},
-    {"key Escape\nkey Escape\nkey alt+h\nkey h", "Help"},
+    {std::string(kToMain) + "key d", "Go to date"},
+    {std::string(kToMain) + "key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
+    {std::string(kToMain) + "key alt+h\nkey a", "Welcom to WAVELORE Version 2.0"},
+    {std::string(kToMain) + "key F1", "Wavelore Help Topics"},
+    {std::string(kToMain) + "key alt+h\nkey h", "Help"},
+    {std::string(kToMain) + "key alt+space\nkey s\n" + repeated("key Left", 60) +
+         repeated("key Up", 60) + "key Enter",
+     "Wavelore"},
 };
 
 // The PM program's windows as they come: a line each.
 const std::vector<Opener> kPmOpeners = {
-    {"key F1", "Zidezevida"},
+    {std::string(kToMain) + "key F1", "Zidezevida"},
+    {std::string(kToMain) + "key alt+space\nkey s\n" + repeated("key Left", 60) +
+         repeated("key Up", 60) + "key Enter",
+     "Zidezevida: Physical, Emotional, Intellectual"},
 };
 
 // Keys a person presses anywhere: the programs' own keys, those of their dialogs and menus,
 // and the ones that end something. The last two end the program and come seldom.
 constexpr std::array kKeys = {
-    "Right",      "Left",        "Up",        "Down",   "Insert", "Delete",    "Home",  "End",
-    "PageUp",     "PageDown",    "Enter",     "Escape", "Tab",    "shift+tab", "Space", "Backspace",
-    "F1",         "F10",         "a",         "d",      "g",      "s",         "t",     "1",
-    "2",          "3",           "ctrl+g",    "ctrl+p", "ctrl+s", "alt+a",     "alt+m", "alt+i",
-    "alt+o",      "alt+h",       "alt+space", "alt+c",  "alt+s",  "alt+n",     "alt+g", "alt+r",
-    "shift+Down", "shift+Right", "ctrl+a",    "F3",     "alt+F4",
+    "Right",  "Left",      "Up",       "Down",  "Insert", "Delete",     "Home",
+    "End",    "PageUp",    "PageDown", "Enter", "Escape", "Tab",        "shift+tab",
+    "Space",  "Backspace", "F1",       "F10",   "a",      "d",          "g",
+    "s",      "t",         "1",        "2",     "3",      "ctrl+g",     "ctrl+p",
+    "ctrl+s", "alt+a",     "alt+m",    "alt+i", "alt+o",  "alt+h",      "alt+space",
+    "alt+c",  "alt+s",     "alt+n",    "alt+g", "alt+r",  "shift+Down", "shift+Right",
+    "ctrl+a", "n",         "x",        "r",     "m",      "F3",         "alt+F4",
 };
 constexpr int kEndingKeys = 2;
 
@@ -76,7 +96,7 @@ std::string StepMaker::next(const desk::Desk& desk)
     if (!pending_.empty()) {
         std::string step = pending_.front();
         pending_.erase(pending_.begin());
-        return step;
+        return step == "front" ? "click " + onMainTitleBar(desk) : step;
     }
     // A window that takes no Escape (the help viewer) would keep the rest of a run to itself:
     // a person closes it after a while.
@@ -85,8 +105,9 @@ std::string StepMaker::next(const desk::Desk& desk)
         return "key alt+F4";
     const int roll = below(100);
     if (roll < 8 && !tour_.openers.empty()) {
-        std::istringstream lines(
-            std::string(tour_.openers[std::size_t(below(int(tour_.openers.size())))].key));
+        // Each opener in turn, so that every window gets its visits in every run.
+        const Opener& opener = tour_.openers[nextOpener_++ % tour_.openers.size()];
+        std::istringstream lines(opener.lines);
         for (std::string line; std::getline(lines, line);)
             pending_.push_back(line);
         return next(desk);
@@ -113,6 +134,18 @@ std::string StepMaker::key()
     if (below(1000) == 0)
         return std::string("key ") + kKeys[std::size_t(ordinary + below(kEndingKeys))];
     return std::string("key ") + kKeys[std::size_t(below(ordinary))];
+}
+
+std::string StepMaker::onMainTitleBar(const desk::Desk& desk)
+{
+    for (desk::WindowId id : desk.windows.topLevels()) {
+        const desk::Window* w = desk.windows.find(id);
+        if (w->owner == 0 && (w->flags & desk::kCaption) && desk.windows.isShown(id)) {
+            const desk::Rect r = desk.windows.screenRect(id);
+            return std::to_string((r.left + r.right) / 2) + " " + std::to_string(r.top + 8);
+        }
+    }
+    return pointAt(desk);
 }
 
 desk::WindowId StepMaker::pick(const desk::Desk& desk, desk::WindowId within)

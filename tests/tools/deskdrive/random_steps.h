@@ -15,10 +15,11 @@
 
 namespace randominput {
 
-// A key that opens one of the program's windows or dialogs, and the title it shows.
+// The lines that bring up one of the program's windows or dialogs, and the title it shows.
+// The line "front" stands for a click on the main window's title bar, wherever it is then.
 struct Opener {
-    std::string_view key;
-    std::string_view title;
+    std::string lines;
+    std::string title;
 };
 
 // What a random run of one program reaches for: a line for each of its windows.
@@ -39,6 +40,7 @@ public:
 private:
     std::string key();
     std::string pointAt(const desk::Desk& desk);
+    std::string onMainTitleBar(const desk::Desk& desk);
     // A shown window within `within` (itself included; 0: the whole screen), 0 when none.
     desk::WindowId pick(const desk::Desk& desk, desk::WindowId within);
     std::string wait();
@@ -47,6 +49,7 @@ private:
     const Tour& tour_;
     std::mt19937_64 random_;
     std::vector<std::string> pending_; // the rest of an opener's lines
+    std::size_t nextOpener_ = 0;
 };
 
 // The title of the window in front, which the next step most likely goes to.
