@@ -1,7 +1,7 @@
 #pragma once
-// The one place where the core learns the local date. The host's clock is the default; the
-// windowing runtime puts its own clock here (real time on a screen, virtual time when a test
-// drives a program), and core tests put a fixed date.
+// The one place where the core learns the local date. The host's clock is the default; a
+// program puts the date its system tells it here while it runs (on the desk: real time on a
+// screen, virtual time when a test drives the program), and core tests put a fixed date.
 
 #include <functional>
 
@@ -28,5 +28,14 @@ void resetClock();
 
 // What the current source says.
 ClockReading readClock();
+
+// Makes `source` the clock while it lives, as a program does for as long as it runs.
+class ClockScope {
+public:
+    explicit ClockScope(ClockSource source) { setClock(std::move(source)); }
+    ~ClockScope() { resetClock(); }
+    ClockScope(const ClockScope&) = delete;
+    ClockScope& operator=(const ClockScope&) = delete;
+};
 
 } // namespace core

@@ -95,8 +95,9 @@ struct Desk {
     int nestedLoops = 0; // modal loops running now (menus, dialogs, message boxes)
     ModuleId nextModule = 1;
 
-    // The sounds of the run (desk/sounds.h): the player, made at the first sound and gone when
-    // the entry point returns, and the latest requests, kept for whoever looks afterwards.
+    // The sounds of the run (desk/multimedia/sounds.h): the player, made at the first sound and
+    // gone when the entry point returns, and the latest requests, kept for whoever looks
+    // afterwards.
     std::shared_ptr<media::SoundPlayer> sounds;
     std::deque<media::SoundRequest> soundRequests;
 };

@@ -9,11 +9,6 @@ namespace desk {
 
 namespace {
 
-Message make(Desk& desk, WindowId window, MessageId id, std::uintptr_t first, std::intptr_t second)
-{
-    return {window, id, first, second, std::uint32_t(desk.clock.now()), desk.pointer.at};
-}
-
 bool takePosted(Desk& desk, Message& out, const MessageFilter& filter, bool remove)
 {
     for (auto it = desk.queue.posted.begin(); it != desk.queue.posted.end(); ++it) {
@@ -32,7 +27,7 @@ bool takeTimer(Desk& desk, Message& out, const MessageFilter& filter, bool remov
     const Timer* t = desk.timers.due(desk.clock.now());
     if (t == nullptr)
         return false;
-    Message m = make(desk, t->window, MessageId::Timer, t->id, 0);
+    Message m = makeMessage(desk, t->window, MessageId::Timer, t->id, 0);
     if (!filter.accepts(m))
         return false;
     out = m;
@@ -42,32 +37,6 @@ bool takeTimer(Desk& desk, Message& out, const MessageFilter& filter, bool remov
 }
 
 } // namespace
-
-std::intptr_t sendMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,
-                          std::intptr_t second)
-{
-    Window* w = desk.windows.find(window);
-    if (w == nullptr || !w->procedure)
-        return 0;
-    // A copy, so that a procedure that destroys its own window finishes safely.
-    Procedure procedure = w->procedure;
-    return procedure(window, make(desk, window, id, first, second));
-}
-
-bool postMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,
-                 std::intptr_t second)
-{
-    if (window != 0 && !desk.windows.exists(window))
-        return false;
-    desk.queue.posted.push_back(make(desk, window, id, first, second));
-    return true;
-}
-
-void postQuit(Desk& desk, int exitCode)
-{
-    desk.queue.quitPosted = true;
-    desk.queue.quitCode = exitCode;
-}
 
 void collectInbox(Desk& desk)
 {
@@ -97,7 +66,8 @@ bool peekMessage(Desk& desk, Message& out, const MessageFilter& filter, bool rem
     if (takeInput(desk, out, filter, remove))
         return true;
     if (desk.queue.quitPosted) {
-        Message quit = make(desk, 0, MessageId::Quit, std::uintptr_t(desk.queue.quitCode), 0);
+        Message quit =
+            makeMessage(desk, 0, MessageId::Quit, std::uintptr_t(desk.queue.quitCode), 0);
         // Whatever the filter, as on the platforms: a loop waiting for one window still ends.
         out = quit;
         if (remove)
@@ -105,7 +75,7 @@ bool peekMessage(Desk& desk, Message& out, const MessageFilter& filter, bool rem
         return true;
     }
     if (WindowId w = windowNeedingPaint(desk); w != 0) {
-        Message paint = make(desk, w, MessageId::Paint, 0, 0);
+        Message paint = makeMessage(desk, w, MessageId::Paint, 0, 0);
         if (filter.accepts(paint)) {
             out = paint; // a paint stays until the window validates its update region
             return true;
@@ -146,27 +116,8 @@ bool translateMessage(Desk& desk, const Message& m)
     if (c == 0)
         return false;
     MessageId id = m.id == MessageId::SysKeyDown ? MessageId::SysChar : MessageId::Char;
-    desk.queue.posted.push_back(make(desk, m.window, id, c, std::intptr_t(m.second)));
+    desk.queue.posted.push_back(makeMessage(desk, m.window, id, c, std::intptr_t(m.second)));
     return true;
-}
-
-std::intptr_t dispatchMessage(Desk& desk, const Message& m)
-{
-    Window* w = desk.windows.find(m.window);
-    if (w == nullptr || !w->procedure)
-        return 0;
-    Procedure procedure = w->procedure;
-    return procedure(m.window, m);
-}
-
-bool filterMessage(Desk& desk, const Message& m, FilterContext context)
-{
-    // The newest filter is asked first; each may leave it to the next.
-    auto filters = desk.messageFilters;
-    for (auto it = filters.rbegin(); it != filters.rend(); ++it)
-        if (it->hook(m, context))
-            return true;
-    return false;
 }
 
 } // namespace desk

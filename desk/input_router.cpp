@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/window_manager.h"
 
 namespace desk {

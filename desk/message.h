@@ -61,7 +61,7 @@ enum class MessageId : std::uint32_t {
     NcRightButtonDown,
     NcRightButtonUp,
     CaptureChanged, // second: the window that takes the capture
-    // The menu loop (desk/menu/menu_loop.h) tells the window whose menu it runs:
+    // The menu loop (desk/tracking/menu_loop.h) tells the window whose menu it runs:
     InitMenu,      // first: the menu (bar or window menu) about to open
     InitMenuPopup, // first: the pop-up about to show; second: packWords(its position, 1 for a
                    // window menu)

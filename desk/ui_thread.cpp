@@ -1,7 +1,5 @@
 #include "desk/ui_thread.h"
 
-#include "core/clock.h"
-
 namespace desk {
 
 namespace {
@@ -27,18 +25,12 @@ UiThread::UiThread(Desk& desk, EntryPoint entry)
     desk.inbox.markStarted();
     thread_ = std::thread([this, &desk, entry = std::move(entry)] {
         setCurrent(&desk);
-        // The core's `today` reads the desk's clock, virtual or real, on this thread.
-        core::setClock([&desk] {
-            LocalTime t = desk.clock.local();
-            return core::ClockReading{t.year, t.month, t.day, t.weekday};
-        });
         int code = -1;
         try {
             code = entry();
         } catch (...) {
             failed_ = true;
         }
-        core::resetClock();
         dropWindows(desk);
         // Before the presenter closes its audio.
         desk.sounds.reset();

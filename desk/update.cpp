@@ -2,10 +2,9 @@
 
 #include "desk/compositor.h"
 #include "desk/drawing.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/raster/painter.h"
-#include "desk/window_manager.h"
 
 namespace desk {
 

@@ -80,6 +80,8 @@ struct Window {
     ModuleId module = 0;
     std::uint32_t menu = 0; // the menu bar, 0: none
     bool destroying = false;
+    bool hiddenWithOwner = false; // an owned window hidden while its owner is minimised
+    WindowId lastFocus = 0;       // top-level windows: the window in it that last had the focus
 
     Region update; // client coordinates
     bool eraseNeeded = false;

@@ -4,8 +4,8 @@
 #include <cctype>
 
 #include "desk/compositor.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -139,6 +139,40 @@ void afterHidden(Desk& desk, WindowId id)
             desk.active = 0;
             sendMessage(desk, id, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), 0);
         }
+    }
+}
+
+// Raises a window with the windows it owns, and the screen shows them where they now lie.
+void raiseWithOwned(Desk& desk, WindowId id)
+{
+    desk.windows.raise(id);
+    for (WindowId o : desk.windows.ownedBy(id))
+        if (desk.windows.isShown(o))
+            markScreenDirty(desk, desk.windows.screenRect(o));
+}
+
+// The windows a minimised window owns leave the screen with it and come back when it is
+// restored; those the program had hidden stay hidden.
+void hideOwned(Desk& desk, WindowId owner)
+{
+    for (WindowId o : desk.windows.ownedBy(owner)) {
+        Window* w = desk.windows.find(o);
+        if (w == nullptr || !(w->flags & kVisible))
+            continue;
+        w->hiddenWithOwner = true;
+        sendMessage(desk, o, MessageId::ShowWindow, 0);
+        placeWindow(desk, o, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kHideWindow);
+    }
+}
+
+void showOwned(Desk& desk, WindowId owner)
+{
+    for (WindowId o : desk.windows.ownedBy(owner)) {
+        Window* w = desk.windows.find(o);
+        if (w == nullptr || !w->hiddenWithOwner)
+            continue;
+        w->hiddenWithOwner = false;
+        showWindow(desk, o, ShowCommand::ShowNoActivate);
     }
 }
 
@@ -277,6 +311,12 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
         ShowState want = command == ShowCommand::Minimize   ? ShowState::Minimized
                          : command == ShowCommand::Maximize ? ShowState::Maximized
                                                             : ShowState::Normal;
+        bool wasMinimized = w->showState == ShowState::Minimized;
+        if (top && want == ShowState::Minimized && !wasMinimized) {
+            hideOwned(desk, id);
+            if ((w = desk.windows.find(id)) == nullptr)
+                return false;
+        }
         if (w->showState != want) {
             if (w->showState == ShowState::Normal)
                 w->restoreRect = w->rect;
@@ -291,6 +331,8 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
         placeWindow(desk, id, 0, {},
                     kNoMove | kNoSize | kNoZOrder | kShowWindow |
                         (want == ShowState::Minimized ? kNoActivate : 0));
+        if (top && wasMinimized && want != ShowState::Minimized)
+            showOwned(desk, id);
         return wasVisible;
     }
     case ShowCommand::Show:
@@ -329,7 +371,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
 
     if (!(flags & kNoZOrder)) {
         if (insertAfter == kPlaceTop)
-            desk.windows.raise(id);
+            raiseWithOwned(desk, id);
         else if (insertAfter == kPlaceBottom)
             desk.windows.lower(id);
         else
@@ -400,7 +442,7 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
     }
     if (!desk.windows.exists(topLevel) || desk.active != topLevel)
         return;
-    desk.windows.raise(topLevel);
+    raiseWithOwned(desk, topLevel);
     markScreenDirty(desk, desk.windows.screenRect(topLevel));
     repaintFrame(desk, topLevel);
     sendMessage(desk, topLevel, MessageId::Activate, std::uintptr_t(how), old);
@@ -429,6 +471,8 @@ WindowId setFocus(Desk& desk, WindowId id)
     if (previous != 0 && desk.windows.exists(previous))
         sendMessage(desk, previous, MessageId::KillFocus, id);
     desk.focus = id;
+    if (Window* top = desk.windows.find(desk.windows.topLevelOf(id)))
+        top->lastFocus = id;
     if (id != 0 && desk.windows.exists(id))
         sendMessage(desk, id, MessageId::SetFocus, previous);
     return previous;
@@ -466,8 +510,10 @@ bool enableWindow(Desk& desk, WindowId id, bool enable)
     else
         w->flags |= kDisabled;
     if (!enable) {
+        // As when it hides: the focus goes to the parent, which may pass it on (a dialog to
+        // its next control); a top-level window keeps in mind where it was.
         if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id))
-            setFocus(desk, 0);
+            setFocus(desk, w->parent);
         if (desk.capture != 0 && desk.windows.isDescendant(desk.capture, id))
             releaseCapture(desk);
     }
@@ -492,16 +538,12 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
     Window* w = desk.windows.find(id);
     if (w == nullptr || (w->flags & kChild))
         return;
-    // The client changes with the bar: placeWindow compares against the client as it is now.
     Rect before = clientArea(desk, *w);
-    Rect oldClient = clientArea(desk, *w);
     w->menu = menu;
     placeWindow(desk, id, 0, {}, kNoMove | kNoSize | kNoZOrder | kNoActivate | kFrameChanged);
-    // The bar changes the client area without changing the window: placeWindow cannot see it.
-    if (const Window* now = desk.windows.find(id); now && clientArea(desk, *now) != oldClient)
-        sendSize(desk, id);
-    if (const Window* now = desk.windows.find(id);
-        now != nullptr && clientArea(desk, *now) != before)
+    // The bar changes the client area without changing the window, which placeWindow, seeing
+    // the bar already there, cannot tell: the window hears of its new size here, once.
+    if (const Window* now = desk.windows.find(id); now && clientArea(desk, *now) != before)
         sendSize(desk, id);
 }
 

@@ -56,14 +56,37 @@ const std::vector<WindowId>& WindowStack::siblingsOf(WindowId parent) const
     return p ? p->children : none;
 }
 
+void WindowStack::toFront(WindowId id)
+{
+    auto& list = siblingList(find(id)->parent);
+    std::erase(list, id);
+    list.insert(list.begin(), id);
+}
+
 void WindowStack::raise(WindowId id)
 {
     const Window* w = find(id);
     if (w == nullptr)
         return;
-    auto& list = siblingList(w->parent);
-    std::erase(list, id);
-    list.insert(list.begin(), id);
+    std::vector<WindowId> owned = w->parent == 0 ? ownedBy(id) : std::vector<WindowId>{};
+    toFront(id);
+    // An owned window never goes below its owner: the lowest first, so each keeps its place.
+    for (auto o = owned.rbegin(); o != owned.rend(); ++o)
+        toFront(*o);
+}
+
+std::vector<WindowId> WindowStack::ownedBy(WindowId owner) const
+{
+    std::vector<WindowId> out;
+    for (WindowId top : topLevels_) {
+        for (const Window* w = find(top); w != nullptr && w->owner != 0; w = find(w->owner)) {
+            if (w->owner == owner) {
+                out.push_back(top);
+                break;
+            }
+        }
+    }
+    return out;
 }
 
 void WindowStack::lower(WindowId id)

@@ -29,10 +29,14 @@ public:
     // The children of `parent` (0: the top-level windows), top first.
     const std::vector<WindowId>& siblingsOf(WindowId parent) const;
 
-    // Moves a window within its siblings: to the top, the bottom, or just below `after`.
+    // Moves a window within its siblings: to the top, the bottom, or just below `after`. A
+    // top-level window raised brings the windows it owns up with it, above it, as they lay.
     void raise(WindowId id);
     void lower(WindowId id);
     void placeBelow(WindowId id, WindowId after);
+
+    // The top-level windows `owner` owns, and those they own, top first.
+    std::vector<WindowId> ownedBy(WindowId owner) const;
 
     WindowId topLevelOf(WindowId id) const;
     bool isDescendant(WindowId id, WindowId ancestor) const; // true also when equal
@@ -63,6 +67,7 @@ public:
 
 private:
     std::vector<WindowId>& siblingList(WindowId parent);
+    void toFront(WindowId id);
     Rect clientArea(const Window& window) const;
     const FrameTheme* frames_ = nullptr;
     WindowId nextId_ = 0x10;

@@ -1,5 +1,6 @@
 #include "pm/program.h"
 
+#include "core/clock.h"
 #include "pm/pm_window.h"
 #include "pm/resource_ids.h"
 #include "pm/resources.h"
@@ -8,6 +9,12 @@ namespace pm {
 
 int waveloreMain()
 {
+    // The core's today is the date the system tells the program.
+    core::ClockScope today([] {
+        DATETIME t{};
+        DosGetDateTime(&t);
+        return core::ClockReading{t.year, t.month, t.day, t.weekday};
+    });
     ChartState state;
     ChartScope scope(state);
     registerChartResources();

@@ -9,6 +9,15 @@
 
 namespace media_test {
 
+// Bytes that are no file of any kind, the same every run.
+inline std::string noise(std::size_t size)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < size; ++i)
+        bytes += char(i * 7919 % 251);
+    return bytes;
+}
+
 #ifdef WAVELORE_MKMEDIA
 // Writes a movie of another shape than the sample's with the build's own movie maker (the
 // sample's frames stretched; both sides multiples of 4); false when it could not.

@@ -3,6 +3,7 @@
 #include "core/people.h"
 #include "win32/chart_state.h"
 #include "win32/paint.h"
+#include "win32/program.h"
 
 namespace win32 {
 
@@ -29,6 +30,7 @@ struct PeopleHolder {
 ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
                                       const std::function<void(HWND)>& take)
 {
+    core::ClockScope today(systemDate);
     ChartState state;
     ChartScope scope(state);
     PeopleHolder holder{state.people};

@@ -31,6 +31,7 @@ bool takenByDialog(const ChartState& s, MSG& message)
 
 int runChart(HINSTANCE instance, HINSTANCE previous, bool ownPointers)
 {
+    core::ClockScope today(systemDate);
     ChartState state;
     ChartScope scope(state);
     state.ownPointers = ownPointers;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "desk/default_procedure.h"
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/theme/windows_look.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
@@ -59,6 +59,22 @@ Rect frameRect(Desk& desk, const Layout& layout, const Measure& measure, WindowI
     }
     }
     return Rect::fromSize(at.x, at.y, width, height);
+}
+
+// The focus to `control` when it can take it, else to the tab stop after it when it is one of
+// the dialog's, else to the first.
+void focusFrom(Desk& desk, Dialog& dialog, WindowId control)
+{
+    if (dialog.itemOf(control) == nullptr) {
+        focusFirst(desk, dialog);
+        return;
+    }
+    if (desk.windows.isShown(control) && desk.windows.isEnabled(control)) {
+        setFocus(desk, control);
+        return;
+    }
+    if (WindowId next = nextTabItem(desk, dialog, control, false); next != 0)
+        focusItem(desk, next);
 }
 
 // The frame's procedure: the program's dialog procedure first, then the dialog manager.
@@ -175,20 +191,15 @@ std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& 
         return 1;
     }
     case MessageId::Activate:
-        if (ActivateState(m.first) == ActivateState::Inactive) {
-            if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id) && desk.focus != id)
-                dialog.savedFocus = desk.focus;
-            return 0;
-        }
-        if (dialog.savedFocus != 0 && desk.windows.exists(dialog.savedFocus) &&
-            desk.windows.isEnabled(dialog.savedFocus))
-            setFocus(desk, dialog.savedFocus);
-        else if (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id))
-            focusFirst(desk, dialog);
+        // The dialog comes back with the focus where it left it.
+        if (ActivateState(m.first) != ActivateState::Inactive &&
+            (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
+            focusFrom(desk, dialog, desk.windows.find(id)->lastFocus);
         return 0;
     case MessageId::SetFocus:
-        // The frame itself passes the focus on to a control.
-        focusFirst(desk, dialog);
+        // The frame itself passes the focus on to a control: the one after a control that
+        // gave it up (disabled or hidden), else the first.
+        focusFrom(desk, dialog, WindowId(m.first));
         return 0;
     case MessageId::Close:
         if (dialog.command)

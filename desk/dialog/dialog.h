@@ -69,7 +69,6 @@ public:
     bool modal = false;
     bool ended = false;
     std::intptr_t result = 0;
-    WindowId savedFocus = 0; // the control to give the focus back to on activation
 
     // A command that no control of the dialog carries (Enter with no default button, Esc);
     // the facade sends it in its own words.

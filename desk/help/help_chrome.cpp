@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
 #include "desk/window_manager.h"

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/help/viewer_state.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
-#include "desk/help/viewer_state.h"
 #include "desk/dialog/message_box.h"
+#include "desk/help/viewer_state.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"

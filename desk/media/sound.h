@@ -45,7 +45,7 @@ enum class Heard : std::uint8_t {
     Nothing,     // busy with noWait, missing with noDefault, unreadable or refused, or a stop
 };
 
-// A request as the desk keeps it for whoever looks (desk/sounds.h).
+// A request as the desk keeps it for whoever looks (desk/multimedia/sounds.h).
 struct SoundRequest {
     bool stop = false; // a stop rather than a play
     std::string file;

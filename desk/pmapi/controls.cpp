@@ -9,7 +9,7 @@
 
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/navigation.h"
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/os2.h"

@@ -1,8 +1,8 @@
 #include "desk/pmapi/frame.h"
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"

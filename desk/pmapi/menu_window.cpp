@@ -3,8 +3,8 @@
 
 #include <mutex>
 
-#include "desk/default_procedure.h"
 #include "desk/frame.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
 #include "desk/present/dump.h"

@@ -3,8 +3,8 @@
 // procedure, and timers.
 
 #include "desk/accelerators.h"
-#include "desk/default_procedure.h"
 #include "desk/event_loop.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/present/frame_dump.h"
 #include "desk/widgets/control.h"
 

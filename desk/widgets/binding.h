@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
 

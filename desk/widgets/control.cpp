@@ -1,7 +1,7 @@
 #include "desk/widgets/control.h"
 
-#include "desk/default_procedure.h"
 #include "desk/frame.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/raster/painter.h"
 #include "desk/window_manager.h"
 

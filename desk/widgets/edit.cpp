@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/clipboard.h"
 #include "desk/window_manager.h"
 

@@ -1,6 +1,6 @@
 #include "desk/widgets/group_box.h"
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 
 namespace desk::widgets {
 

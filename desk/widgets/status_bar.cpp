@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 

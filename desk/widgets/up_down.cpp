@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 
 namespace desk::widgets {
@@ -117,6 +117,9 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::Enable: invalidate(desk, id, nullptr, false); return 0;
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick: {
+        // The up-down takes no focus itself: a click gives it to the field it steps.
+        if (buddy_ != 0 && desk.windows.isEnabled(buddy_))
+            setFocus(desk, buddy_);
         Size s = clientSize(desk, id);
         pressed_ = unpackPoint(m.second).y < s.height / 2 ? 1 : -1;
         setCapture(desk, id);

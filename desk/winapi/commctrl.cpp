@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/present/dump.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/status_bar.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <optional>
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
 #include "desk/widgets/combo_box.h"

@@ -9,7 +9,7 @@
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/widgets/control.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/controls.h"

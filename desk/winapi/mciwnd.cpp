@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "desk/default_procedure.h"
-#include "desk/movie_window.h"
+#include "desk/multimedia/movie_window.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"

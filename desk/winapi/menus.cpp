@@ -2,7 +2,7 @@
 
 #include "desk/frame.h"
 #include "desk/menu/menu.h"
-#include "desk/menu/menu_loop.h"
+#include "desk/tracking/menu_loop.h"
 #include "desk/winapi/handles.h"
 #include "desk/window_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "desk/menu/menu_loop.h"
+#include "desk/tracking/menu_loop.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 

@@ -1,8 +1,8 @@
 // Window classes and windows: creation, placement, state.
 
-#include "desk/default_procedure.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"

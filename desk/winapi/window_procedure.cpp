@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "desk/event_loop.h"
+#include "desk/messages.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/menu/menu_loop.h"
 #include "desk/pmapi/palette.h"
+#include "desk/tracking/menu_loop.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.

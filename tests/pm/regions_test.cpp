@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/menu/menu_loop.h"
 #include "desk/pmapi/palette.h"
 #include "desk/pointer.h"
+#include "desk/tracking/menu_loop.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {

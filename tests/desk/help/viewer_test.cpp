@@ -10,12 +10,13 @@
 #include <string>
 #include <unistd.h>
 
-#include "desk/help/help_viewer.h"
 #include "desk/dialog/message_box.h"
+#include "desk/help/help_viewer.h"
 #include "desk/raster/painter.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/framed_program.h"
 #include "tests/desk/test_window.h"
+#include "tests/media_files.h"
 
 namespace {
 
@@ -263,10 +264,8 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
         return folder + "/" + name;
     };
-    std::string random;
-    for (int i = 0; i < 20000; ++i)
-        random += char(i * 7919 % 251);
-    const std::string empty = write("empty.hlp", ""), noise = write("random.hlp", random),
+    const std::string random = media_test::noise(20000);
+    const std::string empty = write("empty.hlp", ""), garbled = write("random.hlp", random),
                       cut = write("cut.hlp", "@contents Test Help\n@topic 10 First Topic\nOne t");
     struct Case {
         std::string file;
@@ -283,7 +282,7 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
          "Cannot find or open the help file \"viewer_test_" + std::to_string(getpid()) + "\"."},
         {empty, HELP_FINDER, 0,
          "Cannot read the help file \"empty.hlp\": it is damaged or not a help file."},
-        {noise, HELP_CONTEXT, 10,
+        {garbled, HELP_CONTEXT, 10,
          "Cannot read the help file \"random.hlp\": it is damaged or not a help file."},
         {cut, HELP_CONTEXT, 20,
          "The help file \"cut.hlp\" has no help on this. It may be damaged."},

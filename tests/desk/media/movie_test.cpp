@@ -11,6 +11,7 @@
 #include "desk/media/movie.h"
 #include "desk/media/movie_module.h"
 #include "tests/desk/media/support.h"
+#include "tests/media_files.h"
 #include "tools/mkmedia/sample_media.h"
 
 namespace {
@@ -177,10 +178,7 @@ protected:
 
 TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
 {
-    std::string garbage;
-    for (int i = 0; i < 5000; ++i) {
-        garbage += char(i * 7919 % 251);
-    }
+    const std::string garbage = media_test::noise(5000);
     const std::string files[] = {
         inScratch("missing.avi"),
         write("empty.avi", ""),

@@ -14,6 +14,7 @@
 #include "desk/media/sound.h"
 #include "desk/media/wave_file.h"
 #include "tests/desk/media/support.h"
+#include "tests/media_files.h"
 
 namespace {
 
@@ -101,9 +102,7 @@ TEST_F(DamagedSound, IsRefusedAtOnceAndStaysSilent)
 {
     using media_test::waveBytes;
     using Verdict = desk::media::SoundVerdict;
-    std::string random;
-    for (int i = 0; i < 5000; ++i)
-        random += char(i * 7919 % 251);
+    const std::string random = media_test::noise(5000);
     const std::string fine = waveBytes({});
     std::filesystem::create_directory(inScratch("folder.wav"));
     const struct {

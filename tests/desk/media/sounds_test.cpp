@@ -1,12 +1,14 @@
 // PlaySound as a program uses it: what reaches the desk's player and what the desk keeps.
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "desk/multimedia/sounds.h"
 #include "desk/present/headless.h"
-#include "desk/sounds.h"
 #include "desk/winapi/mmsystem.h"
 #include "desk/winapi/module.h"
 
@@ -96,8 +98,18 @@ TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
     EXPECT_TRUE(desk.sounds->busy());
     EXPECT_EQ(desk::playSound(desk, kDing, {.noWait = true}), Heard::Nothing)
         << "busy, and told not to wait";
+    // The player's thread opens the device for the sound, and closes it, with SDL's audio and
+    // its threads, once nothing plays any more.
+    auto becomes = [&desk](bool open) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (desk.sounds->deviceOpen() != open && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return desk.sounds->deviceOpen() == open;
+    };
+    EXPECT_TRUE(becomes(true));
     desk::stopSound(desk);
     EXPECT_FALSE(desk.sounds->busy());
+    EXPECT_TRUE(becomes(false));
     desk.sounds.reset();
     unsetenv("SDL_AUDIODRIVER");
 }

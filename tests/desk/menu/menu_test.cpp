@@ -189,7 +189,11 @@ TEST(MenuBar, SetMenuAddsTheBarToTheFrameAndTheClientShrinksByIt)
     });
     EXPECT_EQ(client.bottom, 604);
     Log seen = program.settle();
-    EXPECT_NE(where(seen, "size 0 880,604"), std::ptrdiff_t(seen.size()));
+    // Told once of its new client size, and once is all.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), "size 0 880,604"), 1);
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                            [](const std::string& e) { return e.rfind("size ", 0) == 0; }),
+              1);
 }
 
 TEST(MenuLabels, TheDialectsMarkerMarksTheMnemonicAndATabStartsTheKey)

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/help/help_viewer.h"
 #include "desk/dialog/message_box.h"
+#include "desk/help/help_viewer.h"
+#include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
 #include "win32/resource_ids.h"
 
@@ -40,9 +41,7 @@ bool viewerOpen(Program& program)
 
 TEST(HelpFile, MissingOrDamagedF1SaysSoAndTheProgramGoesOn)
 {
-    std::string random;
-    for (int i = 0; i < 20000; ++i)
-        random += char(i * 7919 % 251);
+    const std::string random = media_test::noise(20000);
     struct Case {
         const char* what;
         std::optional<std::string> bytes; // of wavelore.hlp; none: no file

@@ -136,9 +136,7 @@ TEST(Intro, Wavelore32PutsThePointerOverTheSearchLauncherAndThePlainEditionLeave
 
 TEST(Intro, WithoutAPlayableMovieTheWindowOpensAtItsWorkingPlaceWithoutAWord)
 {
-    std::string random;
-    for (int i = 0; i < 20000; ++i)
-        random += char(i * 7919 % 251);
+    const std::string random = media_test::noise(20000);
     struct Case {
         const char* what;
         std::optional<std::string> bytes;           // of "wavelore.avi"; none: no file

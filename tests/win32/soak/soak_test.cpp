@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "desk/multimedia/sounds.h"
 #include "desk/raster/font.h"
-#include "desk/sounds.h"
 #include "desk/winapi/commctrl.h"
 #include "tests/live_heap.h"
 #include "tests/win32/search/search_driver.h"

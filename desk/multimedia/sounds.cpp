@@ -1,4 +1,4 @@
-#include "desk/sounds.h"
+#include "desk/multimedia/sounds.h"
 
 #include "desk/program_files.h"
 

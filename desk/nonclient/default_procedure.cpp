@@ -1,10 +1,10 @@
-#include "desk/default_procedure.h"
+#include "desk/nonclient/default_procedure.h"
 
 #include <string>
 
 #include "desk/drawing.h"
-#include "desk/event_loop.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/nonclient/frame_input.h"
 #include "desk/pointer.h"
 #include "desk/update.h"
@@ -100,10 +100,14 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
         return 0;
     case MessageId::SysCommand: return sysCommand(desk, id, SysCommandKind(m.first));
     case MessageId::SysKeyDown:
-        if (Key(m.first) == functionKey(4) && (m.second & kAlt) && !(w->flags & kChild))
-            postMessage(desk, id, MessageId::SysCommand, std::uintptr_t(SysCommandKind::Close));
-        else
+        // Alt+F4 closes the window the focus is in, wherever in it the focus is.
+        if (Key(m.first) == functionKey(4) && (m.second & kAlt)) {
+            desk.altPressed = 0;
+            postMessage(desk, desk.windows.topLevelOf(id), MessageId::SysCommand,
+                        std::uintptr_t(SysCommandKind::Close));
+        } else {
             menuKeyDown(desk, id, Key(m.first), Modifiers(m.second));
+        }
         return 0;
     // The frame and the menus: desk/nonclient/frame_input.h.
     case MessageId::SysKeyUp: menuKeyUp(desk, id, Key(m.first)); return 0;

@@ -1,10 +1,10 @@
-#include "desk/movie_window.h"
+#include "desk/multimedia/movie_window.h"
 
 #include <algorithm>
 #include <filesystem>
 
-#include "desk/default_procedure.h"
 #include "desk/media/movie_module.h"
+#include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"

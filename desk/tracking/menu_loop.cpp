@@ -1,4 +1,4 @@
-#include "desk/menu/menu_loop.h"
+#include "desk/tracking/menu_loop.h"
 
 #include <optional>
 #include <utility>
