@@ -25,6 +25,7 @@ enum class Notification : std::uint8_t {
     DoubleClicked,    // the user double-clicked a list item
     DeltaPosition,    // an up-down is about to move: value the position, delta the step
     Scrolled,         // an up-down moved: value the new position
+    Filled,           // typing filled an edit that moves on when full (after its Changed)
 };
 
 // Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer
