@@ -21,7 +21,7 @@ deps:
 	@scripts/install-deps
 
 release: deps
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DWAVELORE_TESTS=OFF > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize: deps
@@ -47,6 +47,7 @@ fuzz: fuzzers
 		ctest --test-dir $(FUZZ) -j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) -V
 
 bench: release
+	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(RELEASE)
 
 # Under sudo the build already made is installed as it stands, so that root leaves no files of
