@@ -79,7 +79,9 @@ std::intptr_t notice(WindowId id, Notification what, int, int)
     case Notification::DoubleClicked: control(id, LN_ENTER); return 0;
     case Notification::Filled: moveOn(id); return 0;
     case Notification::DeltaPosition:
-    case Notification::Scrolled: return 0;
+    case Notification::Scrolled:
+    case Notification::Spun:
+    case Notification::SpinEnded: return 0;
     }
     return 0;
 }

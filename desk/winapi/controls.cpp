@@ -83,6 +83,8 @@ LRESULT notice(WindowId control, Notification what, int value, int delta)
     case Notification::DeltaPosition:
     case Notification::Scrolled: return upDownNotice(control, what, value, delta);
     case Notification::Filled: return 0; // Win32's edits do not move on by themselves
+    case Notification::Spun:
+    case Notification::SpinEnded: return 0; // Win32 has no spin buttons
     }
     return 0;
 }
