@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/widgets/auto_repeat.h"
 #include "tests/desk/dialog_program.h"
 
 using namespace dialogtest;
@@ -237,6 +238,37 @@ TEST_F(Controls, AnUpDownWrapsAndWritesItsBuddy)
     EXPECT_EQ(program.text(kMonth), "12");
     program.ui([] { SetDlgItemText(dialog, kMonth, "7"); });
     EXPECT_EQ(LOWORD(send(kMonthUpDown, UDM_GETPOS)), 7);
+}
+
+TEST_F(Controls, AHeldUpDownArrowRepeatsWhileThePointerStaysOnIt)
+{
+    using desk::widgets::AutoRepeat;
+    send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(1, 0));
+    const desk::Point up = program.at(kMonthUpDown, 4, 2);
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonDown, up));
+    program.driver.waitIdle();
+    EXPECT_EQ(program.text(kMonth), "2");
+    program.driver.advance(AutoRepeat::kDelay - 1);
+    EXPECT_EQ(program.text(kMonth), "2");
+    program.driver.advance(1 + 2 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "5");
+    // Off the arrow it waits; back on it, it goes on.
+    program.driver.move(program.at(kMonthUpDown, 30, 2));
+    program.driver.advance(3 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "5");
+    program.driver.move(up);
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "6");
+    // A refused step is a step not taken, and the arrow still repeats.
+    program.ui([] { refuseSteps = true; });
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "6");
+    program.ui([] { refuseSteps = false; });
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "7");
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonUp, up));
+    program.driver.advance(10 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "7");
 }
 
 TEST_F(Controls, AnUpDownThatDoesNotWriteLeavesItsBuddyToTheProgram)
