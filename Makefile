@@ -41,10 +41,13 @@ test: sanitize fuzzers
 	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	@ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
 
-# Each target for FUZZ_SECONDS, what they find kept in build/fuzz/corpus for the next run.
-fuzz: fuzzers
+# Each target for FUZZ_SECONDS, what they find kept in build/fuzz/corpus for the next run; then
+# the random input over each program for as long, from further seeds.
+fuzz: fuzzers sanitize
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_CORPUS_ROOT=$(abspath $(FUZZ))/corpus \
 		ctest --test-dir $(FUZZ) -j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) -V
+	@WAVELORE_RANDOM_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(SANITIZE) -R RandomInput \
+		-j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 900)) -V
 
 bench: release
 	@scripts/run-benchmarks $(RELEASE)

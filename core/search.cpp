@@ -31,22 +31,22 @@ DayOffsetList allocateOffsets(std::size_t count)
 
 // The values a merge emits, kept until it knows how many there are. They never outnumber
 // the offsets of its first input, so the room is taken at that size when the first value
-// comes; a value that finds no room is dropped and the next one tries again.
+// comes.
 struct KeptValues {
     std::uint16_t* values = nullptr;
     std::size_t count = 0;
-    std::size_t room = 0;
 };
 
-void keep(KeptValues& kept, std::size_t room, std::uint16_t value)
+// False when there was no room for the first value.
+bool keep(KeptValues& kept, std::size_t room, std::uint16_t value)
 {
     if (!kept.values) {
         kept.values = allocateArray<std::uint16_t>(room);
         if (!kept.values)
-            return;
-        kept.room = room;
+            return false;
     }
     kept.values[kept.count++] = value;
+    return true;
 }
 
 std::uint16_t midpoint(int a, int b)
@@ -139,15 +139,18 @@ SearchOutcome buildHitList(int cycle, SearchCriterion criterion, std::int32_t da
     return SearchOutcome::Done;
 }
 
-DayOffsetList mergeHotSpots(DayOffsetList first, DayOffsetList second, int range)
+SearchOutcome mergeHotSpots(DayOffsetList first, DayOffsetList second, int range,
+                            DayOffsetList& merged)
 {
+    merged = {};
     if (!first.offsets || !second.offsets)
-        return {};
+        return SearchOutcome::Done;
 
     const std::size_t room = offsetCount(first.offsets);
     KeptValues kept;
+    bool roomForAll = true;
     const std::uint16_t* cursor = second.offsets;
-    for (const std::uint16_t* a = first.offsets; *a != kOffsetEnd; ++a) {
+    for (const std::uint16_t* a = first.offsets; *a != kOffsetEnd && roomForAll; ++a) {
         while (*cursor < *a && *cursor != kOffsetEnd)
             ++cursor;
         // Nothing at or above a is left in second, so nothing later in first is looked at.
@@ -155,19 +158,20 @@ DayOffsetList mergeHotSpots(DayOffsetList first, DayOffsetList second, int range
             break;
         // The lower neighbour wins, even when the one at the cursor equals a.
         if (cursor != second.offsets && *a - cursor[-1] <= range)
-            keep(kept, room, midpoint(cursor[-1], *a));
+            roomForAll = keep(kept, room, midpoint(cursor[-1], *a));
         else if (*cursor - *a <= range)
-            keep(kept, room, midpoint(*a, *cursor));
+            roomForAll = keep(kept, room, midpoint(*a, *cursor));
     }
 
-    DayOffsetList result;
-    if (kept.count > 0) {
-        result = allocateOffsets(kept.count);
-        if (result.offsets)
-            std::copy_n(kept.values, kept.count, result.offsets);
+    if (roomForAll && kept.count > 0) {
+        merged = allocateOffsets(kept.count);
+        if (merged.offsets)
+            std::copy_n(kept.values, kept.count, merged.offsets);
+        else
+            roomForAll = false;
     }
     releaseArray(kept.values);
-    return result;
+    return roomForAll ? SearchOutcome::Done : SearchOutcome::OutOfMemory;
 }
 
 SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, std::int16_t months,
@@ -199,10 +203,13 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
     }
 
     DayOffsetList result;
+    SearchOutcome outcome = SearchOutcome::Done;
     switch (queried) {
     case 3: {
-        DayOffsetList both = mergeHotSpots(hits[0], hits[1], range);
-        result = mergeHotSpots(both, hits[2], range);
+        DayOffsetList both;
+        outcome = mergeHotSpots(hits[0], hits[1], range, both);
+        if (outcome == SearchOutcome::Done)
+            outcome = mergeHotSpots(both, hits[2], range, result);
         releaseOffsets(both);
         break;
     }
@@ -211,7 +218,7 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
         int out = 0;
         while (hits[out].offsets)
             ++out;
-        result = mergeHotSpots(hits[(out + 1) % 3], hits[(out + 2) % 3], range);
+        outcome = mergeHotSpots(hits[(out + 1) % 3], hits[(out + 2) % 3], range, result);
         break;
     }
     case 1: {
@@ -225,26 +232,30 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
     }
     releaseHits();
     entry.result = result;
-    return SearchOutcome::Done;
+    return outcome;
 }
 
-void searchCommon(SearchTable& table, int range)
+SearchOutcome searchCommon(SearchTable& table, int range)
 {
     DayOffsetList& common = table.entries[table.count].result;
     if (table.count < 2 || common.offsets)
-        return;
+        return SearchOutcome::Done;
     // The first merge reads row 0's own result, which stays with its row; every later one
     // reads the previous merge, which goes once it has been read.
     DayOffsetList merged = table.entries[0].result;
     for (int row = 1; row < table.count; ++row) {
-        DayOffsetList next = mergeHotSpots(merged, table.entries[row].result, range);
+        DayOffsetList next;
+        const SearchOutcome outcome = mergeHotSpots(merged, table.entries[row].result, range, next);
         if (row > 1)
             releaseOffsets(merged);
         merged = next;
+        if (outcome != SearchOutcome::Done)
+            return outcome;
         if (!merged.offsets)
             break;
     }
     common = merged;
+    return SearchOutcome::Done;
 }
 
 void releasePersonResult(SearchTable& table, int row)

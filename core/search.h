@@ -105,19 +105,23 @@ SearchOutcome buildHitList(int cycle, SearchCriterion criterion, std::int32_t da
                            int hitCount, DayOffsetList& list);
 
 // For each offset of first, the midpoint with its nearest neighbour in second within range
-// days, the lower neighbour first. Absent when either input is absent or nothing falls
-// together. The inputs are neither changed nor released.
-DayOffsetList mergeHotSpots(DayOffsetList first, DayOffsetList second, int range);
+// days, the lower neighbour first, into merged. Absent when either input is absent or nothing
+// falls together. When memory runs out, merged stays absent and the merge says so: a list with
+// dates left out would pass for the answer. The inputs are neither changed nor released.
+SearchOutcome mergeHotSpots(DayOffsetList first, DayOffsetList second, int range,
+                            DayOffsetList& merged);
 
 // Searches the person of the row (whose result is absent; a present result is left alone)
 // from a valid start date, for months 0 to 999 and a range of 0 or more: stores the start
-// date in the table and the merged hit lists of the queried cycles in the row.
+// date in the table and the merged hit lists of the queried cycles in the row. OutOfMemory
+// leaves the row's result absent.
 SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, std::int16_t months,
                            int range);
 
 // Stores in the last row the merge of the people's present results, left to right. Needs two
 // people or more; with fewer, or with a common result already present, nothing happens.
-void searchCommon(SearchTable& table, int range);
+// OutOfMemory leaves the common result absent.
+SearchOutcome searchCommon(SearchTable& table, int range);
 
 // Releases the row's result and the common one.
 void releasePersonResult(SearchTable& table, int row);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pm/dialogs.h"
 #include "pm/geometry.h"
 #include "pm/resource_ids.h"
 
@@ -112,6 +113,17 @@ void check(HWND menu, int item, bool on)
                MPFROM2SHORT(MIA_CHECKED, on ? MIA_CHECKED : 0));
 }
 
+// The date the dialog gives back, weekday and all, becomes the current date.
+void goToDate(HWND window)
+{
+    core::CalendarDate typed{};
+    if (WinDlgBox(HWND_DESKTOP, window, goToDateDialogProc, NULLHANDLE, kGoToDateDialogId,
+                  &typed) != DID_OK)
+        return;
+    chart().currentDate = typed;
+    repaintAll(window);
+}
+
 } // namespace
 
 MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
@@ -119,11 +131,16 @@ MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
     ChartState& s = chart();
     int command = SHORT1FROMMP(mp1);
     switch (command) {
-    // The dialogs come with their own windows; until then these do nothing.
     case kCmdPerson:
-    case kCmdGoToDate:
-    case kCmdSearch:
-    case kCmdAbout: return nullptr;
+        WinDlgBox(HWND_DESKTOP, window, personDialogProc, NULLHANDLE, kPersonDialogId, &s.people);
+        repaintAll(window);
+        return nullptr;
+    case kCmdGoToDate: goToDate(window); return nullptr;
+    case kCmdAbout:
+        WinDlgBox(HWND_DESKTOP, window, aboutDialogProc, NULLHANDLE, kAboutDialogId, nullptr);
+        return nullptr;
+    // The search dialog comes with its own window; until then this does nothing.
+    case kCmdSearch: return nullptr;
     case kCmdToday:
         s.currentDate = core::today();
         repaintAll(window);

@@ -3,6 +3,7 @@
 #include "desk/pmapi/os2.h"
 #include "desk/pmapi/program.h"
 #include "pm/art/art.h"
+#include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 
 namespace pm {
@@ -146,6 +147,7 @@ void registerChartResources()
     table.strings = kStrings;
     table.menus = kMenus;
     table.accelerators = kAccelerators;
+    table.dialogs = dialogTemplates();
     table.pointers = kPointers;
     table.icons = kIcons;
     desk::pmapi::registerResources(table);

@@ -335,7 +335,11 @@ void onSearch(HWND dialog)
     if (!readUnsigned(dialog, kSearchRange, range))
         return;
     if (isCommonRow(entry)) {
-        core::searchCommon(*tSearch.table, int(range));
+        if (core::searchCommon(*tSearch.table, int(range)) == core::SearchOutcome::OutOfMemory) {
+            MessageBox(dialog, core::kSearchNoMemoryText, core::kSearchNoMemoryCaption,
+                       MB_ICONERROR | MB_OK);
+            return;
+        }
         runResultWalk(dialog, tSearch.table->entries[entry].result, tSearch.table->startDate, true);
     } else {
         searchOnePerson(dialog, entry, int(range));

@@ -464,6 +464,12 @@ BOOL WinSetFocus(HWND desktop, HWND hwnd);
 HWND WinQueryFocus(HWND desktop);
 HWND WinQueryActiveWindow(HWND desktop);
 LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer);
+LONG WinQueryWindowTextLength(HWND hwnd);
+BOOL WinSetWindowText(HWND hwnd, PCSZ text);
+BOOL WinEnableWindow(HWND hwnd, BOOL enable);
+BOOL WinIsWindowEnabled(HWND hwnd);
+BOOL WinShowWindow(HWND hwnd, BOOL show);
+BOOL WinIsWindowVisible(HWND hwnd);
 
 // Messages
 BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last);
@@ -513,3 +519,5 @@ ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG wind
 
 // Kernel
 APIRET DosGetDateTime(PDATETIME dateTime);
+
+#include "desk/pmapi/dialogs.h"

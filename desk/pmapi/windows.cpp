@@ -209,3 +209,48 @@ LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer)
         return 0;
     return LONG(copyPm(windowText(desk, toWindow(hwnd)), buffer, std::size_t(size)));
 }
+
+LONG WinQueryWindowTextLength(HWND hwnd)
+{
+    Desk& desk = current();
+    if (!desk.windows.exists(toWindow(hwnd)))
+        return 0;
+    return LONG(toPm(windowText(desk, toWindow(hwnd))).size());
+}
+
+BOOL WinSetWindowText(HWND hwnd, PCSZ text)
+{
+    Desk& desk = current();
+    if (!desk.windows.exists(toWindow(hwnd)))
+        return FALSE;
+    setWindowText(desk, toWindow(hwnd), fromPm(text ? text : ""));
+    return TRUE;
+}
+
+BOOL WinEnableWindow(HWND hwnd, BOOL enable)
+{
+    Desk& desk = current();
+    if (!desk.windows.exists(toWindow(hwnd)))
+        return FALSE;
+    enableWindow(desk, toWindow(hwnd), enable != FALSE);
+    return TRUE;
+}
+
+BOOL WinIsWindowEnabled(HWND hwnd)
+{
+    return current().windows.isEnabled(toWindow(hwnd)) ? TRUE : FALSE;
+}
+
+BOOL WinShowWindow(HWND hwnd, BOOL show)
+{
+    Desk& desk = current();
+    if (!desk.windows.exists(toWindow(hwnd)))
+        return FALSE;
+    showWindow(desk, toWindow(hwnd), show ? ShowCommand::ShowNoActivate : ShowCommand::Hide);
+    return TRUE;
+}
+
+BOOL WinIsWindowVisible(HWND hwnd)
+{
+    return current().windows.isShown(toWindow(hwnd)) ? TRUE : FALSE;
+}

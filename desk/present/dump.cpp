@@ -4,7 +4,9 @@
 #include <mutex>
 #include <vector>
 
+#include "desk/messages.h"
 #include "desk/present/frame_dump.h"
+#include "desk/widgets/control.h"
 
 namespace desk::present {
 
@@ -50,6 +52,30 @@ std::string soundsJson(const Desk& desk)
         out += "  {\"file\": " + jsonString(request.file) + ", \"heard\": \"" + heard + "\"}";
     }
     return out + "\n ]";
+}
+
+// What a control shows, whichever facade made it: the items and selection of lists, a
+// button's check, an up-down's position.
+std::string controlFields(Desk& desk, WindowId id)
+{
+    widgets::ControlDescription d;
+    if (sendMessage(desk, id, widgets::controlMessage(widgets::ControlMessage::Describe), 0,
+                    reinterpret_cast<std::intptr_t>(&d)) == 0)
+        return {};
+    std::string out;
+    if (d.hasItems) {
+        out += "\"items\": [";
+        for (std::size_t i = 0; i < d.items.size(); ++i)
+            out += (i ? ", " : "") + jsonString(d.items[i]);
+        out += "], \"selection\": " + std::to_string(d.selection);
+    }
+    if (d.hasChecked)
+        out +=
+            std::string(out.empty() ? "" : ", ") + "\"checked\": " + (d.checked ? "true" : "false");
+    if (d.kind == "updown")
+        out +=
+            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.selection);
+    return out;
 }
 
 } // namespace
@@ -130,6 +156,8 @@ std::string dumpJson(Desk& desk)
                    ", \"maximized\": " + (w->showState == ShowState::Maximized ? "true" : "false");
         if (std::string frame = frameFields(desk, id); !frame.empty())
             out += ", " + frame;
+        if (std::string control = controlFields(desk, id); !control.empty())
+            out += ", " + control;
         for (const auto& describe : extra) {
             std::string fields = describe(desk, id);
             if (!fields.empty())

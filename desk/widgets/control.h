@@ -29,6 +29,7 @@ enum class Notification : std::uint8_t {
     FocusLost,        // an edit gave the focus away
     DroppedDown,      // a drop-down list is about to open its list
     ClosedUp,         // a drop-down list closed its list
+    Filled,           // typing filled an edit that moves on when full (after its Changed)
 };
 
 // Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer

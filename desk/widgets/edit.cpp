@@ -29,11 +29,17 @@ int Edit::xOf(std::size_t index) const
     return font_->textWidth(std::u32string_view(text_).substr(0, index));
 }
 
+Size Edit::textInset(const EditOptions& options)
+{
+    int border = options.sunkenBorder ? 2 : 0;
+    return {border + kMargin, border};
+}
+
 Rect Edit::textArea(Desk& desk, WindowId id) const
 {
     Size s = clientSize(desk, id);
-    int border = options_.sunkenBorder ? 2 : 0;
-    return {border + kMargin, border, s.width - border - kMargin, s.height - border};
+    Size in = textInset(options_);
+    return {in.width, in.height, s.width - in.width, s.height - in.height};
 }
 
 std::size_t Edit::indexAt(Desk& desk, WindowId id, int x) const
@@ -196,8 +202,12 @@ void Edit::character(Desk& desk, WindowId id, char32_t c)
     }
     if (c < U' ' || c == 0x7F)
         return;
+    std::u32string before = text_;
     std::u32string one(1, c);
     replaceSelection(desk, id, one);
+    // The change is told first, so whatever it enables is ready when the focus moves on.
+    if (options_.autoTab && text_ != before && text_.size() >= limit_ && host_.notify)
+        host_.notify(id, Notification::Filled, 0, 0);
 }
 
 std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)

@@ -15,6 +15,7 @@ struct EditOptions {
     bool autoScroll = false; // without it, typing stops where the field is full
     bool readOnly = false;
     bool sunkenBorder = true;
+    bool autoTab = false; // typing the last character the limit allows reports Filled
 };
 
 class Edit {
@@ -22,12 +23,15 @@ public:
     static constexpr std::size_t kDefaultLimit = 30000;
 
     Edit(EditOptions options, ControlHost host) : options_(options), host_(std::move(host)) {}
+    // How far the text stands inside the window: across (each side) and down (top and bottom).
+    static Size textInset(const EditOptions& options);
     std::intptr_t handle(Desk& desk, WindowId id, const Message& m);
 
     // The program's side.
     void setLimit(std::size_t limit) { limit_ = limit == 0 ? kDefaultLimit : limit; }
     std::size_t limit() const { return limit_; }
     void setReadOnly(Desk& desk, WindowId id, bool readOnly);
+    bool readOnly() const { return options_.readOnly; }
     // A selection from `anchor` to `caret`, in characters; -1 as caret means the end.
     void select(Desk& desk, WindowId id, int anchor, int caret);
     std::pair<std::size_t, std::size_t> selection() const;

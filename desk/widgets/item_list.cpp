@@ -27,8 +27,11 @@ bool lessFolded(const std::string& a, const std::string& b)
 
 int ItemList::add(std::string utf8)
 {
-    if (!sorted_)
-        return insert(-1, std::move(utf8));
+    return sorted_ ? insertSorted(std::move(utf8)) : insert(-1, std::move(utf8));
+}
+
+int ItemList::insertSorted(std::string utf8)
+{
     auto at = std::upper_bound(items_.begin(), items_.end(), utf8, lessFolded);
     int index = int(at - items_.begin());
     items_.insert(at, std::move(utf8));

@@ -18,6 +18,8 @@ public:
     int add(std::string utf8);
     // At `index` (-1: the end), never sorted; -1 when the index is out of range.
     int insert(int index, std::string utf8);
+    // In its sorted place among the items, whether or not the list keeps itself sorted.
+    int insertSorted(std::string utf8);
     // The number left, or -1 when there is no such item.
     int remove(int index);
     void clear();

@@ -6,7 +6,7 @@
 namespace desk::widgets {
 
 void paintRows(Canvas& c, const Font& font, const Rect& area, const ItemList& items, int first,
-               int highlighted, int framed, bool enabled)
+               int highlighted, int framed, bool enabled, int left)
 {
     Painter p = c.clippedTo(area);
     int h = font.height;
@@ -16,7 +16,7 @@ void paintRows(Canvas& c, const Font& font, const Rect& area, const ItemList& it
         if (selected)
             p.fillRect(row, kSelectionColour);
         Pixel ink = !enabled ? kGreyText : selected ? kSelectedText : kTextColour;
-        p.text({row.left + 2, y}, decodeUtf8(*items.text(i)), font, ink, nullptr);
+        p.text({row.left + 2 - left, y}, decodeUtf8(*items.text(i)), font, ink, nullptr);
         if (i == framed)
             focusFrame(c, row.intersect(area));
     }
@@ -31,9 +31,12 @@ Rect ListBox::inner(Desk& desk, WindowId id) const
 
 bool ListBox::hasBar(Desk& desk, WindowId id) const
 {
+    if (options_.alwaysScrollBar)
+        return true;
     if (!options_.scrollBar)
         return false;
-    return items_.count() * rowHeight() > inner(desk, id).height();
+    int height = inner(desk, id).height() - (options_.horizontalScrollBar ? kScrollBarWidth : 0);
+    return items_.count() * rowHeight() > height;
 }
 
 Rect ListBox::rows(Desk& desk, WindowId id) const
@@ -41,18 +44,46 @@ Rect ListBox::rows(Desk& desk, WindowId id) const
     Rect r = inner(desk, id);
     if (hasBar(desk, id))
         r.right -= kScrollBarWidth;
+    if (options_.horizontalScrollBar)
+        r.bottom -= kScrollBarWidth;
     return r;
 }
 
 Rect ListBox::bar(Desk& desk, WindowId id) const
 {
     Rect r = inner(desk, id);
-    return {r.right - kScrollBarWidth, r.top, r.right, r.bottom};
+    int bottom = r.bottom - (options_.horizontalScrollBar ? kScrollBarWidth : 0);
+    return {r.right - kScrollBarWidth, r.top, r.right, bottom};
+}
+
+Rect ListBox::sideBar(Desk& desk, WindowId id) const
+{
+    Rect r = inner(desk, id);
+    int right = r.right - (hasBar(desk, id) ? kScrollBarWidth : 0);
+    return {r.left, r.bottom - kScrollBarWidth, right, r.bottom};
 }
 
 ScrollState ListBox::scrollState(Desk& desk, WindowId id) const
 {
     return {first_, std::max(1, rows(desk, id).height() / rowHeight()), items_.count()};
+}
+
+ScrollState ListBox::sideState(Desk& desk, WindowId id) const
+{
+    // The widest item with the room the rows leave either side of their text.
+    int widest = 0;
+    for (const std::string& item : items_.items())
+        widest = std::max(widest, font_->textWidth(decodeUtf8(item)) + 4);
+    return {left_, std::max(1, rows(desk, id).width()), widest};
+}
+
+void ListBox::setLeft(Desk& desk, WindowId id, int left)
+{
+    left = std::clamp(left, 0, sideState(desk, id).lastFirst());
+    if (left != left_) {
+        left_ = left;
+        invalidate(desk, id, nullptr, false);
+    }
 }
 
 void ListBox::setFirst(Desk& desk, WindowId id, int first)
@@ -80,6 +111,13 @@ int ListBox::add(Desk& desk, WindowId id, std::string utf8)
     return at;
 }
 
+int ListBox::insertSorted(Desk& desk, WindowId id, std::string utf8)
+{
+    int at = items_.insertSorted(std::move(utf8));
+    invalidate(desk, id, nullptr, false);
+    return at;
+}
+
 int ListBox::insert(Desk& desk, WindowId id, int index, std::string utf8)
 {
     int at = items_.insert(index, std::move(utf8));
@@ -94,6 +132,7 @@ int ListBox::remove(Desk& desk, WindowId id, int index)
     if (left >= 0) {
         caret_ = std::min(caret_, std::max(0, left - 1));
         setFirst(desk, id, first_);
+        setLeft(desk, id, left_);
         invalidate(desk, id, nullptr, false);
     }
     return left;
@@ -102,7 +141,7 @@ int ListBox::remove(Desk& desk, WindowId id, int index)
 void ListBox::clear(Desk& desk, WindowId id)
 {
     items_.clear();
-    first_ = caret_ = 0;
+    first_ = left_ = caret_ = 0;
     invalidate(desk, id, nullptr, false);
 }
 
@@ -137,8 +176,18 @@ int ListBox::rowAt(Desk& desk, WindowId id, Point at) const
     return std::min(row, items_.count() - 1);
 }
 
-void ListBox::scrollBy(Desk& desk, WindowId id, ScrollPart part)
+void ListBox::scrollBy(Desk& desk, WindowId id, ScrollPart part, Orientation o)
 {
+    if (o == Orientation::Horizontal) {
+        // Sideways by a character, or by what the rows show.
+        int step = part == ScrollPart::LineUp     ? -font_->averageWidth
+                   : part == ScrollPart::LineDown ? font_->averageWidth
+                   : part == ScrollPart::PageUp   ? -sideState(desk, id).visible
+                   : part == ScrollPart::PageDown ? sideState(desk, id).visible
+                                                  : 0;
+        setLeft(desk, id, left_ + step);
+        return;
+    }
     ScrollState s = scrollState(desk, id);
     switch (part) {
     case ScrollPart::LineUp: setFirst(desk, id, first_ - 1); break;
@@ -160,6 +209,12 @@ void ListBox::keyDown(Desk& desk, WindowId id, Key key)
     case Key::End: choose(desk, id, items_.count() - 1); break;
     case Key::PageUp: choose(desk, id, at - page); break;
     case Key::PageDown: choose(desk, id, at + page); break;
+    case Key::Left:
+    case Key::Right:
+        if (options_.horizontalScrollBar)
+            scrollBy(desk, id, key == Key::Left ? ScrollPart::LineUp : ScrollPart::LineDown,
+                     Orientation::Horizontal);
+        break;
     default: break;
     }
 }
@@ -170,13 +225,18 @@ void ListBox::mouse(Desk& desk, WindowId id, const Message& m)
     bool down = m.id == MessageId::LeftButtonDown || m.id == MessageId::LeftButtonDoubleClick;
     if (down) {
         setFocus(desk, id);
-        if (hasBar(desk, id) && bar(desk, id).contains(at)) {
-            ScrollState s = scrollState(desk, id);
-            pressedPart_ = scrollPartAt(bar(desk, id), s, at);
+        bool vertical = hasBar(desk, id) && bar(desk, id).contains(at);
+        bool sideways = options_.horizontalScrollBar && sideBar(desk, id).contains(at);
+        if (vertical || sideways) {
+            pressedBar_ = vertical ? Orientation::Vertical : Orientation::Horizontal;
+            Rect b = vertical ? bar(desk, id) : sideBar(desk, id);
+            ScrollState s = vertical ? scrollState(desk, id) : sideState(desk, id);
+            pressedPart_ = scrollPartAt(b, s, at, pressedBar_);
+            Rect thumb = thumbRect(b, s, pressedBar_);
             if (pressedPart_ == ScrollPart::Thumb)
-                thumbGrab_ = at.y - thumbRect(bar(desk, id), s).top;
+                thumbGrab_ = vertical ? at.y - thumb.top : at.x - thumb.left;
             else
-                scrollBy(desk, id, pressedPart_);
+                scrollBy(desk, id, pressedPart_, pressedBar_);
             setCapture(desk, id);
             invalidate(desk, id, nullptr, false);
             return;
@@ -193,9 +253,13 @@ void ListBox::mouse(Desk& desk, WindowId id, const Message& m)
         return;
     }
     if (m.id == MessageId::MouseMove) {
-        if (pressedPart_ == ScrollPart::Thumb)
+        if (pressedPart_ == ScrollPart::Thumb && pressedBar_ == Orientation::Vertical)
             setFirst(desk, id,
                      firstForThumb(bar(desk, id), scrollState(desk, id), at.y - thumbGrab_));
+        else if (pressedPart_ == ScrollPart::Thumb)
+            setLeft(desk, id,
+                    firstForThumb(sideBar(desk, id), sideState(desk, id), at.x - thumbGrab_,
+                                  Orientation::Horizontal));
         else if (selecting_ && items_.count() > 0)
             choose(desk, id, rowAt(desk, id, at));
         return;
@@ -265,9 +329,21 @@ void ListBox::paint(Desk& desk, WindowId id)
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());
     paintRows(c, *font_, rows(desk, id), items_, first_, items_.selection(),
-              desk.focus == id ? caret_ : -1, enabled);
+              desk.focus == id ? caret_ : -1, enabled, left_);
+    auto pressedOn = [&](Orientation o) {
+        return pressedBar_ == o ? pressedPart_ : ScrollPart::None;
+    };
     if (hasBar(desk, id))
-        paintScrollBar(c, bar(desk, id), scrollState(desk, id), pressedPart_);
+        paintScrollBar(c, bar(desk, id), scrollState(desk, id), pressedOn(Orientation::Vertical));
+    if (options_.horizontalScrollBar) {
+        paintScrollBar(c, sideBar(desk, id), sideState(desk, id),
+                       pressedOn(Orientation::Horizontal), Orientation::Horizontal);
+        // The corner where the two bars meet.
+        if (hasBar(desk, id))
+            c.fill({bar(desk, id).left, sideBar(desk, id).top, bar(desk, id).right,
+                    sideBar(desk, id).bottom},
+                   kFace);
+    }
 }
 
 } // namespace desk::widgets

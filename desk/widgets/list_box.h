@@ -13,7 +13,9 @@ namespace desk::widgets {
 struct ListBoxOptions {
     bool sorted = false;
     bool notify = false;
-    bool scrollBar = false;
+    bool scrollBar = false;           // a vertical bar while the items do not fit
+    bool alwaysScrollBar = false;     // the vertical bar stays, its arrows grey while all fit
+    bool horizontalScrollBar = false; // a bar across the bottom that brings long items in view
     bool sunkenBorder = true;
     bool integralHeight = true; // shrinks to show whole rows only
 };
@@ -28,6 +30,7 @@ public:
     // The program's side; indexes and results as ItemList gives them.
     int add(Desk& desk, WindowId id, std::string utf8);
     int insert(Desk& desk, WindowId id, int index, std::string utf8);
+    int insertSorted(Desk& desk, WindowId id, std::string utf8);
     int remove(Desk& desk, WindowId id, int index);
     void clear(Desk& desk, WindowId id);
     bool select(Desk& desk, WindowId id, int index);
@@ -39,12 +42,15 @@ private:
     bool hasBar(Desk& desk, WindowId id) const;
     Rect rows(Desk& desk, WindowId id) const;
     Rect bar(Desk& desk, WindowId id) const;
+    Rect sideBar(Desk& desk, WindowId id) const; // the horizontal one
     ScrollState scrollState(Desk& desk, WindowId id) const;
+    ScrollState sideState(Desk& desk, WindowId id) const; // in pixels
     void setFirst(Desk& desk, WindowId id, int first);
+    void setLeft(Desk& desk, WindowId id, int left);
     void ensureVisible(Desk& desk, WindowId id, int index);
     void choose(Desk& desk, WindowId id, int index); // by the user
     int rowAt(Desk& desk, WindowId id, Point at) const;
-    void scrollBy(Desk& desk, WindowId id, ScrollPart part);
+    void scrollBy(Desk& desk, WindowId id, ScrollPart part, Orientation o);
     void keyDown(Desk& desk, WindowId id, Key key);
     void mouse(Desk& desk, WindowId id, const Message& m);
     void paint(Desk& desk, WindowId id);
@@ -54,14 +60,17 @@ private:
     const Font* font_ = &dialogFont();
     ItemList items_;
     int first_ = 0;
+    int left_ = 0;  // pixels of the rows scrolled off to the left
     int caret_ = 0; // the row with the focus frame
     bool selecting_ = false;
     ScrollPart pressedPart_ = ScrollPart::None;
+    Orientation pressedBar_ = Orientation::Vertical;
     int thumbGrab_ = 0;
 };
 
-// Rows of a list from `first`: one highlighted as selected, one in the focus frame (-1: none).
+// Rows of a list from `first`: one highlighted as selected, one in the focus frame (-1: none),
+// their texts `left` pixels scrolled off to the left.
 void paintRows(Canvas& c, const Font& font, const Rect& area, const ItemList& items, int first,
-               int highlighted, int framed, bool enabled);
+               int highlighted, int framed, bool enabled, int left = 0);
 
 } // namespace desk::widgets

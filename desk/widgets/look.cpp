@@ -103,16 +103,28 @@ void focusFrame(Canvas& c, const Rect& r)
     }
 }
 
+void arrow(Canvas& c, const Rect& r, ArrowDirection direction, Pixel colour)
+{
+    bool sideways = direction == ArrowDirection::Left || direction == ArrowDirection::Right;
+    int along = sideways ? r.width() : r.height();
+    int across = sideways ? r.height() : r.width();
+    // Four rows, seven pixels at the widest: the size of the classic arrow.
+    int rows = std::max(1, std::min(4, std::min(along, (across + 1) / 2)));
+    int centre = (sideways ? r.top + r.height() / 2 : r.left + r.width() / 2);
+    int start = (sideways ? r.left + (r.width() - rows) / 2 : r.top + (r.height() - rows) / 2);
+    bool pointsBack = direction == ArrowDirection::Up || direction == ArrowDirection::Left;
+    for (int i = 0; i < rows; ++i) {
+        int half = pointsBack ? i : rows - 1 - i;
+        if (sideways)
+            c.fill({start + i, centre - half, start + i + 1, centre + half + 1}, colour);
+        else
+            c.fill({centre - half, start + i, centre + half + 1, start + i + 1}, colour);
+    }
+}
+
 void arrow(Canvas& c, const Rect& r, bool up, Pixel colour)
 {
-    // Four rows, seven pixels at the widest: the size of the classic arrow.
-    int rows = std::max(1, std::min(4, std::min(r.height(), (r.width() + 1) / 2)));
-    int cx = r.left + r.width() / 2;
-    int top = r.top + (r.height() - rows) / 2;
-    for (int i = 0; i < rows; ++i) {
-        int half = up ? i : rows - 1 - i;
-        c.fill({cx - half, top + i, cx + half + 1, top + i + 1}, colour);
-    }
+    arrow(c, r, up ? ArrowDirection::Up : ArrowDirection::Down, colour);
 }
 
 namespace {

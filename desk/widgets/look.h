@@ -62,7 +62,9 @@ Rect sunkenBox(Canvas& c, const Rect& r);
 void etchedFrame(Canvas& c, const Rect& r);
 // The dotted frame of the control with the keyboard focus.
 void focusFrame(Canvas& c, const Rect& r);
-// A small solid triangle pointing up or down, centred in `r`.
+// A small solid triangle pointing up or down (or either way sideways), centred in `r`.
+enum class ArrowDirection : std::uint8_t { Up, Down, Left, Right };
+void arrow(Canvas& c, const Rect& r, ArrowDirection direction, Pixel colour);
 void arrow(Canvas& c, const Rect& r, bool up, Pixel colour);
 
 enum class Align : std::uint8_t { Left, Centre, Right };

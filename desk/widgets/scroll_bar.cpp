@@ -4,6 +4,16 @@ namespace desk::widgets {
 
 namespace {
 
+// A horizontal bar is worked out as the vertical one it is turned from: x and y swap.
+Rect turned(const Rect& r, Orientation o)
+{
+    return o == Orientation::Vertical ? r : Rect{r.top, r.left, r.bottom, r.right};
+}
+Point turned(Point p, Orientation o)
+{
+    return o == Orientation::Vertical ? p : Point{p.y, p.x};
+}
+
 int arrowHeight(const Rect& bar)
 {
     return std::min(kScrollBarWidth, bar.height() / 2);
@@ -22,9 +32,7 @@ int thumbHeight(const Rect& t, const ScrollState& s)
     return std::clamp(t.height() * s.visible / s.count, 8, t.height());
 }
 
-} // namespace
-
-Rect thumbRect(const Rect& bar, const ScrollState& s)
+Rect verticalThumb(const Rect& bar, const ScrollState& s)
 {
     Rect t = track(bar);
     int h = thumbHeight(t, s);
@@ -33,50 +41,63 @@ Rect thumbRect(const Rect& bar, const ScrollState& s)
     return {t.left, y, t.right, y + h};
 }
 
-ScrollPart scrollPartAt(const Rect& bar, const ScrollState& s, Point at)
+} // namespace
+
+Rect thumbRect(const Rect& bar, const ScrollState& s, Orientation o)
 {
-    if (!bar.contains(at))
+    return turned(verticalThumb(turned(bar, o), s), o);
+}
+
+ScrollPart scrollPartAt(const Rect& bar, const ScrollState& s, Point at, Orientation o)
+{
+    Rect b = turned(bar, o);
+    Point p = turned(at, o);
+    if (!b.contains(p))
         return ScrollPart::None;
-    Rect t = track(bar);
-    if (at.y < t.top)
+    Rect t = track(b);
+    if (p.y < t.top)
         return ScrollPart::LineUp;
-    if (at.y >= t.bottom)
+    if (p.y >= t.bottom)
         return ScrollPart::LineDown;
-    Rect thumb = thumbRect(bar, s);
-    if (at.y < thumb.top)
+    Rect thumb = verticalThumb(b, s);
+    if (p.y < thumb.top)
         return ScrollPart::PageUp;
-    if (at.y >= thumb.bottom)
+    if (p.y >= thumb.bottom)
         return ScrollPart::PageDown;
     return ScrollPart::Thumb;
 }
 
-int firstForThumb(const Rect& bar, const ScrollState& s, int y)
+int firstForThumb(const Rect& bar, const ScrollState& s, int at, Orientation o)
 {
-    Rect t = track(bar);
+    Rect t = track(turned(bar, o));
     int range = t.height() - thumbHeight(t, s);
     if (range <= 0)
         return 0;
-    int offset = std::clamp(y - t.top, 0, range);
+    int offset = std::clamp(at - t.top, 0, range);
     return (offset * s.lastFirst() + range / 2) / range;
 }
 
-void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart pressed)
+void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart pressed,
+                    Orientation o)
 {
-    Rect t = track(bar);
+    Rect t = turned(track(turned(bar, o)), o);
     // The track of the classic look: a fine chequer of face and white.
     for (int y = t.top; y < t.bottom; ++y)
         for (int x = t.left; x < t.right; ++x)
             c.fill({x, y, x + 1, y + 1}, ((x + y) & 1) ? kFace : kHighlight);
-    int a = arrowHeight(bar);
-    Rect up{bar.left, bar.top, bar.right, bar.top + a};
-    Rect down{bar.left, bar.bottom - a, bar.right, bar.bottom};
+    Rect b = turned(bar, o);
+    int a = arrowHeight(b);
+    Rect up = turned(Rect{b.left, b.top, b.right, b.top + a}, o);
+    Rect down = turned(Rect{b.left, b.bottom - a, b.right, b.bottom}, o);
     bool live = s.count > s.visible;
+    Pixel ink = live ? kTextColour : kShadow;
+    bool vertical = o == Orientation::Vertical;
     Rect in = raisedBox(c, up, pressed == ScrollPart::LineUp);
-    arrow(c, in, true, live ? kTextColour : kShadow);
+    arrow(c, in, vertical ? ArrowDirection::Up : ArrowDirection::Left, ink);
     in = raisedBox(c, down, pressed == ScrollPart::LineDown);
-    arrow(c, in, false, live ? kTextColour : kShadow);
+    arrow(c, in, vertical ? ArrowDirection::Down : ArrowDirection::Right, ink);
     if (live)
-        raisedBox(c, thumbRect(bar, s), false);
+        raisedBox(c, thumbRect(bar, s, o), false);
 }
 
 } // namespace desk::widgets

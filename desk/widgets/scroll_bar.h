@@ -1,6 +1,6 @@
 #pragma once
-// The vertical scroll bar a list draws at its right edge: two arrow buttons and a thumb on a
-// track. It is part of the list, not a window of its own.
+// The scroll bars a list draws at its right or bottom edge: two arrow buttons and a thumb on
+// a track. They are part of the list, not windows of their own.
 
 #include "desk/widgets/look.h"
 
@@ -9,7 +9,7 @@ namespace desk::widgets {
 constexpr int kScrollBarWidth = 16;
 
 struct ScrollState {
-    int first = 0;   // the first row shown
+    int first = 0;   // the first row (or pixel column) shown
     int visible = 0; // rows that fit
     int count = 0;   // rows in all
 
@@ -18,11 +18,18 @@ struct ScrollState {
 
 enum class ScrollPart : std::uint8_t { None, LineUp, LineDown, PageUp, PageDown, Thumb };
 
+// A bar up and down the right edge, or across the bottom: LineUp and PageUp then lie to the
+// left.
+enum class Orientation : std::uint8_t { Vertical, Horizontal };
+
 // `bar` is the scroll bar's rectangle in the list's client coordinates.
-Rect thumbRect(const Rect& bar, const ScrollState& s);
-ScrollPart scrollPartAt(const Rect& bar, const ScrollState& s, Point at);
-// The first row for a thumb dragged so that its top lies at `y`.
-int firstForThumb(const Rect& bar, const ScrollState& s, int y);
-void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart pressed);
+Rect thumbRect(const Rect& bar, const ScrollState& s, Orientation o = Orientation::Vertical);
+ScrollPart scrollPartAt(const Rect& bar, const ScrollState& s, Point at,
+                        Orientation o = Orientation::Vertical);
+// The first row for a thumb dragged so that its top (or left edge) lies at `at`.
+int firstForThumb(const Rect& bar, const ScrollState& s, int at,
+                  Orientation o = Orientation::Vertical);
+void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart pressed,
+                    Orientation o = Orientation::Vertical);
 
 } // namespace desk::widgets

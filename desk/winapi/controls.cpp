@@ -5,12 +5,10 @@
 #include "desk/winapi/controls.h"
 
 #include <cstring>
-#include <mutex>
 #include <optional>
 
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
-#include "desk/present/dump.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
 #include "desk/widgets/combo_box.h"
@@ -88,6 +86,7 @@ LRESULT notice(WindowId control, Notification what, int value, int delta)
     case Notification::FocusLost: command(control, EN_KILLFOCUS); return 0;
     case Notification::DroppedDown: command(control, CBN_DROPDOWN); return 0;
     case Notification::ClosedUp: command(control, CBN_CLOSEUP); return 0;
+    case Notification::Filled: return 0; // Win32's edits do not move on by themselves
     }
     return 0;
 }
@@ -377,36 +376,10 @@ Procedure upDownClass()
     return controlClass<UpDown>(make, speak);
 }
 
-// What a control shows, for the dump: the items and selection of lists, a button's check,
-// an up-down's position.
-std::string describe(Desk& desk, WindowId id)
-{
-    ControlDescription d;
-    if (sendMessage(desk, id, controlMessage(ControlMessage::Describe), 0,
-                    reinterpret_cast<std::intptr_t>(&d)) == 0)
-        return {};
-    std::string out;
-    if (d.hasItems) {
-        out += "\"items\": [";
-        for (std::size_t i = 0; i < d.items.size(); ++i)
-            out += (i ? ", " : "") + present::jsonString(d.items[i]);
-        out += "], \"selection\": " + std::to_string(d.selection);
-    }
-    if (d.hasChecked)
-        out +=
-            std::string(out.empty() ? "" : ", ") + "\"checked\": " + (d.checked ? "true" : "false");
-    if (d.kind == "updown")
-        out +=
-            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.selection);
-    return out;
-}
-
 } // namespace
 
 void registerControlClasses()
 {
-    static std::once_flag described;
-    std::call_once(described, [] { present::addWindowDescriber(describe); });
     Desk& desk = current();
     struct Entry {
         const char* name;

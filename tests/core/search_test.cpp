@@ -30,7 +30,8 @@ std::vector<int> hitList(int cycle, SearchCriterion criterion, int daysSinceBirt
 
 std::vector<int> merged(const OwnedList& first, const OwnedList& second, int range)
 {
-    OwnedList result(mergeHotSpots(first.list, second.list, range));
+    OwnedList result;
+    EXPECT_EQ(mergeHotSpots(first.list, second.list, range, result.list), SearchOutcome::Done);
     return values(result.list);
 }
 
@@ -141,25 +142,32 @@ TEST(MergeHotSpots, KeepsMidpointsOfDaysWithinRange)
 TEST(MergeHotSpots, AnAbsentInputGivesNoDatesAndInputsStayAsTheyWere)
 {
     OwnedList some{4, 8}, none;
-    EXPECT_EQ(mergeHotSpots(some.list, none.list, 4).offsets, nullptr);
-    EXPECT_EQ(mergeHotSpots(none.list, some.list, 4).offsets, nullptr);
+    EXPECT_EQ(merged(some, none, 4), std::vector<int>{});
+    EXPECT_EQ(merged(none, some, 4), std::vector<int>{});
     OwnedList other{5, 9};
     EXPECT_EQ(merged(some, other, 1), (std::vector<int>{4, 8}));
     EXPECT_EQ(values(some.list), (std::vector<int>{4, 8}));
     EXPECT_EQ(values(other.list), (std::vector<int>{5, 9}));
 }
 
-TEST(MergeHotSpots, NoRoomForAValueDropsItAndNoRoomForTheResultGivesNoDates)
+// A merge short of memory gives no list rather than one with dates left out, which would
+// pass for the answer.
+TEST(MergeHotSpots, NoRoomForTheValuesOrTheResultIsOutOfMemoryAndKeepsNothing)
 {
     resetAllocationSwitch();
     OwnedList first{10, 20, 30}, second{10, 20, 30};
     const long live = liveBlockCount();
 
-    failNthAllocation(1); // keeping 10
-    EXPECT_EQ(merged(first, second, 0), (std::vector<int>{20, 30}));
-    failNthAllocation(2); // the result block
-    EXPECT_EQ(merged(first, second, 0), std::vector<int>{});
-    EXPECT_EQ(liveBlockCount(), live);
+    for (long failing : {1, 2}) { // the values kept, then the result block
+        SCOPED_TRACE(failing);
+        failNthAllocation(failing);
+        OwnedList result;
+        EXPECT_EQ(mergeHotSpots(first.list, second.list, 0, result.list),
+                  SearchOutcome::OutOfMemory);
+        EXPECT_EQ(result.list.offsets, nullptr);
+        EXPECT_EQ(liveBlockCount(), live);
+    }
+    EXPECT_EQ(merged(first, second, 0), (std::vector<int>{10, 20, 30}));
     resetAllocationSwitch();
 }
 
@@ -171,8 +179,7 @@ TEST_F(Search, BirthOnTheStartDateAllHighOverAYear)
     OwnedList hits[3];
     for (int cycle = 0; cycle < 3; ++cycle)
         ASSERT_EQ(buildHitList(cycle, kHigh, 0, 16, hits[cycle].list), SearchOutcome::Done);
-    OwnedList physicalEmotional(mergeHotSpots(hits[0].list, hits[1].list, 3));
-    EXPECT_EQ(values(physicalEmotional.list), (std::vector<int>{6, 120, 145, 259}));
+    EXPECT_EQ(merged(hits[0], hits[1], 3), (std::vector<int>{6, 120, 145, 259}));
 
     EXPECT_EQ(searchPerson(*table, 0, birth, 12, 3), SearchOutcome::Done);
     EXPECT_EQ(result(0), std::vector<int>{7});
@@ -245,22 +252,17 @@ TEST_F(Search, EveryFailedAllocationLeavesOnlyTheStoredResult)
     resetAllocationSwitch();
     ASSERT_EQ(searchPerson(*table, 0, birth, 12, 3), SearchOutcome::Done);
     const long requests = allocationCount();
-    EXPECT_EQ(requests, 7); // three hit lists, then a kept value and a result per merge
+    EXPECT_EQ(requests, 7); // three hit lists, then the kept values and a result per merge
 
     for (long failing = 1; failing <= requests; ++failing) {
         makeTable({birth});
         const long live = liveBlockCount();
         resetAllocationSwitch();
         failNthAllocation(failing);
-        const SearchOutcome outcome = searchPerson(*table, 0, birth, 12, 3);
-        const bool present = table->entries[0].result.offsets != nullptr;
-        EXPECT_EQ(liveBlockCount(), live + (present ? 1 : 0)) << "request " << failing;
-        if (failing <= 3) {
-            EXPECT_EQ(outcome, SearchOutcome::OutOfMemory) << "request " << failing;
-            EXPECT_FALSE(present);
-        } else {
-            EXPECT_EQ(outcome, SearchOutcome::Done) << "request " << failing;
-        }
+        EXPECT_EQ(searchPerson(*table, 0, birth, 12, 3), SearchOutcome::OutOfMemory)
+            << "request " << failing;
+        EXPECT_EQ(table->entries[0].result.offsets, nullptr) << "request " << failing;
+        EXPECT_EQ(liveBlockCount(), live) << "request " << failing;
     }
     EXPECT_EQ(std::string(kSearchNoMemoryText),
               "Not enough memory for search. Please close some applications and try again");
@@ -287,13 +289,23 @@ TEST_F(Search, CommonOfAllIsTheLeftToRightMergeOfThePeoplesResults)
     EXPECT_EQ(table->entries[4].result.offsets, nullptr);
 
     ASSERT_EQ(searchPerson(*table, 3, start, 120, 4), SearchOutcome::Done);
-    OwnedList expected(mergeHotSpots(table->entries[0].result, table->entries[1].result, 4));
+    OwnedList expected;
+    mergeHotSpots(table->entries[0].result, table->entries[1].result, 4, expected.list);
     for (int row = 2; row < 4; ++row) {
-        OwnedList next(mergeHotSpots(expected.list, table->entries[row].result, 4));
+        OwnedList next;
+        mergeHotSpots(expected.list, table->entries[row].result, 4, next.list);
         std::swap(expected.list, next.list);
     }
     const long live = liveBlockCount();
-    searchCommon(*table, 4);
+    for (long failing = 1; failing <= 6; ++failing) { // two requests for each of three merges
+        SCOPED_TRACE(failing);
+        failNthAllocation(failing);
+        EXPECT_EQ(searchCommon(*table, 4), SearchOutcome::OutOfMemory);
+        EXPECT_EQ(table->entries[4].result.offsets, nullptr);
+        EXPECT_EQ(liveBlockCount(), live);
+    }
+    resetAllocationSwitch();
+    EXPECT_EQ(searchCommon(*table, 4), SearchOutcome::Done);
     EXPECT_EQ(result(4), values(expected.list));
     EXPECT_FALSE(result(4).empty());
     EXPECT_EQ(liveBlockCount(), live + 1);

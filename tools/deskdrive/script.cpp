@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/allocation.h"
 #include "core/calendar.h"
 #include "desk/present/headless.h"
 
@@ -78,12 +79,17 @@ std::optional<long> number(const std::string& word)
     return value;
 }
 
-struct Runner {
+} // namespace
+
+struct ScriptRun::Runner {
+    Runner(const ProgramInfo& program, std::ostream& errors) : program(program), errors(errors) {}
+
     const ProgramInfo& program;
     std::ostream& errors;
     std::optional<desk::LocalTime> today;
     std::unique_ptr<desk::present::Headless> driver;
     int line = 0;
+    long blocksBefore = 0; // the allocation seam's blocks held before the program started
 
     int fail(const std::string& message, int code = 2)
     {
@@ -95,6 +101,7 @@ struct Runner {
     {
         if (driver)
             return true;
+        blocksBefore = core::liveBlockCount();
         driver = std::make_unique<desk::present::Headless>(today);
         driver->start(program.entry);
         return driver->waitIdle();
@@ -172,38 +179,41 @@ struct Runner {
         return driver->waitIdle() ? checkAlive() : fail("the program does not become idle", 3);
     }
 
-    int run(std::istream& script)
+    int next(std::string text)
     {
-        std::string text;
-        while (std::getline(script, text)) {
-            ++line;
-            if (auto hash = text.find('#'); hash != std::string::npos && text.rfind("type", 0) != 0)
-                text.erase(hash);
-            std::size_t start = text.find_first_not_of(" \t\r");
-            if (start == std::string::npos)
-                continue;
-            std::size_t end = text.find_first_of(" \t\r", start);
-            std::string verb = text.substr(start, end - start);
-            std::string rest = end == std::string::npos ? "" : text.substr(end + 1);
-            while (!rest.empty() && (rest.back() == '\r'))
-                rest.pop_back();
-            if (int code = command(verb, rest); code != 0)
-                return code;
-            if (driver && driver->finished() && verb != "quit")
-                break;
-        }
-        if (script.bad())
-            return fail("cannot read the script");
+        ++line;
+        // What follows the program's end is not run.
+        if (driver && driver->finished())
+            return 0;
+        if (auto hash = text.find('#'); hash != std::string::npos && text.rfind("type", 0) != 0)
+            text.erase(hash);
+        std::size_t start = text.find_first_not_of(" \t\r");
+        if (start == std::string::npos)
+            return 0;
+        std::size_t end = text.find_first_of(" \t\r", start);
+        std::string verb = text.substr(start, end - start);
+        std::string rest = end == std::string::npos ? "" : text.substr(end + 1);
+        while (!rest.empty() && (rest.back() == '\r'))
+            rest.pop_back();
+        return command(verb, rest);
+    }
+
+    int finish()
+    {
         ++line;
         if (!ensureStarted())
             return fail("the program does not become idle", 3);
         if (!driver->finished() && !driver->quit())
             return fail("the program did not end after quit", 3);
-        return checkAlive();
+        if (int code = checkAlive(); code != 0)
+            return code;
+        // Whatever the program got from the seam it gives back before it ends.
+        if (long held = core::liveBlockCount() - blocksBefore; held != 0)
+            return fail(
+                "the program ended holding " + std::to_string(held) + " blocks of its memory", 3);
+        return 0;
     }
 };
-
-} // namespace
 
 std::optional<KeyPress> parseKey(std::string name)
 {
@@ -243,10 +253,43 @@ std::optional<KeyPress> parseKey(std::string name)
     return press;
 }
 
+ScriptRun::ScriptRun(const ProgramInfo& program, std::ostream& errors)
+    : runner_(std::make_unique<Runner>(program, errors))
+{}
+
+ScriptRun::~ScriptRun() = default;
+
+int ScriptRun::line(const std::string& text)
+{
+    return runner_->next(text);
+}
+
+int ScriptRun::finish()
+{
+    return runner_->finish();
+}
+
+bool ScriptRun::programEnded() const
+{
+    return runner_->driver && runner_->driver->finished();
+}
+
+desk::present::Headless* ScriptRun::driver()
+{
+    return runner_->driver.get();
+}
+
 int runScript(const ProgramInfo& program, std::istream& script, std::ostream& errors)
 {
-    Runner runner{program, errors, std::nullopt, nullptr};
-    return runner.run(script);
+    ScriptRun run(program, errors);
+    for (std::string text; std::getline(script, text);)
+        if (int code = run.line(text); code != 0)
+            return code;
+    if (script.bad()) {
+        errors << "deskdrive: cannot read the script\n";
+        return 2;
+    }
+    return run.finish();
 }
 
 } // namespace deskdrive

@@ -164,7 +164,10 @@ int runSearch(const SearchArguments& args, std::ostream& out, std::ostream& err)
     }
 
     if (args.common) {
-        core::searchCommon(*table, args.range);
+        if (core::searchCommon(*table, args.range) == core::SearchOutcome::OutOfMemory) {
+            err << core::kSearchNoMemoryText << '\n';
+            return 1;
+        }
         printResult(out, start, table->entries[table->count].result);
     } else if (table->count == 1) {
         printResult(out, start, table->entries[0].result);

@@ -1,0 +1,356 @@
+// WC_STATIC, WC_BUTTON, WC_ENTRYFIELD and WC_LISTBOX: each class makes its widget when a
+// window of it is created and speaks PM's messages to it. A control reports to its owner: a
+// push button posts WM_COMMAND, everything else sends WM_CONTROL with its id and a code.
+
+#include "desk/pmapi/controls.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "desk/dialog/dialog.h"
+#include "desk/dialog/navigation.h"
+#include "desk/messages.h"
+#include "desk/pmapi/codepage.h"
+#include "desk/pmapi/handles.h"
+#include "desk/pmapi/os2.h"
+#include "desk/pmapi/window_procedure.h"
+#include "desk/widgets/binding.h"
+#include "desk/widgets/button.h"
+#include "desk/widgets/edit.h"
+#include "desk/widgets/group_box.h"
+#include "desk/widgets/list_box.h"
+#include "desk/widgets/static_text.h"
+
+using namespace desk;
+using namespace desk::widgets;
+
+namespace desk::pmapi {
+
+namespace {
+
+MPARAM word(std::uintptr_t v)
+{
+    return reinterpret_cast<MPARAM>(v);
+}
+
+// The window a control reports to: its owner, which in a dialog is the dialog.
+HWND ownerOf(const Window& w)
+{
+    return toHWND(w.owner != 0 ? w.owner : w.parent);
+}
+
+void control(WindowId id, USHORT code)
+{
+    const Window* w = current().windows.find(id);
+    if (w == nullptr || ownerOf(*w) == NULLHANDLE)
+        return;
+    sendPm(ownerOf(*w), WM_CONTROL, MPFROM2SHORT(USHORT(w->controlId), code), MPFROMHWND(id));
+}
+
+// A push button's press comes to its owner through the queue, after whatever is waiting there.
+void pushed(WindowId id)
+{
+    const Window* w = current().windows.find(id);
+    if (w == nullptr || ownerOf(*w) == NULLHANDLE)
+        return;
+    WinPostMsg(ownerOf(*w), WM_COMMAND, MPFROMSHORT(USHORT(w->controlId)),
+               MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+}
+
+// A full ES_AUTOTAB field gives the focus to the next tab stop of its dialog.
+void moveOn(WindowId id)
+{
+    Desk& desk = current();
+    const Window* w = desk.windows.find(id);
+    dialog::DialogRecord* record = w ? dialog::dialogRecordOf(desk, w->parent) : nullptr;
+    if (record == nullptr)
+        return;
+    if (WindowId next = dialog::nextTabItem(desk, record->dialog, id, false); next != 0)
+        dialog::focusItem(desk, next);
+}
+
+// What each kind of control reports, in PM's words.
+std::intptr_t notice(WindowId id, Notification what, int, int)
+{
+    switch (what) {
+    case Notification::Clicked: control(id, BN_CLICKED); return 0;
+    case Notification::Changed: control(id, EN_CHANGE); return 0;
+    case Notification::SelectionChanged: control(id, LN_SELECT); return 0;
+    case Notification::DoubleClicked: control(id, LN_ENTER); return 0;
+    case Notification::Filled: moveOn(id); return 0;
+    case Notification::FocusGained: control(id, EN_SETFOCUS); return 0;
+    case Notification::FocusLost: control(id, EN_KILLFOCUS); return 0;
+    case Notification::DroppedDown:
+    case Notification::ClosedUp:
+    case Notification::DeltaPosition:
+    case Notification::Scrolled: return 0;
+    }
+    return 0;
+}
+
+std::intptr_t pushNotice(WindowId id, Notification what, int value, int delta)
+{
+    if (what == Notification::Clicked) {
+        pushed(id);
+        return 0;
+    }
+    return notice(id, what, value, delta);
+}
+
+ControlHost host()
+{
+    return {notice, {}};
+}
+
+// A control class: the widget made on Create, PM's messages (in the desk's dialect range,
+// their words as they came) answered by `speak`.
+template <class Widget, class Make, class Speak>
+Procedure controlClass(Make make, Speak speak)
+{
+    WidgetMaker<Widget> maker = [make](Window& w) {
+        std::shared_ptr<Widget> widget = make(w);
+        w.flags &= ~kBorder; // the controls draw their own edges
+        return widget;
+    };
+    Speaker<Widget> speaker = [speak](Desk&, WindowId id, Widget& widget,
+                                      const Message& m) -> std::optional<std::intptr_t> {
+        return reinterpret_cast<std::intptr_t>(
+            speak(widget, id, dialectNumber(m.id), word(m.first), word(std::uintptr_t(m.second))));
+    };
+    return widgetClassProcedure(maker, speaker);
+}
+
+// WC_STATIC: text, an icon (the text names pointer resource "#n"), a frame, or a group box.
+Procedure staticClass()
+{
+    auto makeText = [](const Window& w) {
+        StaticOptions o;
+        ULONG style = w.dialectStyle;
+        o.align = (style & DT_CENTER)  ? Align::Centre
+                  : (style & DT_RIGHT) ? Align::Right
+                                       : Align::Left;
+        o.prefixes = (style & DT_MNEMONIC) != 0;
+        switch (style & SS_KINDMASK) {
+        case SS_FGNDFRAME: o.kind = StaticKind::BlackFrame; break;
+        case SS_ICON: {
+            o.kind = StaticKind::Icon;
+            const char* name = w.text.c_str();
+            if (*name == '#')
+                ++name;
+            o.icon = current().resources.image(ImageKind::Pointer, w.module, std::atoi(name));
+            break;
+        }
+        default: break;
+        }
+        return std::make_shared<StaticText>(o, host());
+    };
+    auto speakNothing = [](auto&, WindowId, ULONG, MPARAM, MPARAM) -> MRESULT { return nullptr; };
+    Procedure text = controlClass<StaticText>(makeText, speakNothing);
+    Procedure group = controlClass<GroupBox>(
+        [](const Window&) { return std::make_shared<GroupBox>(host()); }, speakNothing);
+    return [text, group](WindowId id, const Message& m) {
+        const Window* w = current().windows.find(id);
+        bool isGroup = w != nullptr && (w->dialectStyle & SS_KINDMASK) == SS_GROUPBOX;
+        return isGroup ? group(id, m) : text(id, m);
+    };
+}
+
+// WC_BUTTON: a push button (BS_DEFAULT: the one Enter presses) or a check box.
+Procedure buttonClass()
+{
+    auto make = [](const Window& w) {
+        ButtonOptions o;
+        switch (w.dialectStyle & BS_PRIMARYSTYLES) {
+        case BS_CHECKBOX:
+            o.kind = ButtonKind::CheckBox;
+            o.autoCheck = false;
+            break;
+        case BS_AUTOCHECKBOX: o.kind = ButtonKind::CheckBox; break;
+        default:
+            o.kind = (w.dialectStyle & BS_DEFAULT) ? ButtonKind::DefaultPush : ButtonKind::Push;
+            return std::make_shared<Button>(o, ControlHost{pushNotice, {}});
+        }
+        return std::make_shared<Button>(o, host());
+    };
+    auto speak = [](Button& b, WindowId id, ULONG msg, MPARAM mp1, MPARAM) -> MRESULT {
+        Desk& desk = current();
+        switch (msg) {
+        case BM_CLICK:
+            if (desk.windows.isEnabled(id))
+                b.click(desk, id);
+            return nullptr;
+        case BM_QUERYCHECK: return MRFROMSHORT(b.checked() ? 1 : 0);
+        case BM_SETCHECK: {
+            bool was = b.checked();
+            b.setChecked(desk, id, SHORT1FROMMP(mp1) != 0);
+            return MRFROMSHORT(was ? 1 : 0);
+        }
+        case BM_SETDEFAULT:
+            sendMessage(desk, id, controlMessage(ControlMessage::SetDefaultLook),
+                        SHORT1FROMMP(mp1) != 0);
+            return MRFROMSHORT(TRUE);
+        default: return nullptr;
+        }
+    };
+    return controlClass<Button>(make, speak);
+}
+
+EditOptions entryOptions(ULONG style)
+{
+    EditOptions o;
+    o.autoScroll = (style & ES_AUTOSCROLL) != 0;
+    o.readOnly = (style & ES_READONLY) != 0;
+    o.sunkenBorder = (style & ES_MARGIN) != 0;
+    o.autoTab = (style & ES_AUTOTAB) != 0;
+    return o;
+}
+
+// WC_ENTRYFIELD: 32 characters until EM_SETTEXTLIMIT says otherwise.
+Procedure entryFieldClass()
+{
+    auto make = [](const Window& w) {
+        auto edit = std::make_shared<Edit>(entryOptions(w.dialectStyle), host());
+        edit->setLimit(std::size_t(kDefaultEntryFieldLimit));
+        return edit;
+    };
+    auto speak = [](Edit& e, WindowId id, ULONG msg, MPARAM mp1, MPARAM) -> MRESULT {
+        Desk& desk = current();
+        switch (msg) {
+        case EM_SETTEXTLIMIT: e.setLimit(SHORT1FROMMP(mp1)); return MRFROMSHORT(TRUE);
+        case EM_QUERYSEL: {
+            auto [from, to] = e.selection();
+            return reinterpret_cast<MRESULT>(MPFROM2SHORT(USHORT(from), USHORT(to)));
+        }
+        case EM_SETSEL:
+            e.select(desk, id, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
+            return MRFROMSHORT(TRUE);
+        case EM_QUERYREADONLY: return MRFROMSHORT(e.readOnly() ? TRUE : FALSE);
+        case EM_SETREADONLY: {
+            bool was = e.readOnly();
+            e.setReadOnly(desk, id, SHORT1FROMMP(mp1) != 0);
+            return MRFROMSHORT(was ? TRUE : FALSE);
+        }
+        default: return nullptr;
+        }
+    };
+    return controlClass<Edit>(make, speak);
+}
+
+MRESULT shortResult(int value)
+{
+    return MRFROMSHORT(USHORT(SHORT(value)));
+}
+
+// Copies an item's text as LM_QUERYITEMTEXT does: at most `size` - 1 characters and the
+// terminator; the characters copied.
+MRESULT copyItem(const std::string& utf8, USHORT size, MPARAM buffer)
+{
+    if (buffer == nullptr || size == 0)
+        return shortResult(0);
+    return shortResult(int(copyPm(utf8, static_cast<char*>(buffer), size)));
+}
+
+// WC_LISTBOX: one selection, the vertical scroll bar always there, LS_HORZSCROLL a
+// horizontal one; items at an index, at the end or in their sorted place.
+Procedure listBoxClass()
+{
+    auto make = [](const Window& w) {
+        ListBoxOptions o;
+        o.notify = true;
+        o.alwaysScrollBar = true;
+        o.horizontalScrollBar = (w.dialectStyle & LS_HORZSCROLL) != 0;
+        o.integralHeight = (w.dialectStyle & LS_NOADJUSTPOS) == 0;
+        return std::make_shared<ListBox>(o, host());
+    };
+    auto speak = [](ListBox& l, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+        Desk& desk = current();
+        const ItemList& items = l.items();
+        SHORT index = SHORT(SHORT1FROMMP(mp1));
+        switch (msg) {
+        case LM_QUERYITEMCOUNT: return shortResult(items.count());
+        case LM_INSERTITEM: {
+            std::string text = fromPm(mp2 ? static_cast<const char*>(mp2) : "");
+            int at = index == LIT_SORTASCENDING ? l.insertSorted(desk, id, std::move(text))
+                     : index == LIT_END         ? l.insert(desk, id, -1, std::move(text))
+                                                : l.insert(desk, id, index, std::move(text));
+            return shortResult(at < 0 ? LIT_ERROR : at);
+        }
+        case LM_DELETEITEM: {
+            int left = l.remove(desk, id, index);
+            return shortResult(left < 0 ? LIT_ERROR : left);
+        }
+        case LM_DELETEALL: l.clear(desk, id); return MRFROMSHORT(TRUE);
+        case LM_SELECTITEM: {
+            bool on = SHORT1FROMMP(mp2) != 0;
+            int before = items.selection();
+            // Deselecting an item that is not the selection changes nothing.
+            int to = !on ? (index == LIT_NONE || index == before ? -1 : before) : index;
+            if (index != LIT_NONE && (index < 0 || index >= items.count()))
+                return MRFROMSHORT(FALSE);
+            if (!l.select(desk, id, to))
+                return MRFROMSHORT(FALSE);
+            // PM tells the owner of every change of the selection, the program's own too.
+            if (items.selection() != before)
+                control(id, LN_SELECT);
+            return MRFROMSHORT(TRUE);
+        }
+        case LM_QUERYSELECTION: {
+            int selected = items.selection();
+            bool after = index == LIT_FIRST || selected > index;
+            return shortResult(selected >= 0 && after ? selected : LIT_NONE);
+        }
+        case LM_QUERYITEMTEXTLENGTH: {
+            const std::string* text = items.text(index);
+            return shortResult(text ? int(toPm(*text).size()) : LIT_ERROR);
+        }
+        case LM_QUERYITEMTEXT: {
+            const std::string* text = items.text(index);
+            return text ? copyItem(*text, SHORT2FROMMP(mp1), mp2) : shortResult(0);
+        }
+        default: return nullptr;
+        }
+    };
+    return controlClass<ListBox>(make, speak);
+}
+
+} // namespace
+
+const Font& pmDialogFont()
+{
+    return dialogFont();
+}
+
+Size entryFieldMargin()
+{
+    EditOptions o;
+    o.sunkenBorder = true;
+    return Edit::textInset(o);
+}
+
+void registerControlClasses()
+{
+    Desk& desk = current();
+    struct Entry {
+        const char* name;
+        Procedure (*procedure)();
+        ClassFlags flags;
+    };
+    static constexpr Entry kClasses[] = {
+        {WC_STATIC, staticClass, 0},
+        {WC_BUTTON, buttonClass, 0},
+        {WC_ENTRYFIELD, entryFieldClass, 0},
+        {WC_LISTBOX, listBoxClass, kDoubleClicks},
+    };
+    for (const Entry& e : kClasses) {
+        if (findClass(desk, e.name) != nullptr)
+            continue;
+        WindowClass c;
+        c.name = e.name;
+        c.procedure = e.procedure();
+        c.flags = e.flags;
+        c.pointer = 0;
+        registerClass(desk, std::move(c));
+    }
+}
+
+} // namespace desk::pmapi
