@@ -40,7 +40,7 @@ struct Viewer {
     widgets::ScrollPart held = widgets::ScrollPart::None;
     int dragOffset = 0;
     // A scroll arrow or the track held down goes on scrolling, as the classic scroll bar does.
-    widgets::AutoRepeat repeat{1};
+    widgets::AutoRepeat repeat;
 };
 
 // Button ids, the frame's commands.

@@ -83,7 +83,9 @@ std::intptr_t notice(WindowId id, Notification what, int, int)
     case Notification::DroppedDown:
     case Notification::ClosedUp:
     case Notification::DeltaPosition:
-    case Notification::Scrolled: return 0;
+    case Notification::Scrolled:
+    case Notification::Spun:
+    case Notification::SpinEnded: return 0;
     }
     return 0;
 }

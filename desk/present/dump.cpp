@@ -72,9 +72,9 @@ std::string controlFields(Desk& desk, WindowId id)
     if (d.hasChecked)
         out +=
             std::string(out.empty() ? "" : ", ") + "\"checked\": " + (d.checked ? "true" : "false");
-    if (d.kind == "updown")
+    if (d.hasPosition)
         out +=
-            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.selection);
+            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.position);
     return out;
 }
 

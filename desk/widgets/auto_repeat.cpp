@@ -4,26 +4,28 @@ namespace desk::widgets {
 
 void AutoRepeat::start(Desk& desk, WindowId id)
 {
-    // With no timer to be had the press still makes its one step.
-    held_ = desk.timers.set(id, timer_, kDelay, desk.clock.now());
+    held_ = true;
+    desk.timers.set(id, kTimer, kPause, desk.clock.now());
 }
 
 void AutoRepeat::stop(Desk& desk, WindowId id)
 {
-    if (held_)
-        desk.timers.kill(id, timer_);
+    if (!held_)
+        return;
     held_ = false;
+    desk.timers.kill(id, kTimer);
 }
 
 bool AutoRepeat::tick(Desk& desk, WindowId id, const Message& m)
 {
-    if (m.id != MessageId::Timer || m.first != timer_)
+    if (m.id != MessageId::Timer || m.first != kTimer)
         return false;
     if (!held_) {
-        desk.timers.kill(id, timer_);
+        desk.timers.kill(id, kTimer);
         return false;
     }
-    desk.timers.set(id, timer_, kRate, desk.clock.now());
+    // After the pause the steps come at the rate.
+    desk.timers.set(id, kTimer, kRate, desk.clock.now());
     return true;
 }
 

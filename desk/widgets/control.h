@@ -30,6 +30,8 @@ enum class Notification : std::uint8_t {
     DroppedDown,      // a drop-down list is about to open its list
     ClosedUp,         // a drop-down list closed its list
     Filled,           // typing filled an edit that moves on when full (after its Changed)
+    Spun,             // a spin button stepped: value the new value, delta +1 up or -1 down
+    SpinEnded,        // the arrow or key that spun a spin button was let go
 };
 
 // Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer

@@ -87,6 +87,8 @@ LRESULT notice(WindowId control, Notification what, int value, int delta)
     case Notification::DroppedDown: command(control, CBN_DROPDOWN); return 0;
     case Notification::ClosedUp: command(control, CBN_CLOSEUP); return 0;
     case Notification::Filled: return 0; // Win32's edits do not move on by themselves
+    case Notification::Spun:
+    case Notification::SpinEnded: return 0; // Win32 has no spin buttons
     }
     return 0;
 }

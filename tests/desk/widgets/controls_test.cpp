@@ -248,7 +248,7 @@ TEST_F(Controls, AHeldUpDownArrowRepeatsWhileThePointerStaysOnIt)
     program.driver.press(desk::mouseEvent(desk::InputKind::ButtonDown, up));
     program.driver.waitIdle();
     EXPECT_EQ(program.text(kMonth), "2");
-    program.driver.advance(AutoRepeat::kDelay - 1);
+    program.driver.advance(AutoRepeat::kPause - 1);
     EXPECT_EQ(program.text(kMonth), "2");
     program.driver.advance(1 + 2 * AutoRepeat::kRate);
     EXPECT_EQ(program.text(kMonth), "5");
