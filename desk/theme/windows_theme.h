@@ -35,6 +35,12 @@ public:
     int popupOverlap() const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
+
+    const ControlColours& controlColours() const override;
+    Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const override;
+    Rect sunkenBox(Painter& painter, const Rect& r) const override;
+    void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                     const Font& font) const override;
 };
 
 const FrameTheme& windowsTheme();
