@@ -36,9 +36,26 @@ struct FrameParts {
 // The picture beside a message box's text.
 enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
+// The numbers a look lays out its frames by. With them the engine works out what every look
+// does alike: the insets, the border, the menu bar's place, a maximised window and the hit test.
+struct FrameMetrics {
+    int sizingBorder = 0;
+    int dialogBorder = 0;
+    int titleHeight = 0; // the title bar, as much as it adds to the top inset
+    int menuBarHeight = 0;
+    // How far from a corner a sizing border sizes both ways; the border's width where the
+    // corner is just its square.
+    int cornerReach = 0;
+    Size minimizedSize;
+};
+
+// A top-level window that is minimised, which is all frame.
+bool minimizedFrame(const Window& window);
+// A top-level window with a menu: child windows show none.
+bool hasMenuBar(const Window& window);
+
 // The part of a frame's bars at a point in window coordinates: the window-menu icon, a box, the
-// title bar or the menu bar, in that order; Nowhere when it is none of them. For a theme's
-// hit test.
+// title bar or the menu bar, in that order; Nowhere when it is none of them.
 HitCode partAt(const FrameParts& parts, Point at);
 
 // The colours controls and dialogs are drawn in.
@@ -63,25 +80,36 @@ struct FrameLook {
     char32_t marker = U'&';
 };
 
+// A look: its metrics, and what it draws and places in its own way.
 class FrameTheme {
+    FrameMetrics frame_;
+
 public:
+    explicit FrameTheme(const FrameMetrics& frame) : frame_(frame) {}
     virtual ~FrameTheme() = default;
 
-    virtual Insets insets(const Window& window) const = 0;
+    Insets insets(const Window& window) const;
     // The client rectangle in window coordinates: inside the insets; none for a minimised
     // top-level window, which is all frame.
     Rect clientArea(const Window& window) const;
+    // Where the title bar's pieces lie is the look's own; the border and the menu bar are
+    // where the metrics put them:
     virtual FrameParts parts(const Window& window) const = 0;
+    // the width of a window's border, a sizing frame's, a dialog frame's, a line or none;
+    int frameBorder(const Window& window) const;
+    // the menu bar under the title bar, inside the border; empty for a window without one.
+    Rect menuBarPart(const Window& window) const;
     // Where a point in window coordinates lies, the client area included.
-    virtual HitCode hitTest(const Window& window, Point at) const = 0;
+    HitCode hitTest(const Window& window, Point at) const;
     // Draws the frame into `store`, the window's own (0, 0) at `origin`, changing only `clip`.
     virtual void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
                             const FrameLook& how) const = 0;
 
-    // A maximised top-level window's rectangle on the screen.
-    virtual Rect maximized(const Window& window) const = 0;
+    // A maximised top-level window's rectangle on the screen: its sizing border lies off the
+    // screen, so what is inside reaches the edges.
+    Rect maximized(const Window& window) const;
     // A minimised top-level window's size, and the smallest a window is sized to by the mouse.
-    virtual Size minimizedSize() const = 0;
+    Size minimizedSize() const { return frame_.minimizedSize; }
     virtual Size smallestTrack(const Window& window) const = 0;
 
     // The titles of a bar laid out from the left of `bar`, in item order, in the coordinates
