@@ -25,6 +25,10 @@ enum class Notification : std::uint8_t {
     DoubleClicked,    // the user double-clicked a list item
     DeltaPosition,    // an up-down is about to move: value the position, delta the step
     Scrolled,         // an up-down moved: value the new position
+    FocusGained,      // an edit took the focus
+    FocusLost,        // an edit gave the focus away
+    DroppedDown,      // a drop-down list is about to open its list
+    ClosedUp,         // a drop-down list closed its list
     Filled,           // typing filled an edit that moves on when full (after its Changed)
     Spun,             // a spin button stepped: value the new value, delta +1 up or -1 down
     SpinEnded,        // the arrow or key that spun a spin button was let go
@@ -52,6 +56,7 @@ enum class ControlMessage : std::uint32_t {
     SelectAll,       // the text is selected when Tab brings the focus in
     SetFont,         // second: const Font*
     Describe,        // second: ControlDescription* to fill
+    SetCheck,        // first: 1 checks a check box or radio button, 0 clears it
 };
 constexpr MessageId controlMessage(ControlMessage m)
 {
@@ -67,6 +72,7 @@ constexpr ControlTraits kNeverFocused = 16;  // statics and group boxes
 constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
 constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc
+constexpr ControlTraits kRadioButton = 256;  // an arrow key that brings the focus checks it
 
 // What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {
