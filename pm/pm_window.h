@@ -27,7 +27,8 @@ struct ChartState {
     std::int16_t lastStep = 1;    // the animation repeats it
     std::int32_t gridOn = 1;
     std::int32_t animating = 0;
-    std::int32_t searchOpen = 0; // the search dialog exists
+    std::int32_t searchOpen = 0;    // the search dialog exists
+    HWND searchDialog = NULLHANDLE; // while searchOpen is set, the dialog command 13 focuses
 };
 
 // The record of the program running on this thread; it exists while the entry point runs.

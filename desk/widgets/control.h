@@ -22,12 +22,12 @@ enum class Notification : std::uint8_t {
     Clicked,          // a button was pressed
     Changed,          // an edit's text changed, by the user or by the program
     SelectionChanged, // the user chose another item of a list or combo box
-    DoubleClicked,    // the user double-clicked a list item
-    DeltaPosition,    // an up-down is about to move: value the position, delta the step
-    Scrolled,         // an up-down moved: value the new position
-    Filled,           // typing filled an edit that moves on when full (after its Changed)
-    Spun,             // a spin button stepped: value the new value, delta +1 up or -1 down
-    SpinEnded,        // the arrow or key that spun a spin button was let go
+    DoubleClicked, // the user double-clicked a list item (or pressed Enter, if the list takes it)
+    DeltaPosition, // an up-down is about to move: value the position, delta the step
+    Scrolled,      // an up-down moved: value the new position
+    Filled,        // typing filled an edit that moves on when full (after its Changed)
+    Spun,          // a spin button stepped: value the new value, delta +1 up or -1 down
+    SpinEnded,     // the arrow or key that spun a spin button was let go
 };
 
 // Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer
@@ -67,6 +67,7 @@ constexpr ControlTraits kNeverFocused = 16;  // statics and group boxes
 constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
 constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc
+constexpr ControlTraits kWantsEnter = 256;   // Enter is the control's, not the default button's
 
 // What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {
