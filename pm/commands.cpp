@@ -136,6 +136,11 @@ void openSearch(HWND window)
         WinSetFocus(HWND_DESKTOP, s.searchDialog);
         return;
     }
+    // The dialog may show a message while it comes up, and the chart stays live meanwhile:
+    // a second command then waits for the first to finish.
+    static thread_local bool loading = false;
+    if (loading)
+        return;
     auto* params = core::allocateRecord<SearchDialogParams>();
     if (params == nullptr) {
         WinMessageBox(HWND_DESKTOP, window, kSearchTableNoMemoryText, kClientClass, 0,
@@ -143,8 +148,10 @@ void openSearch(HWND window)
         return;
     }
     *params = {kSearchDialogParamsSize, s.people.first, window, &s.currentDate, &s.searchOpen};
+    loading = true;
     HWND dialog =
         WinLoadDlg(HWND_DESKTOP, window, searchDialogProc, NULLHANDLE, kSearchDialogId, params);
+    loading = false;
     if (dialog == NULLHANDLE) {
         core::releaseRecord(params);
         return;

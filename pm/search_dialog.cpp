@@ -59,8 +59,8 @@ void message(HWND dialog, const char* text, const char* caption, ULONG icon)
 // The selected entry of the person box; -1 when none is.
 int selectedEntry(HWND dialog)
 {
-    return SHORT1FROMMR(
-        send(dialog, kSearchPerson, LM_QUERYSELECTION, MPFROMSHORT(USHORT(LIT_FIRST))));
+    return SHORT(SHORT1FROMMR(
+        send(dialog, kSearchPerson, LM_QUERYSELECTION, MPFROMSHORT(USHORT(LIT_FIRST)))));
 }
 
 bool isCommonRow(int entry)
