@@ -21,7 +21,7 @@ deps:
 	@scripts/install-deps
 
 release: deps
-	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DWAVELORE_TESTS=OFF > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
 sanitize: deps
@@ -50,6 +50,7 @@ fuzz: fuzzers sanitize
 		-j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 900)) -V
 
 bench: release
+	@cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	@scripts/run-benchmarks $(RELEASE)
 
 # Under sudo the build already made is installed as it stands, so that root leaves no files of

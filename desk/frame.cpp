@@ -1,39 +1,8 @@
 #include "desk/frame.h"
 
-#include <utility>
-
 #include "desk/compositor.h"
 
 namespace desk {
-
-Rect FrameTheme::clientArea(const Window& w) const
-{
-    if (w.showState == ShowState::Minimized && !(w.flags & kChild))
-        return {};
-    Insets in = insets(w);
-    Rect r{in.left, in.top, w.rect.width() - in.right, w.rect.height() - in.bottom};
-    if (r.right < r.left)
-        r.right = r.left;
-    if (r.bottom < r.top)
-        r.bottom = r.top;
-    return r;
-}
-
-HitCode partAt(const FrameParts& parts, Point at)
-{
-    constexpr std::pair<Rect FrameParts::*, HitCode> kAreas[] = {
-        {&FrameParts::icon, HitCode::SystemMenu},
-        {&FrameParts::minimize, HitCode::MinimizeButton},
-        {&FrameParts::maximize, HitCode::MaximizeButton},
-        {&FrameParts::close, HitCode::CloseButton},
-        {&FrameParts::titleBar, HitCode::Caption},
-        {&FrameParts::menuBar, HitCode::Menu},
-    };
-    for (auto [part, code] : kAreas)
-        if ((parts.*part).contains(at))
-            return code;
-    return HitCode::Nowhere;
-}
 
 Insets frameInsets(const Desk& desk, const Window& w)
 {

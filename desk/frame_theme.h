@@ -1,7 +1,8 @@
 #pragma once
 // The look of frames and menus in one place: how much of a window its frame takes, where the
 // title bar, its boxes and the menu bar lie, where a point falls on them, and how they are
-// drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons. The engine asks
+// drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons; the colours
+// and edges of the controls and of a dialog's face. The engine asks
 // the theme its facade handed it in the dialect (desk/dialect.h) and keeps no look of its own: a
 // second look is a second theme, not a second frame.
 
@@ -35,10 +36,40 @@ struct FrameParts {
 // The picture beside a message box's text.
 enum class BoxIcon : std::uint8_t { None, Error, Warning, Information, Question };
 
+// The numbers a look lays out its frames by. With them the engine works out what every look
+// does alike: the insets, the border, the menu bar's place, a maximised window and the hit test.
+struct FrameMetrics {
+    int sizingBorder = 0;
+    int dialogBorder = 0;
+    int titleHeight = 0; // the title bar, as much as it adds to the top inset
+    int menuBarHeight = 0;
+    // How far from a corner a sizing border sizes both ways; the border's width where the
+    // corner is just its square.
+    int cornerReach = 0;
+    Size minimizedSize;
+};
+
+// A top-level window that is minimised, which is all frame.
+bool minimizedFrame(const Window& window);
+// A top-level window with a menu: child windows show none.
+bool hasMenuBar(const Window& window);
+
 // The part of a frame's bars at a point in window coordinates: the window-menu icon, a box, the
-// title bar or the menu bar, in that order; Nowhere when it is none of them. For a theme's
-// hit test.
+// title bar or the menu bar, in that order; Nowhere when it is none of them.
 HitCode partAt(const FrameParts& parts, Point at);
+
+// The colours controls and dialogs are drawn in.
+struct ControlColours {
+    Pixel face;       // a dialog's background, buttons, statics
+    Pixel highlight;  // the light side of an edge
+    Pixel shadow;     // the dark side, and the marks of a disabled control
+    Pixel darkShadow; // outlines: the default button, a black frame
+    Pixel text;
+    Pixel window;    // the inside of fields and lists
+    Pixel greyText;  // the text of a disabled field or list
+    Pixel selection; // a chosen item or selected text
+    Pixel selectionText;
+};
 
 // What a frame shows besides its window's own state.
 struct FrameLook {
@@ -49,25 +80,36 @@ struct FrameLook {
     char32_t marker = U'&';
 };
 
+// A look: its metrics, and what it draws and places in its own way.
 class FrameTheme {
+    FrameMetrics frame_;
+
 public:
+    explicit FrameTheme(const FrameMetrics& frame) : frame_(frame) {}
     virtual ~FrameTheme() = default;
 
-    virtual Insets insets(const Window& window) const = 0;
+    Insets insets(const Window& window) const;
     // The client rectangle in window coordinates: inside the insets; none for a minimised
     // top-level window, which is all frame.
     Rect clientArea(const Window& window) const;
+    // Where the title bar's pieces lie is the look's own; the border and the menu bar are
+    // where the metrics put them:
     virtual FrameParts parts(const Window& window) const = 0;
+    // the width of a window's border, a sizing frame's, a dialog frame's, a line or none;
+    int frameBorder(const Window& window) const;
+    // the menu bar under the title bar, inside the border; empty for a window without one.
+    Rect menuBarPart(const Window& window) const;
     // Where a point in window coordinates lies, the client area included.
-    virtual HitCode hitTest(const Window& window, Point at) const = 0;
+    HitCode hitTest(const Window& window, Point at) const;
     // Draws the frame into `store`, the window's own (0, 0) at `origin`, changing only `clip`.
     virtual void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
                             const FrameLook& how) const = 0;
 
-    // A maximised top-level window's rectangle on the screen.
-    virtual Rect maximized(const Window& window) const = 0;
+    // A maximised top-level window's rectangle on the screen: its sizing border lies off the
+    // screen, so what is inside reaches the edges.
+    Rect maximized(const Window& window) const;
     // A minimised top-level window's size, and the smallest a window is sized to by the mouse.
-    virtual Size minimizedSize() const = 0;
+    Size minimizedSize() const { return frame_.minimizedSize; }
     virtual Size smallestTrack(const Window& window) const = 0;
 
     // The titles of a bar laid out from the left of `bar`, in item order, in the coordinates
@@ -85,6 +127,16 @@ public:
 
     // A message box's icon, 32 pixels square; null for BoxIcon::None.
     virtual const Image* messageBoxIcon(BoxIcon icon) const = 0;
+
+    // The controls' look: their colours; a push button's face, raised or pushed in, and the
+    // sunken edge of a field or a list, each filling `r` and returning the rectangle left
+    // inside (two pixels in from each side, whatever the edge looks like, so that layouts do
+    // not change with the look); the label of a disabled control.
+    virtual const ControlColours& controlColours() const = 0;
+    virtual Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const = 0;
+    virtual Rect sunkenBox(Painter& painter, const Rect& r) const = 0;
+    virtual void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                             const Font& font) const = 0;
 };
 
 } // namespace desk

@@ -23,15 +23,27 @@ std::int32_t curveY(std::int32_t x, std::int32_t periodPixels, std::int32_t phas
 }
 
 void plotCurve(HPS hps, std::int32_t periodPixels, std::int32_t phasePixels, LONG colour,
-               LONG lineType, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1)
+               LONG lineType, std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1,
+               core::BandSamples* samples)
 {
     GpiSetColor(hps, colour);
     GpiSetLineType(hps, lineType);
     std::int32_t n = x1 - x0 + 1;
     POINTL* points = n >= 1 ? core::allocateArray<POINTL>(std::size_t(n)) : nullptr;
     if (points != nullptr) {
-        for (std::int32_t j = 0; j < n; ++j)
-            points[j] = {x0 + j, curveY(x0 + j, periodPixels, phasePixels, y0, y1)};
+        if (samples != nullptr) {
+            // A point depends on its column only through x + phasePixels.
+            std::int32_t* ys = core::bandSamples(*samples, periodPixels, y0, y1, x0 + phasePixels,
+                                                 x1 + phasePixels);
+            for (std::int32_t j = 0; j < n; ++j) {
+                if (ys[j] == core::kNoSample)
+                    ys[j] = curveY(x0 + j, periodPixels, phasePixels, y0, y1);
+                points[j] = {x0 + j, ys[j]};
+            }
+        } else {
+            for (std::int32_t j = 0; j < n; ++j)
+                points[j] = {x0 + j, curveY(x0 + j, periodPixels, phasePixels, y0, y1)};
+        }
         GpiMove(hps, &points[0]);
         GpiPolyLine(hps, n - 1, points + 1);
         core::releaseArray(points);

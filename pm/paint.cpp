@@ -48,7 +48,7 @@ bool isSunday(core::CalendarDate d)
     return d.weekday == 7 || d.weekday == 0;
 }
 
-void drawCurves(HPS hps, const ChartState& s, const ChartGeometry& g, const RECTL& u,
+void drawCurves(HPS hps, ChartState& s, const ChartGeometry& g, const RECTL& u,
                 core::CalendarDate first)
 {
     std::int32_t firstDay = core::dayNumber(first);
@@ -60,7 +60,7 @@ void drawCurves(HPS hps, const ChartState& s, const ChartGeometry& g, const RECT
             std::int32_t period = core::kCycles[std::size_t(i)].period;
             std::int32_t top = g.bandTop(i);
             plotCurve(hps, period * g.dayWidth, (d % period) * g.dayWidth, colour, lineType,
-                      u.xLeft, u.xRight, top - g.bandHeight + 2, top - 2);
+                      u.xLeft, u.xRight, top - g.bandHeight + 2, top - 2, &s.curveSamples[i]);
         }
     }
 }

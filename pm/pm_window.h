@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/band_samples.h"
 #include "core/calendar.h"
 #include "core/people.h"
 #include "desk/pmapi/os2.h"
@@ -29,6 +30,9 @@ struct ChartState {
     std::int32_t animating = 0;
     std::int32_t searchOpen = 0;    // the search dialog exists
     HWND searchDialog = NULLHANDLE; // while searchOpen is set, the dialog command 13 focuses
+    // The points of each band's curves, kept from paint to paint: a point depends only on the
+    // band's period and place and on how far into the cycle its column lies.
+    core::BandSamples curveSamples[3];
 };
 
 // The record of the program running on this thread; it exists while the entry point runs.

@@ -32,25 +32,6 @@ struct Wave {
     }
 };
 
-// Makes room in `samples` for t from `first` to `last`, starting over for another band.
-void cover(BandSamples& samples, std::int32_t periodPixels, std::int32_t top, std::int32_t bottom,
-           std::int32_t first, std::int32_t last)
-{
-    if (samples.periodPixels != periodPixels || samples.top != top || samples.bottom != bottom ||
-        samples.ys.empty()) {
-        samples = {periodPixels, top, bottom, first, {}};
-        samples.ys.assign(std::size_t(last - first + 1), kNoSample);
-        return;
-    }
-    if (first < samples.firstT) {
-        samples.ys.insert(samples.ys.begin(), std::size_t(samples.firstT - first), kNoSample);
-        samples.firstT = first;
-    }
-    std::int32_t end = samples.firstT + std::int32_t(samples.ys.size());
-    if (last >= end)
-        samples.ys.resize(samples.ys.size() + std::size_t(last - end + 1), kNoSample);
-}
-
 } // namespace
 
 HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth)
@@ -73,10 +54,10 @@ std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t
     if (points != nullptr) {
         const Wave wave(periodPixels, top, bottom);
         if (samples != nullptr) {
-            cover(*samples, periodPixels, top, bottom, left + phasePixels, right + phasePixels);
-            std::int32_t* ys = samples->ys.data() + (left + phasePixels - samples->firstT);
+            std::int32_t* ys = core::bandSamples(*samples, periodPixels, top, bottom,
+                                                 left + phasePixels, right + phasePixels);
             for (std::int32_t i = 0; i < n; ++i) {
-                if (ys[i] == kNoSample)
+                if (ys[i] == core::kNoSample)
                     ys[i] = wave.y(left + i + phasePixels);
                 points[i] = {left + i, ys[i]};
             }

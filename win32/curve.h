@@ -2,23 +2,13 @@
 // One biorhythm curve across one band, one sample per pixel column, as a single polyline.
 
 #include <cstdint>
-#include <vector>
 
+#include "core/band_samples.h"
 #include "desk/winapi/windows.h"
 
 namespace win32 {
 
-// The points of one band's curves. The curves of a band share its period and its height, so a
-// column that lies t pixels into the cycle gets the same point on every curve and in every
-// paint: each t is worked out once, with exactly the arithmetic of a curve drawn alone.
-struct BandSamples {
-    std::int32_t periodPixels = 0;
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
-    std::int32_t firstT = 0;      // the t of ys[0]
-    std::vector<std::int32_t> ys; // kNoSample where t has not come up yet
-};
-constexpr std::int32_t kNoSample = INT32_MIN;
+using core::BandSamples;
 
 // Draws columns left to right (inclusive) of a wave periodPixels long whose start lies
 // phasePixels before x = 0, between the band's top and bottom. 1 when the point storage could

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/frame/bench_options.h"
 #include "core/people.h"
 #include "desk/compositor.h"
 #include "desk/present/headless.h"
@@ -25,21 +26,8 @@ namespace {
 // 1 February 1996, a Thursday, at noon: every run shows the same days.
 const desk::LocalTime kDay{1996, 2, 1, 4, 12, 0, 0, 0};
 
-// WAVELORE_BENCH_ITERATIONS fixes the iterations of every benchmark, so that two runs under
-// callgrind differ by a known number of them (scripts/bench-instructions).
-void fixedIterations(benchmark::internal::Benchmark* b)
-{
-    if (const char* n = std::getenv("WAVELORE_BENCH_ITERATIONS"))
-        b->Iterations(std::atoll(n));
-    b->Unit(benchmark::kMicrosecond);
-}
-
-// The loops run on the program's thread: what counts is the time that passes.
-void timed(benchmark::internal::Benchmark* b)
-{
-    fixedIterations(b);
-    b->UseRealTime();
-}
+using frame_bench::fixedIterations;
+using frame_bench::timed;
 
 void pumpPaints()
 {

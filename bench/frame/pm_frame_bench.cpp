@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "bench/frame/bench_options.h"
 #include "core/people.h"
 #include "desk/frame.h"
 #include "desk/pmapi/program.h"
@@ -19,11 +20,7 @@ namespace {
 
 const desk::LocalTime kDay{1996, 2, 1, 4, 12, 0, 0, 0};
 
-void timed(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMicrosecond);
-    b->UseRealTime();
-}
+using frame_bench::timed;
 
 // Sizes a frame so that its client is 888 x 650.
 void sizeClient(HWND frame)

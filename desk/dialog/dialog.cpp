@@ -5,9 +5,9 @@
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
+#include "desk/frame_theme.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
-#include "desk/theme/windows_look.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
@@ -184,7 +184,7 @@ std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& 
         Rect all = dc->clip.bounds().offset(-dc->origin.x, -dc->origin.y);
         if (brush == 0) {
             Painter p(desk.windows.find(desk.windows.topLevelOf(id))->store, dc->origin, dc->clip);
-            p.fillRect(all, look::kFace);
+            p.fillRect(all, frameTheme(desk).controlColours().face);
         } else {
             fillRect(desk, ContextId(m.first), all, brush);
         }

@@ -124,10 +124,10 @@ void paintPage(Desk& desk, Viewer& viewer, WindowId id)
     const Size size = canvas.size();
     const int paperRight = size.width - (bar ? widgets::kScrollBarWidth : 0);
     const int textRight = paperRight - kTextMargin;
-    canvas.fill({0, 0, paperRight, size.height}, widgets::kWindowColour);
+    canvas.fill({0, 0, paperRight, size.height}, canvas.colours().window);
     drawLines(canvas, viewer, textRight);
     // The text stops at the margin, and kept lines too wide for the page are cut there.
-    canvas.fill({textRight, 0, paperRight, size.height}, widgets::kWindowColour);
+    canvas.fill({textRight, 0, paperRight, size.height}, canvas.colours().window);
     if (bar)
         widgets::paintScrollBar(canvas, barRect(desk, viewer), scrollState(desk, viewer),
                                 viewer.held);

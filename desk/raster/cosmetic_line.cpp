@@ -9,12 +9,12 @@
 
 namespace desk {
 
-void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash)
+void Painter::cosmeticLine(Point from, Point to, Pixel colour, const PixelPattern& pattern,
+                           DashState& dash)
 {
     const long long dx = (long long)to.x - from.x;
     const long long dy = (long long)to.y - from.y;
     const long long n = std::max(std::llabs(dx), std::llabs(dy));
-    const PixelPattern pattern = cosmeticPixels(pen.style);
     const int phase =
         pattern.period ? ((dash.position % pattern.period) + pattern.period) % pattern.period : 0;
     if (pattern.period) {
@@ -74,11 +74,11 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
                           : target_.row(int(major0 + majorStep * kFirst)) + minor0;
         for (long long k = kFirst; k <= kLast; ++k, p += stride) {
             if (!pattern.period) {
-                *p = pen.colour;
+                *p = colour;
                 continue;
             }
             if (pattern.on[at]) {
-                *p = pen.colour;
+                *p = colour;
             }
             next();
         }
@@ -102,7 +102,7 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
             long long y = xMajor ? minor : major;
             if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
                 (spans_.isRect() || spans_.contains(int(x), int(y)))) {
-                target_.set(int(x), int(y), pen.colour);
+                target_.set(int(x), int(y), colour);
             }
         }
         rest += 2 * a;
@@ -117,9 +117,9 @@ void Painter::cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash
 
 namespace desk {
 
-void Painter::cosmeticEnd(Point at, const Pen& pen, const DashState& dash)
+void Painter::cosmeticEnd(Point at, Pixel colour, const PixelPattern& pattern,
+                          const DashState& dash)
 {
-    const PixelPattern pattern = cosmeticPixels(pen.style);
     if (pattern.period && !pattern.on[dash.position % pattern.period]) {
         return;
     }
@@ -128,7 +128,98 @@ void Painter::cosmeticEnd(Point at, const Pen& pen, const DashState& dash)
     const Rect& b = spans_.bounds();
     if (x >= b.left && x < b.right && y >= b.top && y < b.bottom &&
         (spans_.isRect() || spans_.contains(int(x), int(y)))) {
-        target_.set(int(x), int(y), pen.colour);
+        target_.set(int(x), int(y), colour);
+    }
+}
+
+} // namespace desk
+
+namespace desk {
+
+// A step of a curve goes one column right and any number of rows up or down. As a line it
+// has max(1, |dy|) pixels, the first half of them (rounded up) in its own column and the rest
+// in the next: where cosmeticLine puts them. While both ends of each step lie inside a
+// rectangular clip, so do all its pixels, and the steps are stored without a test each.
+std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i, Pixel colour,
+                                   const PixelPattern& pattern, DashState& dash)
+{
+    if (!spans_.isRect() || i + 1 >= points.size()) {
+        return i;
+    }
+    const Rect& b = spans_.bounds();
+    const long long ox = origin_.x;
+    const long long oy = origin_.y;
+    long long x = points[i].x + ox;
+    long long y = points[i].y + oy;
+    if (x < b.left || x >= b.right || y < b.top || y >= b.bottom) {
+        return i;
+    }
+    // x grows by one a step, so the steps inside the clip end at its right; what the loop needs
+    // is kept here, where the pixels it stores cannot change it.
+    const std::size_t last = std::min(points.size() - 1, i + std::size_t(b.right - 1 - x));
+    const long long top = b.top;
+    const unsigned long long rows = (unsigned long long)(b.bottom - b.top);
+    const Point* at = points.data();
+    const std::ptrdiff_t stride = target_.width();
+    const int period = pattern.period;
+    int phase = period ? ((dash.position % period) + period) % period : 0;
+    const bool* on = pattern.on;
+    Pixel* p = target_.row(int(y)) + x;
+    for (; i < last; ++i) {
+        const long long nx = at[i + 1].x + ox;
+        const long long ny = at[i + 1].y + oy;
+        if (nx != x + 1 || (unsigned long long)(ny - top) >= rows) {
+            break;
+        }
+        const long long dy = ny - y;
+        if (dy >= -1 && dy <= 1) {
+            if (period == 0) {
+                *p = colour;
+            } else {
+                if (on[phase]) {
+                    *p = colour;
+                }
+                if (++phase == period) {
+                    phase = 0;
+                }
+            }
+        } else {
+            const long long n = dy < 0 ? -dy : dy;
+            const std::ptrdiff_t down = dy < 0 ? -stride : stride;
+            const long long half = (n + 1) / 2;
+            Pixel* q = p;
+            for (long long k = 0; k < n; ++k, q += down) {
+                if (period == 0 || on[phase]) {
+                    q[k < half ? 0 : 1] = colour;
+                }
+                if (period != 0 && ++phase == period) {
+                    phase = 0;
+                }
+            }
+        }
+        p += 1 + dy * stride;
+        x = nx;
+        y = ny;
+    }
+    if (period) {
+        dash.position = phase;
+    }
+    return i;
+}
+
+void Painter::cosmeticPolyline(std::span<const Point> points, const Pen& pen)
+{
+    const PixelPattern pattern = cosmeticPixels(pen.style);
+    DashState dash;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        i = cosmeticSteps(points, i, pen.colour, pattern, dash);
+        if (i + 1 >= points.size()) {
+            break;
+        }
+        cosmeticLine(points[i], points[i + 1], pen.colour, pattern, dash);
+    }
+    if (pen.lastPoint) {
+        cosmeticEnd(points.back(), pen.colour, pattern, dash);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "desk/raster/dash.h"
+
 namespace desk {
 namespace {
 
@@ -50,9 +52,10 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
         return;
     }
     if (pen.kind == PenKind::Cosmetic) {
-        cosmeticLine(from, to, pen, dash);
+        const PixelPattern pattern = cosmeticPixels(pen.style);
+        cosmeticLine(from, to, pen.colour, pattern, dash);
         if (pen.lastPoint) {
-            cosmeticEnd(to, pen, dash);
+            cosmeticEnd(to, pen.colour, pattern, dash);
         }
         return;
     }
@@ -113,17 +116,12 @@ void Painter::polyline(std::span<const Point> points, const Pen& pen)
     if (pen.style == LineStyle::Null || points.size() < 2) {
         return;
     }
-    DashState dash;
-    if (pen.kind == PenKind::Geometric) {
-        geometricPath(points, pen, dash);
+    if (pen.kind == PenKind::Cosmetic) {
+        cosmeticPolyline(points, pen);
         return;
     }
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        cosmeticLine(points[i], points[i + 1], pen, dash);
-    }
-    if (pen.lastPoint) {
-        cosmeticEnd(points.back(), pen, dash);
-    }
+    DashState dash;
+    geometricPath(points, pen, dash);
 }
 
 void Painter::blit(const Bitmap& source, const Rect& sourceRect, Point at)

@@ -24,6 +24,8 @@ struct DashState {
     int position = 0;
 };
 
+struct PixelPattern;
+
 class Painter {
 public:
     // origin: where logical (0, 0) lies in the target; clip: target pixels that may change.
@@ -66,9 +68,15 @@ public:
 private:
     // Whether a stroke reaching `reach` beyond the segment from-to lies wholly outside the clip.
     bool missesClip(Point from, Point to, long long reach) const;
-    void cosmeticLine(Point from, Point to, const Pen& pen, DashState& dash);
+    void cosmeticLine(Point from, Point to, Pixel colour, const PixelPattern& pattern,
+                      DashState& dash);
     // The point a cosmetic line ends on, where the dash pattern stands after the line.
-    void cosmeticEnd(Point at, const Pen& pen, const DashState& dash);
+    void cosmeticEnd(Point at, Pixel colour, const PixelPattern& pattern, const DashState& dash);
+    void cosmeticPolyline(std::span<const Point> points, const Pen& pen);
+    // From points[i] on, the steps of one column right that lie inside a rectangular clip,
+    // drawn as cosmeticLine draws them; where it stopped.
+    std::size_t cosmeticSteps(std::span<const Point> points, std::size_t i, Pixel colour,
+                              const PixelPattern& pattern, DashState& dash);
     void geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash);
 
     Bitmap& target_;

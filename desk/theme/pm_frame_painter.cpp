@@ -13,8 +13,6 @@ namespace {
 
 using namespace pmlook;
 
-constexpr int kCornerNotch = 20; // how far from a corner its notch lies
-
 void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
 {
     if (border <= 0)
@@ -27,17 +25,17 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
     Rect inner{whole.left + border - 1, whole.top + border - 1, whole.right - border + 1,
                whole.bottom - border + 1};
     sunken(p, inner);
-    if (!(w.flags & kSizingFrame) || whole.width() < 3 * kCornerNotch ||
-        whole.height() < 3 * kCornerNotch)
+    if (!(w.flags & kSizingFrame) || whole.width() < 3 * kPmCornerReach ||
+        whole.height() < 3 * kPmCornerReach)
         return;
     // The notches that mark where a corner's sizing begins.
-    for (int x : {whole.left + kCornerNotch, whole.right - kCornerNotch}) {
+    for (int x : {whole.left + kPmCornerReach, whole.right - kPmCornerReach}) {
         for (int y0 : {whole.top, whole.bottom - border}) {
             p.fillRect({x - 1, y0, x, y0 + border}, kShadow);
             p.fillRect({x, y0, x + 1, y0 + border}, kHighlight);
         }
     }
-    for (int y : {whole.top + kCornerNotch, whole.bottom - kCornerNotch}) {
+    for (int y : {whole.top + kPmCornerReach, whole.bottom - kPmCornerReach}) {
         for (int x0 : {whole.left, whole.right - border}) {
             p.fillRect({x0, y - 1, x0 + border, y}, kShadow);
             p.fillRect({x0, y, x0 + border, y + 1}, kHighlight);
@@ -143,7 +141,7 @@ void PmTheme::paintFrame(const Window& w, Bitmap& store, Point origin, const Reg
                          const FrameLook& how) const
 {
     FrameParts parts = this->parts(w);
-    if (w.showState == ShowState::Minimized && !(w.flags & kChild)) {
+    if (minimizedFrame(w)) {
         paintMinimized(w, store, origin, clip, how, parts);
         return;
     }

@@ -40,7 +40,12 @@ void outline(Painter& p, const Rect& r, Pixel colour)
 
 void label(Painter& p, Point at, std::u32string_view text, int underline, Pixel colour)
 {
-    const Font& font = systemFont();
+    label(p, at, text, underline, systemFont(), colour);
+}
+
+void label(Painter& p, Point at, std::u32string_view text, int underline, const Font& font,
+           Pixel colour)
+{
     p.text(at, text, font, colour, nullptr);
     if (underline < 0 || std::size_t(underline) >= text.size())
         return;

@@ -29,6 +29,9 @@ void outline(Painter& painter, const Rect& r, Pixel colour);
 
 // Text with its top left at `at`, the letter at `underline` (or none: -1) underlined.
 void label(Painter& painter, Point at, std::u32string_view text, int underline, Pixel colour);
+// The same in `font`.
+void label(Painter& painter, Point at, std::u32string_view text, int underline, const Font& font,
+           Pixel colour);
 
 // An image drawn into `into`, sampled down (or up) to its size.
 void drawImageInto(Painter& painter, const Image& image, const Rect& into);

@@ -14,17 +14,17 @@ constexpr int kPmSizingBorder = 4;
 constexpr int kPmDialogBorder = 3;
 constexpr int kPmTitleHeight = 20; // the title bar, its buttons square with it
 constexpr int kPmMenuBarHeight = 20;
+// How far from a corner the border sizes both ways; the frame marks the place with a notch.
+constexpr int kPmCornerReach = 20;
 
 class PmTheme : public FrameTheme {
 public:
-    Insets insets(const Window& window) const override;
+    PmTheme();
+
     FrameParts parts(const Window& window) const override;
-    HitCode hitTest(const Window& window, Point at) const override;
     void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
                     const FrameLook& how) const override;
 
-    Rect maximized(const Window& window) const override;
-    Size minimizedSize() const override;
     Size smallestTrack(const Window& window) const override;
 
     std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
@@ -37,6 +37,12 @@ public:
     int popupOverlap() const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
+
+    const ControlColours& controlColours() const override;
+    Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const override;
+    Rect sunkenBox(Painter& painter, const Rect& r) const override;
+    void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                     const Font& font) const override;
 };
 
 const FrameTheme& pmTheme();

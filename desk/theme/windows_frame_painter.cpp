@@ -92,7 +92,7 @@ void WindowsTheme::paintFrame(const Window& w, Bitmap& store, Point origin, cons
                               const FrameLook& how) const
 {
     Insets in = insets(w);
-    bool minimized = w.showState == ShowState::Minimized && !(w.flags & kChild);
+    bool minimized = minimizedFrame(w);
     if (!minimized && in.left == 0 && in.top == 0 && in.right == 0 && in.bottom == 0)
         return;
     Painter p(store, origin, clip);

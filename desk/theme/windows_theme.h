@@ -15,14 +15,12 @@ constexpr int kMenuBarHeight = 19;
 
 class WindowsTheme : public FrameTheme {
 public:
-    Insets insets(const Window& window) const override;
+    WindowsTheme();
+
     FrameParts parts(const Window& window) const override;
-    HitCode hitTest(const Window& window, Point at) const override;
     void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
                     const FrameLook& how) const override;
 
-    Rect maximized(const Window& window) const override;
-    Size minimizedSize() const override;
     Size smallestTrack(const Window& window) const override;
 
     std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
@@ -35,6 +33,12 @@ public:
     int popupOverlap() const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
+
+    const ControlColours& controlColours() const override;
+    Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const override;
+    Rect sunkenBox(Painter& painter, const Rect& r) const override;
+    void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                     const Font& font) const override;
 };
 
 const FrameTheme& windowsTheme();

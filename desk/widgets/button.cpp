@@ -177,13 +177,14 @@ void Button::paint(Desk& desk, WindowId id)
     bool focused = desk.focus == id;
     Rect r = c.bounds();
     if (!isPush()) {
-        c.eraseWith(host_, id, kFace);
+        c.eraseWith(host_, id, c.colours().face);
         int box = 13;
         Rect b = Rect::fromSize(0, (r.height() - box) / 2, box, box);
-        c.fill(b, enabled ? kWindowColour : kFace);
+        c.fill(b, enabled ? c.colours().window : c.colours().face);
         sunkenBox(c, b);
         if (checked_)
-            drawCheckMark(c, {b.left + 3, b.top + 3}, enabled ? kTextColour : kShadow);
+            drawCheckMark(c, {b.left + 3, b.top + 3},
+                          enabled ? c.colours().text : c.colours().shadow);
         Rect text{box + 4, 0, r.right, r.bottom};
         int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled,
                               mnemonicMarker(desk), true);
@@ -193,13 +194,13 @@ void Button::paint(Desk& desk, WindowId id)
         return;
     }
     if (looksDefault(desk, id)) {
-        edge(c, r, kDarkShadow, kDarkShadow);
+        edge(c, r, c.colours().darkShadow, c.colours().darkShadow);
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     Rect inside = raisedBox(c, r, pressed_);
     Rect label = pressed_ ? inside.offset(1, 1) : inside;
-    drawLabel(c, *font_, label, w->text, Align::Centre, kTextColour, !enabled, mnemonicMarker(desk),
-              true);
+    drawLabel(c, *font_, label, w->text, Align::Centre, c.colours().text, !enabled,
+              mnemonicMarker(desk), true);
     if (focused)
         focusFrame(c, {inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1});
 }

@@ -81,17 +81,6 @@ struct ControlDescription {
     bool checked = false;
 };
 
-// The classic grey look: the desk's colours, and the few only controls use.
-using look::kDarkShadow;
-using look::kFace;
-using look::kHighlight;
-using look::kShadow;
-constexpr Pixel kTextColour = look::kText;
-constexpr Pixel kSelectionColour = look::kSelection;
-constexpr Pixel kSelectedText = look::kSelectionText;
-constexpr Pixel kWindowColour = rgb(255, 255, 255);
-constexpr Pixel kGreyText = rgb(128, 128, 128);
-
 // Answers Describe for a list of items: their texts and the selection.
 std::intptr_t describeItems(const Message& m, const char* kind,
                             const std::vector<std::string>& items, int selection);

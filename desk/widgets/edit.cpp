@@ -267,25 +267,25 @@ void Edit::paint(Desk& desk, WindowId id)
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
     bool focused = desk.focus == id;
-    c.eraseWith(host_, id, enabled && !options_.readOnly ? kWindowColour : kFace);
+    c.eraseWith(host_, id, enabled && !options_.readOnly ? c.colours().window : c.colours().face);
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());
     Rect area = textArea(desk, id);
     Painter p = c.clippedTo(area);
     int y = area.top + (area.height() - font_->height) / 2;
     int x0 = area.left - scroll_;
-    Pixel ink = enabled ? c.text() : kGreyText;
+    Pixel ink = enabled ? c.text() : c.colours().greyText;
     p.text({x0, y}, text_, *font_, ink, nullptr);
     auto [from, to] = selection();
     if (focused && from != to) {
         Rect band{x0 + xOf(from), y, x0 + xOf(to), y + font_->height};
-        p.fillRect(band, kSelectionColour);
+        p.fillRect(band, c.colours().selection);
         p.text({band.left, y}, std::u32string_view(text_).substr(from, to - from), *font_,
-               kSelectedText, nullptr);
+               c.colours().selectionText, nullptr);
     }
     if (focused) {
         int x = std::min(x0 + xOf(caret_), area.right - 1);
-        p.fillRect({x, y, x + 1, y + font_->height}, kTextColour);
+        p.fillRect({x, y, x + 1, y + font_->height}, c.colours().text);
     }
 }
 

@@ -4,7 +4,9 @@
 
 namespace desk::widgets {
 
-Canvas::Canvas(Desk& desk, WindowId window) : desk_(desk), start_(beginPaint(desk, window))
+Canvas::Canvas(Desk& desk, WindowId window)
+    : desk_(desk), theme_(&frameTheme(desk)), start_(beginPaint(desk, window)),
+      text_(colours().text), background_(colours().face)
 {
     size_ = clientSize(desk, window);
     const DeviceContext* dc = desk.contexts.find(start_.context);
@@ -35,7 +37,7 @@ std::optional<Pixel> Canvas::askColours(const ControlHost& host, WindowId window
     ObjectId brush = 0;
     if (host.colours) {
         if (DeviceContext* dc = desk_.contexts.find(start_.context)) {
-            dc->textColour = kTextColour;
+            dc->textColour = colours().text;
             dc->backgroundColour = fallback;
         }
         brush = host.colours(window, start_.context);
@@ -70,36 +72,36 @@ void edge(Canvas& c, const Rect& r, Pixel topLeft, Pixel bottomRight)
 
 Rect raisedBox(Canvas& c, const Rect& r, bool pressed)
 {
-    look::buttonFace(c.painter(), r, pressed);
-    return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    return c.theme().buttonFace(c.painter(), r, pressed);
 }
 
 Rect sunkenBox(Canvas& c, const Rect& r)
 {
-    look::sunkenEdge(c.painter(), r);
-    return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
+    return c.theme().sunkenBox(c.painter(), r);
 }
 
 void etchedFrame(Canvas& c, const Rect& r)
 {
-    edge(c, {r.left, r.top, r.right - 1, r.bottom - 1}, kShadow, kShadow);
-    edge(c, {r.left + 1, r.top + 1, r.right, r.bottom}, kHighlight, kHighlight);
-    // The inner white line runs inside the grey one, as on the classic look.
-    c.fill({r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1}, kShadow);
-    c.fill({r.right - 2, r.top + 1, r.right - 1, r.bottom - 1}, kShadow);
+    Pixel shadow = c.colours().shadow, highlight = c.colours().highlight;
+    edge(c, {r.left, r.top, r.right - 1, r.bottom - 1}, shadow, shadow);
+    edge(c, {r.left + 1, r.top + 1, r.right, r.bottom}, highlight, highlight);
+    // The inner white line runs inside the grey one.
+    c.fill({r.left + 1, r.bottom - 2, r.right - 1, r.bottom - 1}, shadow);
+    c.fill({r.right - 2, r.top + 1, r.right - 1, r.bottom - 1}, shadow);
 }
 
 void focusFrame(Canvas& c, const Rect& r)
 {
     if (r.empty())
         return;
+    Pixel ink = c.colours().text;
     for (int x = r.left; x < r.right; x += 2) {
-        c.fill({x, r.top, x + 1, r.top + 1}, kTextColour);
-        c.fill({x, r.bottom - 1, x + 1, r.bottom}, kTextColour);
+        c.fill({x, r.top, x + 1, r.top + 1}, ink);
+        c.fill({x, r.bottom - 1, x + 1, r.bottom}, ink);
     }
     for (int y = r.top; y < r.bottom; y += 2) {
-        c.fill({r.left, y, r.left + 1, y + 1}, kTextColour);
-        c.fill({r.right - 1, y, r.right, y + 1}, kTextColour);
+        c.fill({r.left, y, r.left + 1, y + 1}, ink);
+        c.fill({r.right - 1, y, r.right, y + 1}, ink);
     }
 }
 
@@ -141,7 +143,7 @@ int alignedX(const Rect& r, int width, Align align)
 void drawShown(Canvas& c, const Font& font, Point at, const Mnemonic& m, Pixel colour, bool greyed)
 {
     if (greyed)
-        look::grayedLabel(c.painter(), at, m.shown, m.underlined, font);
+        c.theme().greyedLabel(c.painter(), at, m.shown, m.underlined, font);
     else
         look::label(c.painter(), at, m.shown, m.underlined, font, colour);
 }

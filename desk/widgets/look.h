@@ -1,11 +1,13 @@
 #pragma once
-// How the controls draw: one paint session at a time, and the pieces of the classic grey
-// 3-D look (raised and sunken edges, the etched line, the dotted focus frame, text with its
-// underlined mnemonic, the greyed text of a disabled control, the little arrows).
+// How the controls draw: one paint session at a time, and the pieces of their look (raised and
+// sunken edges, the etched line, the dotted focus frame, text with its underlined mnemonic, the
+// greyed text of a disabled control, the little arrows) in the colours and edges of the theme
+// the program's dialect hands the desk.
 
 #include <optional>
 #include <string_view>
 
+#include "desk/frame_theme.h"
 #include "desk/raster/painter.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
@@ -21,6 +23,9 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     Desk& desk() { return desk_; }
+    // The theme's look of controls, and its colours.
+    const FrameTheme& theme() const { return *theme_; }
+    const ControlColours& colours() const { return theme_->controlColours(); }
     ContextId context() const { return start_.context; }
     Painter& painter() { return *painter_; }
     Size size() const { return size_; }
@@ -41,6 +46,7 @@ public:
 
 private:
     Desk& desk_;
+    const FrameTheme* theme_;
     PaintStart start_;
     Bitmap nowhere_;
     Bitmap* target_ = &nowhere_;
@@ -48,8 +54,8 @@ private:
     Region clip_;
     std::optional<Painter> painter_;
     Size size_;
-    Pixel text_ = kTextColour;
-    Pixel background_ = kFace;
+    Pixel text_;
+    Pixel background_;
 };
 
 // A frame one pixel wide: top and left in one colour, bottom and right in another.

@@ -22,10 +22,10 @@ std::intptr_t tipProcedure(WindowId id, const Message& m)
     case MessageId::Paint: {
         Canvas c(desk, id);
         c.fill(c.bounds(), kTipColour);
-        edge(c, c.bounds(), kDarkShadow, kDarkShadow);
+        edge(c, c.bounds(), c.colours().darkShadow, c.colours().darkShadow);
         const Font& font = dialogFont();
         c.painter().text({1 + kPadding, 1 + kPadding}, decodeUtf8(windowText(desk, id)), font,
-                         kTextColour, nullptr);
+                         c.colours().text, nullptr);
         return 0;
     }
     case MessageId::EraseBackground: return 1;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/pmapi/palette.h"
+#include "pm/resource_ids.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {
@@ -102,6 +103,31 @@ TEST(PmCurves, EveryColumnShowsTheSineOfItsDay)
             EXPECT_EQ(mid, 346);
         }
     }
+}
+
+TEST(PmCurves, AfterOtherPaintsTheyAreTheCurvesOfAFreshChart)
+{
+    // A band's points are kept from paint to paint and start over when the band changes: after
+    // another size and moves either way, the chart paints what a chart started on the day it
+    // ends on paints.
+    auto withPeople = [](Chart& chart) {
+        chart.addPerson("Alice", 1970, 5, 17);
+        chart.addPerson("Bob Stone", 1961, 11, 2);
+    };
+    Chart moved;
+    withPeople(moved);
+    moved.setClientSize(700, 420);
+    moved.setClientSize(640, 400);
+    for (int i = 0; i < 3; ++i)
+        moved.command(pm::kCmdDayForward);
+    moved.command(pm::kCmdWeekBackward);
+    // A scroll carries the grid's dashes with it: the whole client painted anew.
+    moved.repaint();
+    Chart fresh(1996, 1, 28);
+    withPeople(fresh);
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 640; ++x)
+            ASSERT_EQ(moved.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
 }
 
 TEST(PmStrip, TicksAndDayNumbersMarkTheDaysSundaysInRed)

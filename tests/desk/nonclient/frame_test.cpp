@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/theme/windows_theme.h"
 #include "tests/desk/framed_program.h"
 
 using frames::Program;
@@ -256,4 +257,27 @@ TEST(Frame, MinimisedWindowsLineUpSideBySide)
     });
     EXPECT_EQ(first.top, second.top);
     EXPECT_GE(second.left, first.right);
+}
+
+TEST(Frame, ACornerOfTheSizingBorderSizesBothWaysOnItsOwnSquareOnly)
+{
+    desk::Window w;
+    w.rect = desk::Rect::fromSize(100, 100, 200, 120);
+    w.flags = desk::kCaption | desk::kSizingFrame;
+    struct Case {
+        desk::Point at;
+        desk::HitCode hit;
+    };
+    using desk::HitCode;
+    const Case cases[] = {
+        {{0, 0}, HitCode::TopLeft},      {{3, 3}, HitCode::TopLeft},
+        {{4, 1}, HitCode::Top},          {{1, 4}, HitCode::Left},
+        {{199, 0}, HitCode::TopRight},   {{195, 2}, HitCode::Top},
+        {{0, 119}, HitCode::BottomLeft}, {{199, 116}, HitCode::BottomRight},
+        {{100, 118}, HitCode::Bottom},   {{198, 60}, HitCode::Right},
+        {{100, 10}, HitCode::Caption},   {{100, 60}, HitCode::Client},
+        {{200, 60}, HitCode::Nowhere},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(desk::windowsTheme().hitTest(w, c.at), c.hit) << c.at.x << "," << c.at.y;
 }

@@ -341,21 +341,40 @@ TEST(GeometricLine, LongStrokesCoverExactlyThePixelsTheirRuleCovers)
     }
 }
 
-TEST(GeometricLine, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
+TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
 {
     // Curves stepping one column right are drawn without a clip test per piece where the clip
     // is one rectangle. Each must give exactly the pixels of the same path drawn through a clip
     // of several rectangles (the whole clip but one far pixel), where every piece is tested:
-    // solid and dashed, every width with precomputed shapes and one beyond, steep steps and
-    // breaks of the rule on the way, and curves running out of the clip.
+    // solid and dashed, one-pixel pens with and without their last point, every geometric
+    // width with precomputed shapes and one beyond, steep steps and breaks of the rule on the
+    // way, curves running out of the clip, and a painter whose origin is not the target's.
     std::uint32_t seed = 12345;
     auto random = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
         return int((seed >> 16) % std::uint32_t(n));
     };
-    const LineStyle styles[] = {LineStyle::Solid, LineStyle::Dash, LineStyle::Dot,
-                                LineStyle::DashDot, LineStyle::DashDotDot};
-    const Rect clips[] = {{0, 0, 160, 60}, {30, 8, 130, 52}, {70, 0, 92, 60}};
+    const LineStyle styles[] = {LineStyle::Solid,    LineStyle::Dash,       LineStyle::Dot,
+                                LineStyle::DashDot,  LineStyle::DashDotDot, LineStyle::ShortDash,
+                                LineStyle::LongDash, LineStyle::DoubleDot};
+    std::vector<Pen> pens;
+    for (LineStyle style : styles) {
+        for (bool lastPoint : {false, true}) {
+            Pen pen = kCosmetic;
+            pen.style = style;
+            pen.lastPoint = lastPoint;
+            pens.push_back(pen);
+        }
+        for (int width = 1; width <= 5; ++width) {
+            pens.push_back(geometric(width, style));
+        }
+    }
+    struct Target {
+        Rect clip;
+        Point origin;
+    };
+    const Target targets[] = {
+        {{0, 0, 160, 60}, {0, 0}}, {{30, 8, 130, 52}, {0, 0}}, {{70, 0, 92, 60}, {7, -4}}};
     for (int curve = 0; curve < 40; ++curve) {
         // A wave of a random period and height, with now and then a steep step, a jump of a few
         // columns or a step back.
@@ -372,20 +391,21 @@ TEST(GeometricLine, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
             points.push_back({x, y});
             x += random(60) == 0 ? random(5) - 1 : 1;
         }
-        for (LineStyle style : styles) {
-            for (int width = 1; width <= 5; ++width) {
-                for (const Rect& clip : clips) {
-                    Bitmap fast(160, 60);
-                    Bitmap tested(160, 60);
-                    Painter(fast, {0, 0}, Region(clip)).polyline(points, geometric(width, style));
-                    Region pieces(clip);
-                    pieces.subtract(Rect{clip.left, clip.top, clip.left + 1, clip.top + 1});
-                    Painter(tested, {0, 0}, pieces).polyline(points, geometric(width, style));
-                    tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
-                    ASSERT_EQ(picture(fast), picture(tested))
-                        << "curve " << curve << " style " << int(style) << " width " << width
-                        << " clip " << clip.left << "," << clip.top;
-                }
+        for (const Pen& pen : pens) {
+            for (const Target& target : targets) {
+                const Rect& clip = target.clip;
+                Bitmap fast(160, 60);
+                Bitmap tested(160, 60);
+                Painter(fast, target.origin, Region(clip)).polyline(points, pen);
+                Region pieces(clip);
+                pieces.subtract(Rect{clip.left, clip.top, clip.left + 1, clip.top + 1});
+                Painter(tested, target.origin, pieces).polyline(points, pen);
+                tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
+                ASSERT_EQ(picture(fast), picture(tested))
+                    << "curve " << curve << " style " << int(pen.style) << " width " << pen.width
+                    << (pen.kind == PenKind::Cosmetic ? " cosmetic" : "")
+                    << (pen.lastPoint ? " with its last point" : "") << " clip " << clip.left << ","
+                    << clip.top;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "desk/dialog/dialog_units.h"
 #include "desk/frame.h"
 #include "desk/raster/mnemonic.h"
+#include "desk/theme/pm_theme.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/dialogs/dialog_driver.h"
@@ -82,4 +83,27 @@ TEST(DialogPlaces, EachDialogStandsOnTheScreenWithItsControlsInsideItsFrame)
                 << command << " control " << desk.windows.find(child)->controlId;
         }
     }
+}
+
+// The dialogs wear PM's look, not the Windows one: the face is PM's pale grey, and a disabled
+// button's label is plainly grey, not engraved over white.
+TEST(DialogLook, TheFaceIsPmsGreyAndADisabledLabelIsPlainGrey)
+{
+    Chart chart;
+    OpenDialog dialog{chart, kCmdGoToDate};
+    ASSERT_FALSE(dialog.enabled(DID_OK));
+    desk::Desk& desk = chart.driver.desk();
+    const desk::ControlColours& pm = desk::pmTheme().controlColours();
+    desk::Rect client = desk.windows.clientScreenRect(id(dialog.dialog));
+    EXPECT_EQ(dialog.pixel({client.left + 1, client.top + 1}), pm.face);
+    desk::Rect ok = dialog.screenRect(DID_OK);
+    int grey = 0, white = 0;
+    for (int y = ok.top + 3; y < ok.bottom - 3; ++y)
+        for (int x = ok.left + 3; x < ok.right - 3; ++x) {
+            desk::Pixel p = dialog.pixel({x, y});
+            grey += p == pm.greyText;
+            white += p == pm.highlight;
+        }
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(white, 0);
 }

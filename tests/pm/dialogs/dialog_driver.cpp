@@ -57,6 +57,19 @@ void OpenDialog::click(int control)
     chart.driver.waitIdle();
 }
 
+desk::Pixel OpenDialog::pixel(desk::Point at)
+{
+    desk::Pixel found = 0;
+    chart.ui([&] {
+        desk::Desk& desk = desk::current();
+        desk::Point origin = desk.windows.storeOffset(id(dialog));
+        desk::Rect frame = desk.windows.screenRect(id(dialog));
+        found = desk.windows.find(id(dialog))
+                    ->store.at(origin.x + at.x - frame.left, origin.y + at.y - frame.top);
+    });
+    return found;
+}
+
 std::string OpenDialog::text(int control)
 {
     char buffer[64] = {};

@@ -21,6 +21,8 @@ struct OpenDialog {
     void click(int id); // the control's centre
     // A control's rectangle on the screen, in the desk's coordinates.
     desk::Rect screenRect(int id);
+    // A pixel of the dialog, frame included, at a point on the screen.
+    desk::Pixel pixel(desk::Point onScreen);
     std::string text(int id);
     bool enabled(int id);
     int focus(); // the control id of the focus, 0 when none of the dialog's has it

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/allocation.h"
+#include "desk/widgets/scroll_bar.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/dialogs/dialog_driver.h"
@@ -161,6 +164,41 @@ TEST_F(Persons, TheNameTakesThirtyTwoCharactersAndRefusesTheNext)
     std::string name = "abcdefghijklmnop qrstuvwxyzabcdef"; // 33 characters
     dialog.type(name);
     EXPECT_EQ(dialog.text(kPersonName), name.substr(0, 32));
+}
+
+TEST_F(Persons, ALongNameCanBeScrolledIntoViewToItsEnd)
+{
+    add("maximilianalexander wolfgangtheo", "01011990"); // 32 characters, wider than the list
+    using desk::widgets::kScrollBarWidth;
+    desk::Rect r = dialog.screenRect(kPersonList);
+    desk::Rect firstRow{r.left + 2, r.top + 2, r.right - 2 - kScrollBarWidth,
+                        r.top + 2 + desk::dialogFont().height};
+    auto shown = [&] {
+        std::vector<desk::Pixel> pixels;
+        for (int y = firstRow.top; y < firstRow.bottom; ++y)
+            for (int x = firstRow.left; x < firstRow.right; ++x)
+                pixels.push_back(dialog.pixel({x, y}));
+        return pixels;
+    };
+    // The right arrow of the bar along the foot, left of the corner under the upright bar.
+    desk::Point rightArrow{r.right - 2 - kScrollBarWidth - kScrollBarWidth / 2,
+                           r.bottom - 2 - kScrollBarWidth / 2};
+    std::vector<desk::Pixel> start = shown(), last = start, now;
+    int clicks = 0;
+    for (; clicks < 100; ++clicks) {
+        chart.driver.click(rightArrow);
+        chart.driver.waitIdle();
+        now = shown();
+        if (now == last)
+            break;
+        last = now;
+    }
+    EXPECT_GT(clicks, 0) << "the arrow does not move the name";
+    EXPECT_LT(clicks, 100) << "the name never comes to its end";
+    EXPECT_NE(now, start);
+    // At the end the row still shows letters, the last ones of the name.
+    desk::Pixel ink = desk::frameTheme(chart.driver.desk()).controlColours().text;
+    EXPECT_NE(std::find(now.begin(), now.end(), ink), now.end());
 }
 
 TEST(PersonsMemory, NoMemoryForTheRecordOrTheNameIsToldAndKeepsTheFields)

@@ -42,6 +42,12 @@ const std::vector<Opener> kWindowsOpeners = {
 
 // The PM program's windows as they come: a line each.
 const std::vector<Opener> kPmOpeners = {
+    {std::string(kToMain) + "key ctrl+p", "Add / Delete Persons"},
+    {std::string(kToMain) + "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey alt+a",
+     "Add / Delete Persons"},
+    {std::string(kToMain) + "key d", "Go to Date"},
+    {std::string(kToMain) + "key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
+    {std::string(kToMain) + "key alt+h\nkey o", "Welcom to WAVELORE Version 1.0"},
     {std::string(kToMain) + "key F1", "Zidezevida"},
     {std::string(kToMain) + "key alt+space\nkey s\n" + repeated("key Left", 60) +
          repeated("key Up", 60) + "key Enter",

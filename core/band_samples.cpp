@@ -1,0 +1,24 @@
+#include "core/band_samples.h"
+
+namespace core {
+
+std::int32_t* bandSamples(BandSamples& samples, std::int32_t periodPixels, std::int32_t top,
+                          std::int32_t bottom, std::int32_t first, std::int32_t last)
+{
+    if (samples.periodPixels != periodPixels || samples.top != top || samples.bottom != bottom ||
+        samples.ys.empty()) {
+        samples = {periodPixels, top, bottom, first, {}};
+        samples.ys.assign(std::size_t(last - first + 1), kNoSample);
+        return samples.ys.data();
+    }
+    if (first < samples.firstT) {
+        samples.ys.insert(samples.ys.begin(), std::size_t(samples.firstT - first), kNoSample);
+        samples.firstT = first;
+    }
+    std::int32_t end = samples.firstT + std::int32_t(samples.ys.size());
+    if (last >= end)
+        samples.ys.resize(samples.ys.size() + std::size_t(last - end + 1), kNoSample);
+    return samples.ys.data() + (first - samples.firstT);
+}
+
+} // namespace core
