@@ -11,11 +11,10 @@ JOBS ?= $(shell nproc)
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
-FUZZ := build/fuzz
 FUZZ_SECONDS ?= 120
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release sanitize install fuzz fuzzers package
+.PHONY: run test bench deps release configure-sanitize sanitize install fuzz fuzzers package
 
 deps:
 	@scripts/install-deps
@@ -24,28 +23,33 @@ release: deps
 	@cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DWAVELORE_TESTS=OFF > /dev/null
 	@cmake --build $(RELEASE) -j $(JOBS)
 
-sanitize: deps
-	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DWAVELORE_SANITIZE=ON > /dev/null
+# One build, with clang, for the tests and the fuzz targets: ASan, UBSan and libFuzzer's
+# coverage. A folder configured for another compiler starts afresh.
+configure-sanitize: deps
+	@if [ -f $(SANITIZE)/CMakeCache.txt ] && \
+	    ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$$' $(SANITIZE)/CMakeCache.txt; then \
+	    rm -rf $(SANITIZE)/CMakeCache.txt $(SANITIZE)/CMakeFiles; fi
+	@cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+		-DWAVELORE_SANITIZE=ON -DWAVELORE_FUZZ=ON > /dev/null
+
+sanitize: configure-sanitize
 	@cmake --build $(SANITIZE) -j $(JOBS)
 
-# The fuzz targets, built with clang and libFuzzer.
-fuzzers: deps
-	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-		-DWAVELORE_FUZZ=ON > /dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target fuzzers
+# The fuzz targets alone.
+fuzzers: configure-sanitize
+	@cmake --build $(SANITIZE) -j $(JOBS) --target fuzzers
 
 run: release
 	@scripts/run-program $(RELEASE) $(PROGRAM)
 
-test: sanitize fuzzers
+test: sanitize
 	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
-	@ctest --test-dir $(FUZZ) --output-on-failure -j $(JOBS)
 
-# Each target for FUZZ_SECONDS, what they find kept in build/fuzz/corpus for the next run; then
-# the random input over each program for as long, from further seeds.
-fuzz: fuzzers sanitize
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_CORPUS_ROOT=$(abspath $(FUZZ))/corpus \
-		ctest --test-dir $(FUZZ) -j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) -V
+# Each target for FUZZ_SECONDS, what they find kept in build/sanitize/corpus for the next run;
+# then the random input over each program for as long, from further seeds.
+fuzz: sanitize
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_CORPUS_ROOT=$(abspath $(SANITIZE))/corpus \
+		ctest --test-dir $(SANITIZE) -L fuzz -j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 600)) -V
 	@WAVELORE_RANDOM_SECONDS=$(FUZZ_SECONDS) ctest --test-dir $(SANITIZE) -R RandomInput \
 		-j $(JOBS) --timeout $$(($(FUZZ_SECONDS) + 900)) -V
 

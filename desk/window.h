@@ -55,6 +55,7 @@ constexpr WindowFlags kMinimizeBox = 1u << 10;
 constexpr WindowFlags kMaximizeBox = 1u << 11;
 constexpr WindowFlags kPopup = 1u << 12;
 constexpr WindowFlags kInputTransparent = 1u << 13; // the pointer finds what lies below it
+constexpr WindowFlags kGroupStart = 1u << 14;       // a control that starts a group of them
 
 enum class ShowState : std::uint8_t { Normal, Minimized, Maximized };
 

@@ -50,6 +50,10 @@ void repaintDayColumn(HWND window, const ChartGeometry& g, int x)
 {
     int half = std::max(g.dayWidth / 2, 4 * chart().charWidth);
     RECT column{x - half, g.toolbarHeight, x + half + 1, g.statusTop - 2};
+    // The dotted lines start their dots where the repaint starts: from a pixel of the same
+    // parity as a full paint's, they come out as a full paint draws them.
+    if ((column.left - g.leftColumnWidth) % 2 != 0)
+        --column.left;
     if (column.right <= g.leftColumnWidth || column.left >= g.legendLeft - 1)
         return;
     InvalidateRect(window, &column, TRUE);

@@ -142,7 +142,7 @@ WindowId createDialog(Desk& desk, std::shared_ptr<DialogRecord> record, const La
         CreateParams c;
         c.className = item.className;
         c.text = item.text;
-        c.flags = item.flags | kChild;
+        c.flags = item.flags | kChild | (item.group ? kGroupStart : 0);
         c.dialectStyle = item.dialectStyle;
         c.dialectExStyle = item.dialectExStyle;
         Rect at = measure.rect(item.x, item.y, item.width, item.height);

@@ -107,8 +107,12 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
             return false;
         bool previous = key == Key::Left || key == Key::Up;
         WindowId next = nextGroupItem(desk, dialog, desk.focus, previous);
-        if (next != 0 && next != desk.focus)
+        if (next != 0 && next != desk.focus) {
             setFocus(desk, next);
+            // Through a group of radio buttons the arrows choose as they go.
+            if (desk.focus == next && (traitsOf(desk, next) & widgets::kRadioButton))
+                sendMessage(desk, next, controlMessage(ControlMessage::Click));
+        }
         return true;
     }
     case Key::Enter:

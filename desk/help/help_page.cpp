@@ -19,10 +19,6 @@ constexpr int kTextTop = 8;      // above the first line
 constexpr int kTextBottom = 8;   // below the last
 constexpr int kEntrySpacing = 4; // between two entries of the contents
 constexpr Pixel kLinkInk = rgb(0, 128, 0);
-// A scroll arrow or the track held down goes on scrolling, as the classic scroll bar does.
-constexpr std::uintptr_t kRepeatTimer = 1;
-constexpr Millis kRepeatDelay = 400;
-constexpr Millis kRepeatRate = 50;
 
 const Font& pageFont()
 {
@@ -245,9 +241,9 @@ void hold(Desk& desk, Viewer& viewer, WindowId id, ScrollPart part)
     if (part != ScrollPart::None)
         setCapture(desk, id);
     if (repeats(part))
-        desk.timers.set(id, kRepeatTimer, kRepeatDelay, desk.clock.now());
+        viewer.repeat.start(desk, id);
     else
-        desk.timers.kill(id, kRepeatTimer);
+        viewer.repeat.stop(desk, id);
     Rect bar = barRect(desk, viewer);
     invalidate(desk, id, &bar, false);
 }
@@ -256,15 +252,12 @@ void hold(Desk& desk, Viewer& viewer, WindowId id, ScrollPart part)
 // when the thumb has come to the pointer.
 void repeat(Desk& desk, Viewer& viewer, WindowId id)
 {
-    if (!repeats(viewer.held)) {
-        desk.timers.kill(id, kRepeatTimer);
+    if (!repeats(viewer.held))
         return;
-    }
     const Point origin = desk.windows.clientOrigin(id);
     const Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
     if (widgets::scrollPartAt(barRect(desk, viewer), scrollState(desk, viewer), at) == viewer.held)
         step(desk, viewer, viewer.held);
-    desk.timers.set(id, kRepeatTimer, kRepeatRate, desk.clock.now());
 }
 
 void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
@@ -353,7 +346,7 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
             releaseCapture(desk);
         return 0;
     case MessageId::Timer:
-        if (m.first == kRepeatTimer)
+        if (viewer.repeat.tick(desk, id, m))
             repeat(desk, viewer, id);
         return 0;
     case MessageId::CaptureChanged: hold(desk, viewer, id, ScrollPart::None); return 0;

@@ -8,6 +8,7 @@
 #include "desk/help/help_file.h"
 #include "desk/help/help_layout.h"
 #include "desk/help/help_viewer.h"
+#include "desk/widgets/auto_repeat.h"
 #include "desk/widgets/scroll_bar.h"
 
 namespace desk::help {
@@ -38,6 +39,8 @@ struct Viewer {
     // The part of the scroll bar held down, and where in the thumb it was taken.
     widgets::ScrollPart held = widgets::ScrollPart::None;
     int dragOffset = 0;
+    // A scroll arrow or the track held down goes on scrolling, as the classic scroll bar does.
+    widgets::AutoRepeat repeat;
 };
 
 // Button ids, the frame's commands.

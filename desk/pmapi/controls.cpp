@@ -81,6 +81,10 @@ std::intptr_t notice(WindowId id, Notification what, int, int)
     case Notification::SelectionChanged: control(id, LN_SELECT); return 0;
     case Notification::DoubleClicked: control(id, LN_ENTER); return 0;
     case Notification::Filled: moveOn(id); return 0;
+    case Notification::FocusGained: control(id, EN_SETFOCUS); return 0;
+    case Notification::FocusLost: control(id, EN_KILLFOCUS); return 0;
+    case Notification::DroppedDown:
+    case Notification::ClosedUp:
     case Notification::DeltaPosition:
     case Notification::Scrolled:
     case Notification::Spun:

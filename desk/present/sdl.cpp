@@ -234,6 +234,8 @@ struct AtExit {
     F f;
     ~AtExit() { f(); }
 };
+template <typename F>
+AtExit(F) -> AtExit<F>;
 
 // Copies what the compositor changed (or all of it) to the window, the desk's pointer over
 // it, and shows it.

@@ -1,5 +1,7 @@
 #include "desk/widgets/button.h"
 
+#include <algorithm>
+
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
@@ -39,7 +41,62 @@ void drawCheckMark(Canvas& c, Point at, Pixel ink)
                 c.fill({at.x + x, at.y + y, at.x + x + 1, at.y + y + 1}, ink);
 }
 
+// The classic round button, twelve pixels across: shadow above, light below, a dot when on.
+void drawRadio(Canvas& c, Point at, bool on, bool enabled)
+{
+    static constexpr const char* kRound[] = {
+        "....ssss....", "..ssddddss..", ".sddwwwwddh.", ".sdwwwwwwfh.",
+        "sdwwwwwwwwfh", "sdwwwwwwwwfh", "sdwwwwwwwwfh", "sdwwwwwwwwfh",
+        ".sdwwwwwwfh.", ".hffwwwwffh.", "..hhffffhh..", "....hhhh....",
+    };
+    static constexpr const char* kDot[] = {".##.", "####", "####", ".##."};
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            char k = kRound[y][x];
+            if (k == '.')
+                continue;
+            const ControlColours& ink = c.colours();
+            Pixel p = k == 's'   ? ink.shadow
+                      : k == 'd' ? ink.darkShadow
+                      : k == 'h' ? ink.highlight
+                      : k == 'f' ? ink.face
+                                 : (enabled ? ink.window : ink.face);
+            c.fill({at.x + x, at.y + y, at.x + x + 1, at.y + y + 1}, p);
+        }
+    }
+    for (int y = 0; on && y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            if (kDot[y][x] == '#')
+                c.fill({at.x + 4 + x, at.y + 4 + y, at.x + 5 + x, at.y + 5 + y},
+                       enabled ? c.colours().text : c.colours().shadow);
+}
+
+// The siblings of `id` in its group, in the order they were made (their ids grow with it).
+std::vector<WindowId> groupOf(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    if (w == nullptr || w->parent == 0)
+        return {};
+    std::vector<WindowId> siblings = desk.windows.find(w->parent)->children;
+    std::sort(siblings.begin(), siblings.end());
+    auto at = std::find(siblings.begin(), siblings.end(), id);
+    auto starts = [&](WindowId s) { return (desk.windows.find(s)->flags & kGroupStart) != 0; };
+    auto first = at;
+    while (first != siblings.begin() && !starts(*first))
+        --first;
+    auto last = std::find_if(at + 1, siblings.end(), starts);
+    return {first, last};
+}
+
 } // namespace
+
+void Button::clearGroup(Desk& desk, WindowId id)
+{
+    for (WindowId other : groupOf(desk, id))
+        if (other != id &&
+            (sendMessage(desk, other, controlMessage(ControlMessage::Traits)) & kRadioButton))
+            sendMessage(desk, other, controlMessage(ControlMessage::SetCheck), 0);
+}
 
 bool Button::looksDefault(Desk& desk, WindowId id) const
 {
@@ -57,6 +114,10 @@ void Button::click(Desk& desk, WindowId id)
 {
     if (options_.kind == ButtonKind::CheckBox && options_.autoCheck)
         setChecked(desk, id, !checked_);
+    if (options_.kind == ButtonKind::Radio && options_.autoCheck) {
+        setChecked(desk, id, true);
+        clearGroup(desk, id);
+    }
     if (host_.notify)
         host_.notify(id, Notification::Clicked, 0, 0);
 }
@@ -148,7 +209,9 @@ std::intptr_t Button::handle(Desk& desk, WindowId id, const Message& m)
     switch (ControlMessage(std::uint32_t(m.id))) {
     case ControlMessage::Traits:
         return kButton | (isPush() ? kPushButton : 0) |
-               (options_.kind == ButtonKind::DefaultPush ? kDefaultButton : 0);
+               (options_.kind == ButtonKind::DefaultPush ? kDefaultButton : 0) |
+               (options_.kind == ButtonKind::Radio ? kRadioButton : 0);
+    case ControlMessage::SetCheck: setChecked(desk, id, m.first != 0); return 0;
     case ControlMessage::Click:
         if (desk.windows.isEnabled(id))
             click(desk, id);
@@ -160,7 +223,9 @@ std::intptr_t Button::handle(Desk& desk, WindowId id, const Message& m)
     case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe: {
         auto* d = reinterpret_cast<ControlDescription*>(m.second);
-        d->kind = isPush() ? "button" : "checkbox";
+        d->kind = isPush()                             ? "button"
+                  : options_.kind == ButtonKind::Radio ? "radiobutton"
+                                                       : "checkbox";
         d->hasChecked = true;
         d->checked = checked_;
         return 1;
@@ -180,11 +245,15 @@ void Button::paint(Desk& desk, WindowId id)
         c.eraseWith(host_, id, c.colours().face);
         int box = 13;
         Rect b = Rect::fromSize(0, (r.height() - box) / 2, box, box);
-        c.fill(b, enabled ? c.colours().window : c.colours().face);
-        sunkenBox(c, b);
-        if (checked_)
-            drawCheckMark(c, {b.left + 3, b.top + 3},
-                          enabled ? c.colours().text : c.colours().shadow);
+        if (options_.kind == ButtonKind::Radio) {
+            drawRadio(c, {b.left, b.top}, checked_, enabled);
+        } else {
+            c.fill(b, enabled ? c.colours().window : c.colours().face);
+            sunkenBox(c, b);
+            if (checked_)
+                drawCheckMark(c, {b.left + 3, b.top + 3},
+                              enabled ? c.colours().text : c.colours().shadow);
+        }
         Rect text{box + 4, 0, r.right, r.bottom};
         int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled,
                               mnemonicMarker(desk), true);

@@ -1,18 +1,20 @@
 #pragma once
-// A push button (plain or the dialog's default) or a check box. It is pressed by the mouse,
-// by Space, by the dialog's Enter and mnemonic, and by the program (Click); each press is
-// reported as Clicked.
+// A push button (plain or the dialog's default), a check box or a radio button. It is pressed
+// by the mouse, by Space, by the dialog's Enter and mnemonic, and by the program (Click); each
+// press is reported as Clicked. An automatic radio button pressed is checked, and clears the
+// radio buttons of its group: the siblings from the one that starts the group (kGroupStart) to
+// the one before the next start, in the order they were made.
 
 #include "desk/widgets/control.h"
 #include "desk/widgets/look.h"
 
 namespace desk::widgets {
 
-enum class ButtonKind : std::uint8_t { Push, DefaultPush, CheckBox };
+enum class ButtonKind : std::uint8_t { Push, DefaultPush, CheckBox, Radio };
 
 struct ButtonOptions {
     ButtonKind kind = ButtonKind::Push;
-    bool autoCheck = true; // a check box toggles itself when clicked
+    bool autoCheck = true; // a check box toggles itself when clicked, a radio button checks
 };
 
 class Button {
@@ -29,7 +31,11 @@ public:
 private:
     void paint(Desk& desk, WindowId id);
     void setPressed(Desk& desk, WindowId id, bool pressed);
-    bool isPush() const { return options_.kind != ButtonKind::CheckBox; }
+    bool isPush() const
+    {
+        return options_.kind == ButtonKind::Push || options_.kind == ButtonKind::DefaultPush;
+    }
+    void clearGroup(Desk& desk, WindowId id);
 
     ButtonOptions options_;
     ControlHost host_;

@@ -81,6 +81,10 @@ void ComboBox::open(Desk& desk, WindowId id)
 {
     if (list_ != 0 || items_.count() == 0)
         return;
+    if (host_.notify)
+        host_.notify(id, Notification::DroppedDown, 0, 0);
+    if (list_ != 0 || !desk.windows.exists(id))
+        return;
     registerOwnClass(desk, kListClass);
     Rect field = desk.windows.screenRect(id);
     int rowsFit = std::max(1, (dropHeight_ - 2) / font_->height);
@@ -121,6 +125,9 @@ void ComboBox::close(Desk& desk, WindowId id, bool keep)
         releaseCapture(desk);
     destroyWindow(desk, list);
     invalidate(desk, id, nullptr, false);
+    // A list that goes with its combo box tells nobody.
+    if (const Window* w = desk.windows.find(id); host_.notify && w != nullptr && !w->destroying)
+        host_.notify(id, Notification::ClosedUp, 0, 0);
     if (!keep && beforeOpen_ != items_.selection() && beforeOpen_ >= 0) {
         select(desk, id, beforeOpen_);
         if (host_.notify)

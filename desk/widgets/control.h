@@ -22,12 +22,16 @@ enum class Notification : std::uint8_t {
     Clicked,          // a button was pressed
     Changed,          // an edit's text changed, by the user or by the program
     SelectionChanged, // the user chose another item of a list or combo box
-    DoubleClicked, // the user double-clicked a list item (or pressed Enter, if the list takes it)
-    DeltaPosition, // an up-down is about to move: value the position, delta the step
-    Scrolled,      // an up-down moved: value the new position
-    Filled,        // typing filled an edit that moves on when full (after its Changed)
-    Spun,          // a spin button stepped: value the new value, delta +1 up or -1 down
-    SpinEnded,     // the arrow or key that spun a spin button was let go
+    DoubleClicked,    // the user double-clicked a list item, or pressed Enter in one that takes it
+    DeltaPosition,    // an up-down is about to move: value the position, delta the step
+    Scrolled,         // an up-down moved: value the new position
+    FocusGained,      // an edit took the focus
+    FocusLost,        // an edit gave the focus away
+    DroppedDown,      // a drop-down list is about to open its list
+    ClosedUp,         // a drop-down list closed its list
+    Filled,           // typing filled an edit that moves on when full (after its Changed)
+    Spun,             // a spin button stepped: value the new value, delta +1 up or -1 down
+    SpinEnded,        // the arrow or key that spun a spin button was let go
 };
 
 // Whatever the facade wants done with a notification; for DeltaPosition a non-zero answer
@@ -52,6 +56,7 @@ enum class ControlMessage : std::uint32_t {
     SelectAll,       // the text is selected when Tab brings the focus in
     SetFont,         // second: const Font*
     Describe,        // second: ControlDescription* to fill
+    SetCheck,        // first: 1 checks a check box or radio button, 0 clears it
 };
 constexpr MessageId controlMessage(ControlMessage m)
 {
@@ -67,7 +72,8 @@ constexpr ControlTraits kNeverFocused = 16;  // statics and group boxes
 constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
 constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc
-constexpr ControlTraits kWantsEnter = 256;   // Enter is the control's, not the default button's
+constexpr ControlTraits kRadioButton = 256;  // an arrow key that brings the focus checks it
+constexpr ControlTraits kWantsEnter = 512;   // Enter is the control's, not the default button's
 
 // What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {

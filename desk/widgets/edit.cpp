@@ -224,6 +224,13 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
         return 1;
     case MessageId::SetFocus:
     case MessageId::KillFocus:
+        invalidate(desk, id, nullptr, false);
+        if (host_.notify)
+            host_.notify(id,
+                         m.id == MessageId::SetFocus ? Notification::FocusGained
+                                                     : Notification::FocusLost,
+                         0, 0);
+        return 0;
     case MessageId::Enable: invalidate(desk, id, nullptr, false); return 0;
     case MessageId::KeyDown: keyDown(desk, id, Key(m.first), Modifiers(m.second)); return 0;
     case MessageId::Char: character(desk, id, char32_t(m.first)); return 0;

@@ -125,10 +125,17 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
         setCapture(desk, id);
         invalidate(desk, id, nullptr, false);
         step(desk, id, pressed_);
+        repeat_.start(desk, id);
         return 0;
     }
+    case MessageId::Timer:
+        // A held arrow goes on stepping while the pointer stays on it.
+        if (repeat_.tick(desk, id, m) && pressed_ == armAt(desk, id))
+            step(desk, id, pressed_);
+        return 0;
     case MessageId::LeftButtonUp:
     case MessageId::CaptureChanged:
+        repeat_.stop(desk, id);
         if (pressed_ != 0) {
             pressed_ = 0;
             invalidate(desk, id, nullptr, false);
@@ -149,6 +156,16 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
     }
     default: return defaultProcedure(desk, id, m);
     }
+}
+
+int UpDown::armAt(Desk& desk, WindowId id) const
+{
+    Point origin = desk.windows.clientOrigin(id);
+    Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+    Size s = clientSize(desk, id);
+    if (at.x < 0 || at.y < 0 || at.x >= s.width || at.y >= s.height)
+        return 0;
+    return at.y < s.height / 2 ? 1 : -1;
 }
 
 void UpDown::paint(Desk& desk, WindowId id)

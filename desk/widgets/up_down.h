@@ -1,9 +1,12 @@
 #pragma once
 // An up-down: two arrow buttons beside a buddy edit that step a position within a range,
 // wrapping round at the ends or stopping there. It may write the position into the buddy as
-// a number, and may take the Up and Down keys while the buddy has the focus. Each step is
-// offered first as DeltaPosition (which the parent may refuse) and then told as Scrolled.
+// a number, and may take the Up and Down keys while the buddy has the focus. An arrow held
+// down with the mouse steps again and again (AutoRepeat) while the pointer stays on it. Each
+// step is offered first as DeltaPosition (which the parent may refuse) and then told as
+// Scrolled.
 
+#include "desk/widgets/auto_repeat.h"
 #include "desk/widgets/control.h"
 #include "desk/widgets/look.h"
 
@@ -41,6 +44,8 @@ private:
     void writeBuddy(Desk& desk);
     void paint(Desk& desk, WindowId id);
     void hookBuddyKeys(Desk& desk);
+    // The arrow under the pointer: +1 the up one, -1 the down one, 0 none.
+    int armAt(Desk& desk, WindowId id) const;
 
     UpDownOptions options_;
     ControlHost host_;
@@ -51,6 +56,7 @@ private:
     int upper_ = 0;
     int position_ = 0;
     int pressed_ = 0; // +1: the up arrow is held, -1: the down arrow
+    AutoRepeat repeat_;
 };
 
 } // namespace desk::widgets

@@ -82,6 +82,10 @@ LRESULT notice(WindowId control, Notification what, int value, int delta)
     case Notification::DoubleClicked: command(control, LBN_DBLCLK); return 0;
     case Notification::DeltaPosition:
     case Notification::Scrolled: return upDownNotice(control, what, value, delta);
+    case Notification::FocusGained: command(control, EN_SETFOCUS); return 0;
+    case Notification::FocusLost: command(control, EN_KILLFOCUS); return 0;
+    case Notification::DroppedDown: command(control, CBN_DROPDOWN); return 0;
+    case Notification::ClosedUp: command(control, CBN_CLOSEUP); return 0;
     case Notification::Filled: return 0; // Win32's edits do not move on by themselves
     case Notification::Spun:
     case Notification::SpinEnded: return 0; // Win32 has no spin buttons
@@ -197,6 +201,11 @@ Procedure buttonClass()
             o.autoCheck = false;
             break;
         case BS_AUTOCHECKBOX: o.kind = ButtonKind::CheckBox; break;
+        case BS_RADIOBUTTON:
+            o.kind = ButtonKind::Radio;
+            o.autoCheck = false;
+            break;
+        case BS_AUTORADIOBUTTON: o.kind = ButtonKind::Radio; break;
         default: o.kind = ButtonKind::Push; break;
         }
         return std::make_shared<Button>(o, hostWith(WM_CTLCOLORSTATIC));

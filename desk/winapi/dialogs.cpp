@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
@@ -85,18 +86,31 @@ bool isColourMessage(UINT message)
            message == WM_CTLCOLOREDIT || message == WM_CTLCOLORLISTBOX || message == WM_CTLCOLORBTN;
 }
 
+// Sets a dialog's DWL_MSGRESULT, which lives in its window's facade word; the old value.
+LONG_PTR messageResult(WindowId dialog, LONG_PTR value)
+{
+    Window* w = current().windows.find(dialog);
+    if (w == nullptr)
+        return 0;
+    return std::exchange(w->dialectData, value);
+}
+
 // The program's dialog procedure in the desk's terms: what it handled, or nothing.
 dialog::DialogProcedure programProcedure(DLGPROC procedure)
 {
     return [procedure](WindowId id, const Message& m) -> std::optional<std::intptr_t> {
         Scratch scratch;
         Win32Message w = toWin32(m, scratch);
+        // The answer the procedure leaves in DWL_MSGRESULT is this message's alone: a message
+        // sent meanwhile has its own, and the one before comes back afterwards.
+        LONG_PTR before = messageResult(id, 0);
         INT_PTR handled = procedure ? procedure(toHWND(id), w.message, w.wParam, w.lParam) : FALSE;
+        LONG_PTR answer = messageResult(id, before);
         // A colour message is answered with the brush itself.
         if (isColourMessage(w.message))
             return handled;
         if (handled)
-            return m.id == MessageId::EraseBackground ? 1 : 0;
+            return m.id == MessageId::EraseBackground ? 1 : answer;
         if (w.message == WM_GETTEXTLENGTH)
             return LRESULT(toAnsi(current().windows.find(id)->text).size());
         if (isDialect(m.id))
@@ -321,5 +335,30 @@ BOOL MapDialogRect(HWND window, RECT* rect)
     dialog::BaseUnits u = record->dialog.units;
     *rect = {dialog::unitsToPixelsX(rect->left, u), dialog::unitsToPixelsY(rect->top, u),
              dialog::unitsToPixelsX(rect->right, u), dialog::unitsToPixelsY(rect->bottom, u)};
+    return TRUE;
+}
+
+BOOL CheckDlgButton(HWND window, int id, UINT check)
+{
+    HWND item = GetDlgItem(window, id);
+    if (item == nullptr)
+        return FALSE;
+    SendMessage(item, BM_SETCHECK, check, 0);
+    return TRUE;
+}
+
+UINT IsDlgButtonChecked(HWND window, int id)
+{
+    HWND item = GetDlgItem(window, id);
+    return item ? UINT(SendMessage(item, BM_GETCHECK, 0, 0)) : 0;
+}
+
+BOOL CheckRadioButton(HWND window, int first, int last, int check)
+{
+    if (GetDlgItem(window, check) == nullptr)
+        return FALSE;
+    for (int id = first; id <= last; ++id)
+        if (HWND item = GetDlgItem(window, id))
+            SendMessage(item, BM_SETCHECK, id == check ? BST_CHECKED : BST_UNCHECKED, 0);
     return TRUE;
 }

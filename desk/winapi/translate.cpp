@@ -245,6 +245,8 @@ WindowFlags deskFlags(DWORD style, bool child)
         f |= kClipChildren;
     if (style & WS_POPUP)
         f |= kPopup;
+    if (child && (style & WS_GROUP))
+        f |= kGroupStart;
     // An overlapped window always has a caption and a border.
     bool overlapped = !child && !(style & WS_POPUP);
     if ((style & WS_CAPTION) == WS_CAPTION || overlapped)

@@ -344,6 +344,7 @@ LONG_PTR GetWindowLongPtr(HWND window, int index)
     case GWL_WNDPROC: return LONG_PTR(w->dialectProcedure);
     case GWL_HINSTANCE: return LONG_PTR(w->module);
     case GWL_HWNDPARENT: return LONG_PTR(w->parent ? w->parent : w->owner);
+    case DWLP_MSGRESULT: return w->dialogRecord != 0 ? w->dialectData : 0;
     default: return 0;
     }
 }
@@ -364,6 +365,11 @@ LONG_PTR SetWindowLongPtr(HWND window, int index, LONG_PTR value)
         w->procedure = callProgramProcedure;
         break;
     case GWL_STYLE: w->dialectStyle = DWORD(value); break;
+    case DWLP_MSGRESULT:
+        if (w->dialogRecord == 0)
+            return 0;
+        w->dialectData = value;
+        break;
     default: return 0;
     }
     return previous;

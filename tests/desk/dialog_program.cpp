@@ -23,6 +23,14 @@ std::vector<std::string>& filtered()
     return entries;
 }
 
+std::vector<std::string>& notices()
+{
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+bool refuseSteps = false;
+
 namespace {
 
 HHOOK hook = nullptr;
@@ -45,6 +53,9 @@ const desk::DialogItemTemplate kItems[] = {
     {"EDIT", "", kLevel, 110, 110, 20, 14, kChild | WS_BORDER | WS_TABSTOP | ES_READONLY, 0},
     {UPDOWN_CLASS, "", kLevelUpDown, 130, 110, 11, 14, kChild | UDS_WRAP | UDS_ARROWKEYS, 0},
     {"BUTTON", "&Grid", kGrid, 8, 112, 60, 10, kChild | BS_AUTOCHECKBOX, 0},
+    {"BUTTON", "&Small", kSmall, 8, 122, 30, 8, kChild | WS_GROUP | BS_AUTORADIOBUTTON, 0},
+    {"BUTTON", "Medi&um", kMedium, 40, 122, 30, 8, kChild | BS_AUTORADIOBUTTON, 0},
+    {"BUTTON", "&Large", kLarge, 72, 122, 30, 8, kChild | BS_AUTORADIOBUTTON, 0},
 };
 
 const desk::DialogTemplate kDialog{
@@ -79,8 +90,15 @@ INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                            0);
         SendDlgItemMessage(window, kLevelUpDown, UDM_SETRANGE, 0, MAKELPARAM(4, 0));
         log().clear();
+        notices().clear();
         return TRUE;
     case WM_COMMAND:
+        if (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS ||
+            HIWORD(wParam) == CBN_DROPDOWN || HIWORD(wParam) == CBN_CLOSEUP) {
+            std::snprintf(line, sizeof line, "notice %d %d", LOWORD(wParam), HIWORD(wParam));
+            notices().push_back(line);
+            return TRUE;
+        }
         std::snprintf(line, sizeof line, "command %d %d", LOWORD(wParam), HIWORD(wParam));
         add(line);
         if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == kClose)
@@ -92,6 +110,7 @@ INT_PTR CALLBACK dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             std::snprintf(line, sizeof line, "deltapos %d %d %d", int(n->hdr.idFrom), n->iPos,
                           n->iDelta);
             add(line);
+            SetWindowLongPtr(window, DWLP_MSGRESULT, refuseSteps ? TRUE : FALSE);
         }
         return TRUE;
     }
@@ -169,6 +188,8 @@ Program::Program() : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0})
 {
     log().clear();
     filtered().clear();
+    notices().clear();
+    refuseSteps = false;
     dialog = nullptr;
     driver.start([] { return desk::winapi::runWinMain(testMain); });
     EXPECT_TRUE(driver.waitIdle());
@@ -225,6 +246,13 @@ std::vector<std::string> Program::take()
 {
     std::vector<std::string> out;
     ui([&] { out.swap(log()); });
+    return out;
+}
+
+std::vector<std::string> Program::takeNotices()
+{
+    std::vector<std::string> out;
+    ui([&] { out.swap(notices()); });
     return out;
 }
 

@@ -23,12 +23,19 @@ enum Control : int {
     kMonthUpDown = 108,
     kLevel = 109, // read-only edit with up-down 110, which writes nothing
     kLevelUpDown = 110,
-    kGrid = 111, // check box "&Grid", no tab stop
+    kGrid = 111,  // check box "&Grid", no tab stop
+    kSmall = 112, // automatic radio buttons "&Small", "Medi&um", "&Large", a group, no tab stop
+    kMedium = 113,
+    kLarge = 114,
 };
 
 std::vector<std::string>& log();
 // What the message filter saw: "filter N key K" for key messages.
 std::vector<std::string>& filtered();
+// The focus and drop-down notices ("notice ID CODE"), kept apart from the commands.
+std::vector<std::string>& notices();
+// While set, the dialog refuses every up-down step through DWL_MSGRESULT.
+extern bool refuseSteps;
 extern HWND dialog; // the open dialog
 extern HWND host;   // the host window
 
@@ -47,6 +54,7 @@ struct Program {
     desk::Point at(int id, int dx, int dy); // from the control's top left
     std::vector<std::string> take();        // the log so far, emptied
     std::vector<std::string> takeFiltered();
+    std::vector<std::string> takeNotices();
 };
 
 } // namespace dialogtest

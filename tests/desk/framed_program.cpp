@@ -76,7 +76,10 @@ HHOOK hook = nullptr;
 void note(const char* format, auto... values)
 {
     char buffer[120];
-    std::snprintf(buffer, sizeof buffer, format, values...);
+    if constexpr (sizeof...(values) == 0)
+        std::snprintf(buffer, sizeof buffer, "%s", format);
+    else
+        std::snprintf(buffer, sizeof buffer, format, values...);
     std::lock_guard lock(logLock);
     entries.emplace_back(buffer);
 }

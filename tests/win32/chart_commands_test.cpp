@@ -79,9 +79,12 @@ TEST(Moves, DayForwardScrollsOneDayAndRepaintsOnlyTheStripAndTheMarks)
 
     int current = g.daysBeforeCurrent() * g.dayWidth;
     desk::Region expected(desk::Rect{width - g.dayWidth, g.toolbarHeight, width, g.statusTop - 2});
-    for (int x : {current - g.dayWidth, current})
-        // As wide as a month label under the day.
-        expected.unite(desk::Rect{x - 4 * 7, g.toolbarHeight, x + 4 * 7 + 1, g.statusTop - 2});
+    for (int x : {current - g.dayWidth, current}) {
+        // As wide as a month label under the day, from a column of a full paint's parity.
+        int left = x - 4 * 7;
+        left -= (left - g.leftColumnWidth) % 2 != 0 ? 1 : 0;
+        expected.unite(desk::Rect{left, g.toolbarHeight, x + 4 * 7 + 1, g.statusTop - 2});
+    }
     EXPECT_EQ(paintedSince(chart, paints), expected);
 
     // Away from the repainted columns the picture is the old one, a day width to the left.
@@ -93,6 +96,34 @@ TEST(Moves, DayForwardScrollsOneDayAndRepaintsOnlyTheStripAndTheMarks)
     // The yellow mark stands on the new current date only.
     EXPECT_EQ(chart.pixel(current, g.calendarTop + 5), kYellow);
     EXPECT_NE(chart.pixel(current - g.dayWidth, g.calendarTop + 5), kYellow);
+}
+
+// The grid, the strip and the marks; curves join their pieces where each paint starts them.
+TEST(Moves, ShowTheGridAsAFullRepaintOfTheNewDateShowsIt)
+{
+    Chart chart;
+    const auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(chart.mainWindow()));
+    auto client = [&] {
+        desk::Bitmap pixels;
+        chart.ui([&] { pixels = desk::current().windows.clientPixels(main); });
+        return pixels;
+    };
+    for (int command : {win32::kCmdDayForward, win32::kCmdDayBackward, win32::kCmdWeekForward,
+                        win32::kCmdMonthBackward}) {
+        SCOPED_TRACE(command);
+        chart.command(command);
+        desk::Bitmap moved = client();
+        chart.repaint();
+        desk::Bitmap full = client();
+        ASSERT_EQ(moved.width(), full.width());
+        // What scrolls; left of it a full paint's wide curves spill onto the column's edge.
+        const win32::ChartGeometry g = chart.geometry();
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = g.leftColumnWidth; x < full.width(); ++x)
+                differing += moved.at(x, y) != full.at(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(Moves, DoNotAddUpWhileNoPaintRuns)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/widgets/auto_repeat.h"
 #include "tests/desk/dialog_program.h"
 
 using namespace dialogtest;
@@ -239,6 +240,37 @@ TEST_F(Controls, AnUpDownWrapsAndWritesItsBuddy)
     EXPECT_EQ(LOWORD(send(kMonthUpDown, UDM_GETPOS)), 7);
 }
 
+TEST_F(Controls, AHeldUpDownArrowRepeatsWhileThePointerStaysOnIt)
+{
+    using desk::widgets::AutoRepeat;
+    send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(1, 0));
+    const desk::Point up = program.at(kMonthUpDown, 4, 2);
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonDown, up));
+    program.driver.waitIdle();
+    EXPECT_EQ(program.text(kMonth), "2");
+    program.driver.advance(AutoRepeat::kPause - 1);
+    EXPECT_EQ(program.text(kMonth), "2");
+    program.driver.advance(1 + 2 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "5");
+    // Off the arrow it waits; back on it, it goes on.
+    program.driver.move(program.at(kMonthUpDown, 30, 2));
+    program.driver.advance(3 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "5");
+    program.driver.move(up);
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "6");
+    // A refused step is a step not taken, and the arrow still repeats.
+    program.ui([] { refuseSteps = true; });
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "6");
+    program.ui([] { refuseSteps = false; });
+    program.driver.advance(AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "7");
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonUp, up));
+    program.driver.advance(10 * AutoRepeat::kRate);
+    EXPECT_EQ(program.text(kMonth), "7");
+}
+
 TEST_F(Controls, AnUpDownThatDoesNotWriteLeavesItsBuddyToTheProgram)
 {
     send(kLevelUpDown, UDM_SETPOS, 0, MAKELPARAM(4, 0));
@@ -275,6 +307,65 @@ TEST_F(Controls, ACheckBoxTogglesWhenClickedAndTellsEachClick)
     program.driver.waitIdle();
     EXPECT_EQ(send(kGrid, BM_GETCHECK), LRESULT(BST_UNCHECKED));
     EXPECT_EQ(program.take(), (std::vector<std::string>{"command 111 0", "command 111 0"}));
+}
+
+TEST_F(Controls, ARadioButtonChecksItselfAndClearsItsGroupAndTheArrowsChooseToo)
+{
+    auto checked = [&] {
+        std::string on;
+        for (int id : {kSmall, kMedium, kLarge})
+            on += send(id, BM_GETCHECK) == LRESULT(BST_CHECKED) ? '1' : '0';
+        return on;
+    };
+    program.driver.click(program.centre(kMedium));
+    program.driver.waitIdle();
+    EXPECT_EQ(checked(), "010");
+    program.driver.type("l"); // its mnemonic
+    program.driver.waitIdle();
+    EXPECT_EQ(checked(), "001");
+    EXPECT_EQ(program.take(), (std::vector<std::string>{"command 113 0", "command 114 0"}));
+    // From the focused one the arrows move round the group, choosing as they go.
+    focus(kLarge);
+    press(Key::Right);
+    EXPECT_EQ(checked(), "100");
+    press(Key::Left);
+    EXPECT_EQ(checked(), "001");
+    // The program's choice tells nobody.
+    program.take();
+    program.ui([] { CheckRadioButton(dialog, kSmall, kLarge, kMedium); });
+    EXPECT_EQ(checked(), "010");
+    EXPECT_TRUE(program.take().empty());
+    EXPECT_NE(program.driver.dump().find("\"checked\": true"), std::string::npos);
+}
+
+TEST_F(Controls, EditsTellTheFocusComingAndGoingAndADropDownListItsOpeningAndClosing)
+{
+    EXPECT_EQ(program.takeNotices(), (std::vector<std::string>{"notice 101 256"}));
+    press(Key::Tab);
+    EXPECT_EQ(program.takeNotices(),
+              (std::vector<std::string>{"notice 101 512", "notice 102 256"}));
+    send(kCombo, CB_ADDSTRING, 0, LPARAM("one"));
+    focus(kCombo);
+    program.takeNotices();
+    press(Key::Down, desk::kAlt);
+    ASSERT_EQ(send(kCombo, CB_GETDROPPEDSTATE), TRUE);
+    press(Key::Escape);
+    EXPECT_EQ(program.takeNotices(), (std::vector<std::string>{"notice 106 7", "notice 106 8"}));
+}
+
+TEST_F(Controls, ADialogRefusesAnUpDownStepThroughItsMessageResult)
+{
+    send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(5, 0));
+    program.take();
+    program.ui([] { refuseSteps = true; });
+    program.driver.click(program.at(kMonthUpDown, 4, 2));
+    program.driver.waitIdle();
+    EXPECT_EQ(program.text(kMonth), "5");
+    EXPECT_EQ(program.take(), (std::vector<std::string>{"deltapos 108 5 1"}));
+    program.ui([] { refuseSteps = false; });
+    program.driver.click(program.at(kMonthUpDown, 4, 2));
+    program.driver.waitIdle();
+    EXPECT_EQ(program.text(kMonth), "6");
 }
 
 TEST_F(Controls, TheDumpShowsListsSelectionsAndChecks)
