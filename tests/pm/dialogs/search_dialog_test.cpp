@@ -499,3 +499,53 @@ TEST_F(Search, MemoryThatRunsOutIsToldAndLeavesNothingBehind)
     dialog->click(kSearchButton);
     EXPECT_FALSE(results().empty());
 }
+
+TEST_F(Search, TheKeyboardWorksInTheDialogWithoutALoopOfItsOwn)
+{
+    chart.addPerson("Ann", 1990, 1, 1);
+    open();
+    EXPECT_EQ(dialog->focus(), kSearchPerson);
+    dialog->key(Key::Tab);
+    EXPECT_EQ(dialog->focus(), kSearchPhysical);
+    for (int i = 0; i < 3; ++i)
+        dialog->key(Key::Tab);
+    EXPECT_EQ(dialog->focus(), kSearchMonth);
+    dialog->type("4"); // over the 1 it shows
+    dialog->key(Key::Tab);
+    dialog->type("26");
+    dialog->key(Key::Tab);
+    dialog->type("1996");
+    dialog->key(Key::Tab);
+    dialog->type("12");
+    EXPECT_EQ(dialog->text(kSearchMonth) + "/" + dialog->text(kSearchDay), "4/26");
+    dialog->key(Key::Enter); // Search is the default button
+    EXPECT_EQ(results(), Lines{"01/26/1997  Sun"});
+    dialog->key(Key::Escape);
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_FALSE(chart.state().searchOpen);
+    // The mnemonics too.
+    open();
+    dialog->key(desk::letterKey('c'), desk::kAlt);
+    EXPECT_FALSE(dialog->isOpen());
+}
+
+TEST_F(Search, ChoosingThePersonAgainListsItsDatesAfresh)
+{
+    chart.addPerson("Ann", 1990, 1, 1);
+    open();
+    startDate("4", "26", "1996", "24");
+    dialog->click(kSearchButton);
+    Lines found = results();
+    ASSERT_FALSE(found.empty());
+    send(kSearchResults, LM_SELECTITEM, MPFROMSHORT(0), MPFROMSHORT(TRUE));
+    ASSERT_TRUE(dialog->enabled(kSearchGoTo));
+    // Opened with the mouse, the same name picked again from the list.
+    desk::Rect box = dialog->screenRect(kSearchPerson);
+    chart.driver.click({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    chart.driver.waitIdle();
+    chart.driver.click({(box.left + box.right) / 2, box.bottom + 6});
+    chart.driver.waitIdle();
+    EXPECT_EQ(results(), found);
+    EXPECT_EQ(selected(kSearchResults), LIT_NONE);
+    EXPECT_FALSE(dialog->enabled(kSearchGoTo));
+}
