@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/widgets/auto_repeat.h"
+#include "desk/widgets/caret_blink.h"
 #include "tests/desk/dialog_program.h"
 
 using namespace dialogtest;
@@ -269,6 +270,41 @@ TEST_F(Controls, AHeldUpDownArrowRepeatsWhileThePointerStaysOnIt)
     program.driver.press(desk::mouseEvent(desk::InputKind::ButtonUp, up));
     program.driver.advance(10 * AutoRepeat::kRate);
     EXPECT_EQ(program.text(kMonth), "7");
+}
+
+TEST_F(Controls, TheCaretBlinksWhileTheEditHasTheFocusAndShowsAtOnceWhereverItMoves)
+{
+    using desk::widgets::CaretBlink;
+    auto picture = [&](int id) {
+        std::vector<desk::Pixel> pixels;
+        program.ui([&] {
+            auto window = desk::WindowId(reinterpret_cast<std::uintptr_t>(GetDlgItem(dialog, id)));
+            pixels = desk::current().windows.clientPixels(window).pixels();
+        });
+        return pixels;
+    };
+    focus(kName);
+    const std::vector<desk::Pixel> shown = picture(kName);
+    program.driver.advance(CaretBlink::kBlink);
+    const std::vector<desk::Pixel> hidden = picture(kName);
+    EXPECT_NE(shown, hidden);
+    program.driver.advance(CaretBlink::kBlink);
+    EXPECT_EQ(picture(kName), shown);
+    // Typed into when half hidden, it shows and stays a whole beat.
+    program.driver.advance(CaretBlink::kBlink + CaretBlink::kBlink / 2);
+    type("a");
+    const std::vector<desk::Pixel> typed = picture(kName);
+    program.driver.advance(CaretBlink::kBlink - 1);
+    EXPECT_EQ(picture(kName), typed);
+    program.driver.advance(1);
+    EXPECT_NE(picture(kName), typed);
+    // Without the focus there is no caret, and nothing blinks.
+    focus(kOther);
+    const std::vector<desk::Pixel> left = picture(kName);
+    for (int beat = 0; beat < 3; ++beat) {
+        program.driver.advance(CaretBlink::kBlink);
+        EXPECT_EQ(picture(kName), left);
+    }
 }
 
 TEST_F(Controls, AnUpDownThatDoesNotWriteLeavesItsBuddyToTheProgram)
