@@ -409,7 +409,27 @@ TEST_F(Controls, TheDumpShowsListsSelectionsAndChecks)
     send(kList, LB_ADDSTRING, 0, LPARAM("b"));
     send(kList, LB_ADDSTRING, 0, LPARAM("a"));
     send(kList, LB_SETCURSEL, 1);
+    send(kCombo, CB_ADDSTRING, 0, LPARAM("one"));
+    send(kCombo, CB_ADDSTRING, 0, LPARAM("two"));
+    send(kCombo, CB_SETCURSEL, 1);
+    send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(5, 0));
     std::string dump = program.driver.dump();
     EXPECT_NE(dump.find("\"items\": [\"a\", \"b\"], \"selection\": 1"), std::string::npos);
     EXPECT_NE(dump.find("\"checked\": false"), std::string::npos);
+    // Each window is a line of its own.
+    auto entry = [&](int id) {
+        std::string key = "\"id\": " + std::to_string(id) + ",";
+        std::size_t at = dump.find(key);
+        if (at == std::string::npos)
+            return std::string();
+        std::size_t start = dump.rfind('\n', at) + 1;
+        return dump.substr(start, dump.find('\n', at) - start);
+    };
+    // A drop-down list's text is its chosen item, as GetWindowText reads it.
+    EXPECT_NE(entry(kCombo).find("\"text\": \"two\""), std::string::npos) << entry(kCombo);
+    char text[16] = "";
+    program.ui([&] { GetWindowText(GetDlgItem(dialog, kCombo), text, sizeof text); });
+    EXPECT_STREQ(text, "two");
+    EXPECT_NE(entry(kMonthUpDown).find("\"position\": 5"), std::string::npos)
+        << entry(kMonthUpDown);
 }
