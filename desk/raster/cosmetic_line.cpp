@@ -72,11 +72,28 @@ void Painter::cosmeticLine(Point from, Point to, Pixel colour, const PixelPatter
         const std::ptrdiff_t stride = xMajor ? majorStep : majorStep * target_.width();
         Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFirst
                           : target_.row(int(major0 + majorStep * kFirst)) + minor0;
-        for (long long k = kFirst; k <= kLast; ++k, p += stride) {
-            if (!pattern.period) {
+        const long long count = kLast - kFirst + 1;
+        if (!pattern.period) {
+            for (long long k = 0; k < count; ++k, p += stride) {
                 *p = colour;
-                continue;
             }
+            return;
+        }
+        // The pixels that are on in one period from here, then period after period of them.
+        std::ptrdiff_t offsets[sizeof pattern.on];
+        int ons = 0;
+        for (int j = 0; j < pattern.period; ++j) {
+            if (pattern.on[(at + j) % pattern.period]) {
+                offsets[ons++] = j * stride;
+            }
+        }
+        long long k = 0;
+        for (; k + pattern.period <= count; k += pattern.period, p += pattern.period * stride) {
+            for (int j = 0; j < ons; ++j) {
+                p[offsets[j]] = colour;
+            }
+        }
+        for (; k < count; ++k, p += stride) {
             if (pattern.on[at]) {
                 *p = colour;
             }

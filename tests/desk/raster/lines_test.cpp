@@ -162,6 +162,43 @@ TEST(CosmeticLine, StylesRepeatTheirPatterns)
     }
 }
 
+TEST(CosmeticLine, LevelAndUprightLinesInARectangleCoverWhatTheyCoverAnywhere)
+{
+    // Level and upright lines in a rectangular clip are stored a period of their pattern at a
+    // time. Each must give exactly the pixels of the same line through a clip of several
+    // rectangles, where every step is tested: every style, both ways along both axes, from
+    // every place in its pattern, cut by the clip at either end or not at all.
+    const LineStyle styles[] = {LineStyle::Solid,    LineStyle::Dash,       LineStyle::Dot,
+                                LineStyle::DashDot,  LineStyle::DashDotDot, LineStyle::ShortDash,
+                                LineStyle::LongDash, LineStyle::DoubleDot};
+    const std::pair<Point, Point> lines[] = {{{0, 5}, {59, 5}},   {{59, 7}, {0, 7}},
+                                             {{10, 0}, {10, 44}}, {{12, 44}, {12, 0}},
+                                             {{5, 9}, {40, 9}},   {{20, 38}, {20, 4}}};
+    const Rect clip{3, 2, 57, 41};
+    for (LineStyle style : styles) {
+        for (int phase = 0; phase < 24; ++phase) {
+            for (const auto& [from, to] : lines) {
+                Pen pen = kCosmetic;
+                pen.style = style;
+                pen.lastPoint = phase % 2 == 0;
+                Bitmap fast(60, 45);
+                Bitmap tested(60, 45);
+                DashState fastDash{phase};
+                Painter(fast, {0, 0}, Region(clip)).line(from, to, pen, fastDash);
+                Region pieces(clip);
+                pieces.subtract(Rect{clip.left, clip.top, clip.left + 1, clip.top + 1});
+                DashState testedDash{phase};
+                Painter(tested, {0, 0}, pieces).line(from, to, pen, testedDash);
+                tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
+                ASSERT_EQ(picture(fast), picture(tested))
+                    << "style " << int(style) << " phase " << phase << " from " << from.x << ","
+                    << from.y;
+                ASSERT_EQ(fastDash.position, testedDash.position);
+            }
+        }
+    }
+}
+
 TEST(GeometricLine, EvenWidthsCoverTheirColumnsAroundTheCorner)
 {
     // Width 2 runs along pixel corners: x - 1 and x, y - 1 down to the end point.
