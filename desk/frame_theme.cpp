@@ -1,5 +1,6 @@
 #include "desk/frame_theme.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "desk/desk.h"
@@ -120,6 +121,63 @@ Rect FrameTheme::maximized(const Window&) const
 {
     int b = frame_.sizingBorder;
     return {-b, -b, kScreenWidth + b, kScreenHeight + b};
+}
+
+MenuColumns popupColumns(const Menu& menu, char32_t marker)
+{
+    const Font& font = systemFont();
+    MenuColumns c;
+    for (const MenuItem& item : menu.items) {
+        if (item.separator)
+            continue;
+        MenuLabel text = parseLabel(item.text, marker);
+        c.text = std::max(c.text, font.textWidth(text.left));
+        c.keys = std::max(c.keys, font.textWidth(text.right));
+    }
+    return c;
+}
+
+std::vector<Rect> FrameTheme::menuBarLayout(const Menu& menu, const Rect& bar,
+                                            char32_t marker) const
+{
+    std::vector<Rect> titles;
+    const Font& font = systemFont();
+    int x = bar.left + menus_.barInset.x;
+    for (const MenuItem& item : menu.items) {
+        int width = font.textWidth(parseLabel(item.text, marker).left) + 2 * menus_.titlePadding;
+        if (item.separator || x + width > bar.right) {
+            titles.push_back({});
+            continue;
+        }
+        titles.push_back({x, bar.top + menus_.barInset.y, x + width, bar.bottom - 1});
+        x += width;
+    }
+    return titles;
+}
+
+Size FrameTheme::popupSize(const Menu& menu, char32_t marker) const
+{
+    MenuColumns c = popupColumns(menu, marker);
+    int height = 0;
+    for (const MenuItem& item : menu.items)
+        height += item.separator ? menus_.separatorHeight : menus_.itemHeight;
+    int width = menus_.checkColumn + c.text + (c.keys > 0 ? menus_.keyGap + c.keys : 0) +
+                menus_.arrowColumn;
+    return {std::max(menus_.minimumPopupWidth, width + 2 * menus_.popupEdge),
+            height + 2 * menus_.popupEdge};
+}
+
+std::vector<Rect> FrameTheme::popupLayout(const Menu& menu, char32_t marker) const
+{
+    int width = popupSize(menu, marker).width;
+    std::vector<Rect> rects;
+    int y = menus_.popupEdge;
+    for (const MenuItem& item : menu.items) {
+        int h = item.separator ? menus_.separatorHeight : menus_.itemHeight;
+        rects.push_back({menus_.popupEdge, y, width - menus_.popupEdge, y + h});
+        y += h;
+    }
+    return rects;
 }
 
 } // namespace desk

@@ -49,6 +49,27 @@ struct FrameMetrics {
     Size minimizedSize;
 };
 
+// The numbers a look lays out its menus by: a bar's titles and a pop-up's items, its columns
+// and its size. Menus are written in the system font.
+struct MenuMetrics {
+    int itemHeight = 0;
+    int separatorHeight = 0;
+    int popupEdge = 0; // a pop-up's border, and how far a sub-menu overlaps its parent
+    int minimumPopupWidth = 0;
+    int titlePadding = 0; // each side of a bar title's text
+    Point barInset;       // the first title's corner from the bar's top left
+    int checkColumn = 0;  // left of a pop-up's texts: the check mark
+    int keyGap = 0;       // between the widest text and the widest key text
+    int arrowColumn = 0;  // right of everything: the sub-menu arrow
+};
+
+// The widest text and the widest key text of a pop-up's items.
+struct MenuColumns {
+    int text = 0;
+    int keys = 0;
+};
+MenuColumns popupColumns(const Menu& menu, char32_t marker);
+
 // A top-level window that is minimised, which is all frame.
 bool minimizedFrame(const Window& window);
 // A top-level window with a menu: child windows show none.
@@ -83,10 +104,15 @@ struct FrameLook {
 // A look: its metrics, and what it draws and places in its own way.
 class FrameTheme {
     FrameMetrics frame_;
+    MenuMetrics menus_;
 
 public:
-    explicit FrameTheme(const FrameMetrics& frame) : frame_(frame) {}
+    FrameTheme(const FrameMetrics& frame, const MenuMetrics& menus) : frame_(frame), menus_(menus)
+    {}
     virtual ~FrameTheme() = default;
+
+    const FrameMetrics& frameMetrics() const { return frame_; }
+    const MenuMetrics& menuMetrics() const { return menus_; }
 
     Insets insets(const Window& window) const;
     // The client rectangle in window coordinates: inside the insets; none for a minimised
@@ -114,16 +140,15 @@ public:
 
     // The titles of a bar laid out from the left of `bar`, in item order, in the coordinates
     // of `bar`; a title that does not fit is an empty rectangle.
-    virtual std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
-                                            char32_t marker) const = 0;
+    std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar, char32_t marker) const;
     virtual void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
                               char32_t marker) const = 0;
     // A pop-up's size and its items' rectangles in its own coordinates.
-    virtual Size popupSize(const Menu& menu, char32_t marker) const = 0;
-    virtual std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const = 0;
+    Size popupSize(const Menu& menu, char32_t marker) const;
+    std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const;
     virtual void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const = 0;
     // How far a sub-menu overlaps the pop-up it opens from.
-    virtual int popupOverlap() const = 0;
+    int popupOverlap() const { return menus_.popupEdge; }
 
     // A message box's icon, 32 pixels square; null for BoxIcon::None.
     virtual const Image* messageBoxIcon(BoxIcon icon) const = 0;

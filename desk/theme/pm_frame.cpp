@@ -7,18 +7,7 @@ namespace {
 // A minimised window: its icon over a line of its title.
 constexpr int kIconSize = 32;
 
-constexpr FrameMetrics kMetrics{
-    .sizingBorder = kPmSizingBorder,
-    .dialogBorder = kPmDialogBorder,
-    .titleHeight = kPmTitleHeight,
-    .menuBarHeight = kPmMenuBarHeight,
-    .cornerReach = kPmCornerReach,
-    .minimizedSize = {88, 52},
-};
-
 } // namespace
-
-PmTheme::PmTheme() : FrameTheme(kMetrics) {}
 
 FrameParts PmTheme::parts(const Window& w) const
 {

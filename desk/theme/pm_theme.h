@@ -17,9 +17,30 @@ constexpr int kPmMenuBarHeight = 20;
 // How far from a corner the border sizes both ways; the frame marks the place with a notch.
 constexpr int kPmCornerReach = 20;
 
+constexpr FrameMetrics kPmFrameMetrics{
+    .sizingBorder = kPmSizingBorder,
+    .dialogBorder = kPmDialogBorder,
+    .titleHeight = kPmTitleHeight,
+    .menuBarHeight = kPmMenuBarHeight,
+    .cornerReach = kPmCornerReach,
+    .minimizedSize = {88, 52}, // the icon over a line of the title
+};
+
+constexpr MenuMetrics kPmMenuMetrics{
+    .itemHeight = 18,
+    .separatorHeight = 6,
+    .popupEdge = 2, // a dark line, then a raised bevel
+    .minimumPopupWidth = 64,
+    .titlePadding = 6,
+    .barInset = {2, 1},
+    .checkColumn = 16,
+    .keyGap = 14,
+    .arrowColumn = 18, // the arrow and a little air after it
+};
+
 class PmTheme : public FrameTheme {
 public:
-    PmTheme();
+    PmTheme() : FrameTheme(kPmFrameMetrics, kPmMenuMetrics) {}
 
     FrameParts parts(const Window& window) const override;
     void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
@@ -27,14 +48,9 @@ public:
 
     Size smallestTrack(const Window& window) const override;
 
-    std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
-                                    char32_t marker) const override;
     void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
                       char32_t marker) const override;
-    Size popupSize(const Menu& menu, char32_t marker) const override;
-    std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
-    int popupOverlap() const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
 

@@ -10,18 +10,7 @@ constexpr int kIconSize = 16;
 // The smallest width the mouse sizes a window to: the boxes and a little of the title stay.
 constexpr int kSmallestTrackWidth = 112;
 
-constexpr FrameMetrics kMetrics{
-    .sizingBorder = kSizingBorder,
-    .dialogBorder = kDialogBorder,
-    .titleHeight = kCaptionHeight,
-    .menuBarHeight = kMenuBarHeight,
-    .cornerReach = kSizingBorder, // a corner sizes both ways on its square alone
-    .minimizedSize = {160, 24},
-};
-
 } // namespace
-
-WindowsTheme::WindowsTheme() : FrameTheme(kMetrics) {}
 
 FrameParts WindowsTheme::parts(const Window& w) const
 {

@@ -1,24 +1,12 @@
 // The Windows menus: the titles of a bar in a window's frame, and the raised grey pop-ups
 // with their check marks, sub-menu arrows and right-aligned key texts.
 
-#include <algorithm>
-
 #include "desk/theme/windows_look.h"
 #include "desk/theme/windows_theme.h"
 
 namespace desk {
 
 namespace {
-
-constexpr int kMenuItemHeight = 20;
-constexpr int kMenuSeparatorHeight = 8;
-constexpr int kPopupEdge = 3; // the raised border and a pixel of air inside it
-
-constexpr int kTitlePadding = 7; // each side of a bar title's text
-constexpr int kCheckColumn = 18; // left of a pop-up's texts: the check mark
-constexpr int kArrowColumn = 18; // right of them: the sub-menu arrow
-constexpr int kPartsGap = 16;    // between an item's text and its right-aligned part
-constexpr int kMinimumPopupWidth = 80;
 
 constexpr const char* kCheckMark[] = {
     "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
@@ -52,28 +40,11 @@ const Font& menuFont()
 
 } // namespace
 
-std::vector<Rect> WindowsTheme::menuBarLayout(const Menu& menu, const Rect& bar,
-                                              char32_t marker) const
-{
-    std::vector<Rect> titles;
-    const Font& font = menuFont();
-    int x = bar.left;
-    for (const MenuItem& item : menu.items) {
-        int width = font.textWidth(parseLabel(item.text, marker).left) + 2 * kTitlePadding;
-        if (item.separator || x + width > bar.right) {
-            titles.push_back({});
-            continue;
-        }
-        titles.push_back({x, bar.top, x + width, bar.bottom - 1});
-        x += width;
-    }
-    return titles;
-}
-
 void WindowsTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar,
                                 char32_t marker) const
 {
     const Font& font = menuFont();
+    const MenuMetrics& m = menuMetrics();
     p.fillRect(bar, look::kFace);
     std::vector<Rect> titles = menuBarLayout(menu, bar, marker);
     for (std::size_t i = 0; i < titles.size(); ++i) {
@@ -82,7 +53,7 @@ void WindowsTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar,
             continue;
         const MenuItem& item = menu.items[i];
         MenuLabel text = parseLabel(item.text, marker);
-        Point at{r.left + kTitlePadding, textTop(r, font)};
+        Point at{r.left + m.titlePadding, textTop(r, font)};
         if (menu.highlighted == int(i)) {
             p.fillRect(r, look::kSelection);
             look::label(p, at, text.left, text.underline, font,
@@ -95,40 +66,10 @@ void WindowsTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar,
     }
 }
 
-Size WindowsTheme::popupSize(const Menu& menu, char32_t marker) const
-{
-    const Font& font = menuFont();
-    int left = 0, right = 0, height = 0;
-    for (const MenuItem& item : menu.items) {
-        if (item.separator) {
-            height += kMenuSeparatorHeight;
-            continue;
-        }
-        MenuLabel text = parseLabel(item.text, marker);
-        left = std::max(left, font.textWidth(text.left));
-        right = std::max(right, font.textWidth(text.right));
-        height += kMenuItemHeight;
-    }
-    int width = kCheckColumn + left + (right > 0 ? kPartsGap + right : 0) + kArrowColumn;
-    return {std::max(kMinimumPopupWidth, width + 2 * kPopupEdge), height + 2 * kPopupEdge};
-}
-
-std::vector<Rect> WindowsTheme::popupLayout(const Menu& menu, char32_t marker) const
-{
-    int width = popupSize(menu, marker).width;
-    std::vector<Rect> rects;
-    int y = kPopupEdge;
-    for (const MenuItem& item : menu.items) {
-        int h = item.separator ? kMenuSeparatorHeight : kMenuItemHeight;
-        rects.push_back({kPopupEdge, y, width - kPopupEdge, y + h});
-        y += h;
-    }
-    return rects;
-}
-
 void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
 {
     const Font& font = menuFont();
+    const MenuMetrics& m = menuMetrics();
     Size size = popupSize(menu, marker);
     Rect all{0, 0, size.width, size.height};
     p.fillRect(all, look::kFace);
@@ -138,7 +79,7 @@ void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) con
         const MenuItem& item = menu.items[i];
         const Rect& r = rects[i];
         if (item.separator) {
-            int y = r.top + kMenuSeparatorHeight / 2 - 1;
+            int y = r.top + m.separatorHeight / 2 - 1;
             p.fillRect({r.left, y, r.right, y + 1}, look::kShadow);
             p.fillRect({r.left, y + 1, r.right, y + 2}, look::kHighlight);
             continue;
@@ -149,8 +90,8 @@ void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) con
         Pixel ink = lit ? (item.grayed ? look::kShadow : look::kSelectionText) : look::kText;
         MenuLabel text = parseLabel(item.text, marker);
         int top = textTop(r, font);
-        Point leftAt{r.left + kCheckColumn, top};
-        Point rightAt{r.right - kArrowColumn - font.textWidth(text.right), top};
+        Point leftAt{r.left + m.checkColumn, top};
+        Point rightAt{r.right - m.arrowColumn - font.textWidth(text.right), top};
         if (item.grayed && !lit) {
             look::grayedLabel(p, leftAt, text.left, text.underline, font);
             look::grayedLabel(p, rightAt, text.right, -1, font);
@@ -164,11 +105,6 @@ void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) con
         if (item.popup != 0)
             drawArrow(p, {r.right - 11, middle - 4}, ink);
     }
-}
-
-int WindowsTheme::popupOverlap() const
-{
-    return kPopupEdge;
 }
 
 } // namespace desk

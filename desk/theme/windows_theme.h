@@ -13,9 +13,30 @@ constexpr int kDialogBorder = 3;
 constexpr int kCaptionHeight = 19; // the title bar and the line under it
 constexpr int kMenuBarHeight = 19;
 
+constexpr FrameMetrics kWindowsFrameMetrics{
+    .sizingBorder = kSizingBorder,
+    .dialogBorder = kDialogBorder,
+    .titleHeight = kCaptionHeight,
+    .menuBarHeight = kMenuBarHeight,
+    .cornerReach = kSizingBorder, // a corner sizes both ways on its square alone
+    .minimizedSize = {160, 24},
+};
+
+constexpr MenuMetrics kWindowsMenuMetrics{
+    .itemHeight = 20,
+    .separatorHeight = 8,
+    .popupEdge = 3, // the raised border and a pixel of air inside it
+    .minimumPopupWidth = 80,
+    .titlePadding = 7,
+    .barInset = {0, 0},
+    .checkColumn = 18,
+    .keyGap = 16,
+    .arrowColumn = 18, // the key texts end where it begins
+};
+
 class WindowsTheme : public FrameTheme {
 public:
-    WindowsTheme();
+    WindowsTheme() : FrameTheme(kWindowsFrameMetrics, kWindowsMenuMetrics) {}
 
     FrameParts parts(const Window& window) const override;
     void paintFrame(const Window& window, Bitmap& store, Point origin, const Region& clip,
@@ -23,14 +44,9 @@ public:
 
     Size smallestTrack(const Window& window) const override;
 
-    std::vector<Rect> menuBarLayout(const Menu& menu, const Rect& bar,
-                                    char32_t marker) const override;
     void paintMenuBar(Painter& painter, const Menu& menu, const Rect& bar,
                       char32_t marker) const override;
-    Size popupSize(const Menu& menu, char32_t marker) const override;
-    std::vector<Rect> popupLayout(const Menu& menu, char32_t marker) const override;
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
-    int popupOverlap() const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
 
