@@ -11,37 +11,47 @@ namespace {
 constexpr char kListClass[] = "desk:droplist";
 } // namespace
 
+void ComboBox::showSelection(Desk& desk, WindowId id)
+{
+    // The window's text is the chosen item's, as a program or the dump reads it.
+    if (Window* w = desk.windows.find(id)) {
+        const std::string* text = items_.text(items_.selection());
+        w->text = text ? *text : std::string();
+    }
+    invalidate(desk, id, nullptr, false);
+}
+
 int ComboBox::add(Desk& desk, WindowId id, std::string utf8)
 {
     int at = items_.add(std::move(utf8));
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return at;
 }
 
 int ComboBox::insert(Desk& desk, WindowId id, int index, std::string utf8)
 {
     int at = items_.insert(index, std::move(utf8));
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return at;
 }
 
 int ComboBox::remove(Desk& desk, WindowId id, int index)
 {
     int left = items_.remove(index);
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return left;
 }
 
 void ComboBox::clear(Desk& desk, WindowId id)
 {
     items_.clear();
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
 }
 
 bool ComboBox::select(Desk& desk, WindowId id, int index)
 {
     bool ok = items_.select(index);
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return ok;
 }
 

@@ -40,6 +40,7 @@ private:
     void open(Desk& desk, WindowId id);
     void close(Desk& desk, WindowId id, bool keep);
     void choose(Desk& desk, WindowId id, int index);
+    void showSelection(Desk& desk, WindowId id);
     void keyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers, bool system);
     void paint(Desk& desk, WindowId id);
 

@@ -8,8 +8,9 @@ namespace randominput {
 
 namespace {
 
-// "front": a click on the main window's title bar, which brings it in front of whatever
-// modeless window was there; a modal dialog in front has to be closed first.
+// Each opener starts from the main window in front: a modal dialog there is closed first,
+// then "front" is a click on the main window's title bar, which brings it in front of
+// whatever modeless window was there.
 constexpr char kToMain[] = "key Escape\nkey Escape\nfront\n";
 
 std::string repeated(const std::string& line, int times)
@@ -20,38 +21,35 @@ std::string repeated(const std::string& line, int times)
     return lines;
 }
 
+// The main window's size menu, and the main window dragged by the keys to its smallest.
+const std::string kSmallest =
+    "key alt+space\nkey s\n" + repeated("key Left", 60) + repeated("key Up", 60) + "key Enter";
+
 // What reaches each window of the Windows programs, and the main window at its smallest.
 const std::vector<Opener> kWindowsOpeners = {
-    {std::string(kToMain) + "key ctrl+p", "Add / Remove Person"},
-    {std::string(kToMain) + "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter",
-     "Add / Remove Person"},
-    {std::string(kToMain) + "key ctrl+s", "Search for Important Dates"},
-    {std::string(kToMain) +
-         "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter\ntype bob roe\nkey "
-         "Tab\ntype 03051977\nkey Enter\nkey Escape\nkey ctrl+s\nkey alt+s",
+    {"key ctrl+p", "Add / Remove Person"},
+    {"key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter", "Add / Remove Person"},
+    {"key ctrl+s", "Search for Important Dates"},
+    {"key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey Enter\ntype bob roe\nkey "
+     "Tab\ntype 03051977\nkey Enter\nkey Escape\nkey ctrl+s\nkey alt+s",
      "Search for Important Dates"},
-    {std::string(kToMain) + "key d", "Go to date"},
-    {std::string(kToMain) + "key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
-    {std::string(kToMain) + "key alt+h\nkey a", "Welcom to WAVELORE Version 2.0"},
-    {std::string(kToMain) + "key F1", "Wavelore Help Topics"},
-    {std::string(kToMain) + "key alt+h\nkey h", "Help"},
-    {std::string(kToMain) + "key alt+space\nkey s\n" + repeated("key Left", 60) +
-         repeated("key Up", 60) + "key Enter",
-     "Wavelore"},
+    {"key d", "Go to date"},
+    {"key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
+    {"key alt+h\nkey a", "Welcom to WAVELORE Version 2.0"},
+    {"key F1", "Wavelore Help Topics"},
+    {"key alt+h\nkey h", "Help"},
+    {kSmallest, "Wavelore"},
 };
 
 // The PM program's windows as they come: a line each.
 const std::vector<Opener> kPmOpeners = {
-    {std::string(kToMain) + "key ctrl+p", "Add / Delete Persons"},
-    {std::string(kToMain) + "key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey alt+a",
-     "Add / Delete Persons"},
-    {std::string(kToMain) + "key d", "Go to Date"},
-    {std::string(kToMain) + "key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
-    {std::string(kToMain) + "key alt+h\nkey o", "Welcom to WAVELORE Version 1.0"},
-    {std::string(kToMain) + "key F1", "Zidezevida"},
-    {std::string(kToMain) + "key alt+space\nkey s\n" + repeated("key Left", 60) +
-         repeated("key Up", 60) + "key Enter",
-     "Zidezevida: Physical, Emotional, Intellectual"},
+    {"key ctrl+p", "Add / Delete Persons"},
+    {"key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey alt+a", "Add / Delete Persons"},
+    {"key d", "Go to Date"},
+    {"key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
+    {"key alt+h\nkey o", "Welcom to WAVELORE Version 1.0"},
+    {"key F1", "Zidezevida"},
+    {kSmallest, "Zidezevida: Physical, Emotional, Intellectual"},
 };
 
 // Keys a person presses anywhere: the programs' own keys, those of their dialogs and menus,
@@ -113,7 +111,7 @@ std::string StepMaker::next(const desk::Desk& desk)
     if (roll < 8 && !tour_.openers.empty()) {
         // Each opener in turn, so that every window gets its visits in every run.
         const Opener& opener = tour_.openers[nextOpener_++ % tour_.openers.size()];
-        std::istringstream lines(opener.lines);
+        std::istringstream lines(kToMain + opener.lines);
         for (std::string line; std::getline(lines, line);)
             pending_.push_back(line);
         return next(desk);

@@ -15,8 +15,8 @@
 
 namespace randominput {
 
-// The lines that bring up one of the program's windows or dialogs, and the title it shows.
-// The line "front" stands for a click on the main window's title bar, wherever it is then.
+// The lines that bring up one of the program's windows or dialogs from the main window, and
+// the title it shows.
 struct Opener {
     std::string lines;
     std::string title;
