@@ -20,13 +20,15 @@ constexpr int kMargin = 12;
 constexpr int kIconSize = 32;
 constexpr int kMaximumTextWidth = 420;
 constexpr Size kButton{75, 23};
+constexpr int kButtonGap = 6;
+constexpr int kFirstButtonId = 100; // none of them is the dialog manager's OK or Cancel
 
 struct Box {
     std::string text;
     BoxIcon icon = BoxIcon::None;
     std::vector<std::u32string> lines;
     Rect textArea; // client coordinates
-    Rect button;
+    Rect buttons;  // the row of them
 };
 
 const Font& boxFont()
@@ -77,8 +79,8 @@ std::vector<std::u32string> wrap(std::u32string_view text, int width, const Font
     return lines;
 }
 
-// Lays the box out: icon, text, button; the client size it needs.
-Size layout(Box& box, std::string_view caption)
+// Lays the box out: icon, text, buttons; the client size it needs.
+Size layout(Box& box, std::string_view caption, std::size_t buttons)
 {
     const Font& font = boxFont();
     int textLeft = kMargin + (box.icon != BoxIcon::None ? kIconSize + kMargin : 0);
@@ -90,18 +92,19 @@ Size layout(Box& box, std::string_view caption)
     int iconHeight = box.icon != BoxIcon::None ? kIconSize : 0;
     int textTop = kMargin + std::max(0, (iconHeight - textHeight) / 2);
     box.textArea = Rect::fromSize(textLeft, textTop, textWidth, textHeight);
-    int width = std::max({textLeft + textWidth + kMargin, kButton.width + 2 * kMargin,
+    int n = int(std::max<std::size_t>(buttons, 1));
+    int row = n * kButton.width + (n - 1) * kButtonGap;
+    int width = std::max({textLeft + textWidth + kMargin, row + 2 * kMargin,
                           systemFont().textWidth(decodeUtf8(caption)) + 48});
     int buttonTop = std::max(box.textArea.bottom, kMargin + iconHeight) + kMargin;
-    box.button =
-        Rect::fromSize((width - kButton.width) / 2, buttonTop, kButton.width, kButton.height);
-    return {width, box.button.bottom + kMargin};
+    box.buttons = Rect::fromSize((width - row) / 2, buttonTop, row, kButton.height);
+    return {width, box.buttons.bottom + kMargin};
 }
 
-// A part of the box: the icon, a line of the text or the button, with its widget.
+// A part of the box: the icon, a line of the text or a button, with its widget.
 template <class Widget>
 WindowId addPart(Desk& desk, dialog::Dialog& dialog, std::shared_ptr<Widget> widget, const Rect& at,
-                 const std::string& text, WindowFlags flags, bool tabStop)
+                 const std::string& text, WindowFlags flags, int controlId)
 {
     CreateParams p;
     p.className = kPartClass;
@@ -112,18 +115,20 @@ WindowId addPart(Desk& desk, dialog::Dialog& dialog, std::shared_ptr<Widget> wid
     p.width = at.width();
     p.height = at.height();
     p.parent = dialog.window;
-    p.controlId = tabStop ? dialog::kOkId : 0;
+    p.controlId = controlId;
     WindowId part = createWindow(desk, p);
     if (part == 0)
         return 0;
     widgets::bindWidget(desk, part, std::move(widget));
-    dialog.items.push_back({part, p.controlId, tabStop, tabStop});
+    // The buttons are the tab stops, and one group the arrows move through.
+    bool button = controlId != 0;
+    dialog.items.push_back({part, controlId, button, button && controlId == kFirstButtonId});
     return part;
 }
 
-// The icon and the lines pass the mouse to the box; the OK button ends it, as every way of
-// closing the box does.
-bool addParts(Desk& desk, dialog::Dialog& dialog, const Box& box)
+// The icon and the lines pass the mouse to the box; each button ends it with its answer. The
+// default button's window, 0 when a part could not be made.
+WindowId addParts(Desk& desk, dialog::Dialog& dialog, const Box& box, const BoxChoice& choice)
 {
     const Image* icon = frameTheme(desk).messageBoxIcon(box.icon);
     if (icon != nullptr) {
@@ -132,8 +137,8 @@ bool addParts(Desk& desk, dialog::Dialog& dialog, const Box& box)
         o.icon = icon;
         auto part = std::make_shared<widgets::StaticText>(o, widgets::ControlHost{});
         if (addPart(desk, dialog, part, Rect::fromSize(kMargin, kMargin, kIconSize, kIconSize), "",
-                    kInputTransparent, false) == 0)
-            return false;
+                    kInputTransparent, 0) == 0)
+            return 0;
     }
     const Font& font = boxFont();
     int y = box.textArea.top;
@@ -142,31 +147,47 @@ bool addParts(Desk& desk, dialog::Dialog& dialog, const Box& box)
         o.prefixes = false; // the text is shown as it is written
         auto part = std::make_shared<widgets::StaticText>(o, widgets::ControlHost{});
         Rect at = Rect::fromSize(box.textArea.left, y, box.textArea.width(), font.height);
-        if (addPart(desk, dialog, part, at, encodeUtf8(line), kInputTransparent, false) == 0)
-            return false;
+        if (addPart(desk, dialog, part, at, encodeUtf8(line), kInputTransparent, 0) == 0)
+            return 0;
         y += font.height;
     }
-    widgets::ButtonOptions o;
-    o.kind = widgets::ButtonKind::DefaultPush;
-    widgets::Notifier ok = [&dialog](WindowId, widgets::Notification what, int, int) {
-        if (what == widgets::Notification::Clicked)
-            dialog::endDialog(current(), dialog, 1);
-        return std::intptr_t(0);
-    };
-    auto button = std::make_shared<widgets::Button>(o, widgets::ControlHost{ok, {}});
-    return addPart(desk, dialog, button, box.button, "OK", 0, true) != 0;
+    WindowId chosen = 0;
+    for (std::size_t i = 0; i < choice.buttons.size(); ++i) {
+        bool isDefault = i == choice.defaultButton;
+        widgets::ButtonOptions o;
+        o.kind = isDefault ? widgets::ButtonKind::DefaultPush : widgets::ButtonKind::Push;
+        int answer = choice.buttons[i].answer;
+        widgets::Notifier pressed = [&dialog, answer](WindowId, widgets::Notification what, int,
+                                                      int) {
+            if (what == widgets::Notification::Clicked)
+                dialog::endDialog(current(), dialog, answer);
+            return std::intptr_t(0);
+        };
+        auto button = std::make_shared<widgets::Button>(o, widgets::ControlHost{pressed, {}});
+        Rect at = Rect::fromSize(box.buttons.left + int(i) * (kButton.width + kButtonGap),
+                                 box.buttons.top, kButton.width, kButton.height);
+        WindowId made =
+            addPart(desk, dialog, button, at, choice.buttons[i].text, 0, kFirstButtonId + int(i));
+        if (made == 0)
+            return 0;
+        if (isDefault || chosen == 0)
+            chosen = made;
+    }
+    return chosen;
 }
 
 } // namespace
 
 int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string_view caption,
-                  BoxIcon icon)
+                  BoxIcon icon, const BoxChoice& choice)
 {
+    if (choice.buttons.empty() || choice.defaultButton >= choice.buttons.size())
+        return 0;
     WindowId top = owner != 0 && desk.windows.exists(owner) ? desk.windows.topLevelOf(owner) : 0;
     Box box;
     box.text = std::string(text);
     box.icon = icon;
-    Size client = layout(box, caption);
+    Size client = layout(box, caption, choice.buttons.size());
 
     widgets::registerOwnClass(desk, kPartClass);
     dialog::Layout l;
@@ -181,14 +202,28 @@ int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string
     if (frame == 0)
         return 0;
     dialog::Dialog& dialog = record->dialog;
-    // Enter, Space, Escape, a click on OK and the close box all mean OK.
-    dialog.command = [&desk, &dialog](int, WindowId) { dialog::endDialog(desk, dialog, 1); };
-    if (!addParts(desk, dialog, box)) {
+    // Escape and the close box: the escape answer, if the box has one.
+    int escape = choice.escapeAnswer;
+    dialog.command = [&desk, &dialog, escape](int id, WindowId) {
+        if (id == dialog::kCancelId && escape != 0)
+            dialog::endDialog(desk, dialog, escape);
+    };
+    WindowId focused = addParts(desk, dialog, box, choice);
+    if (focused == 0) {
         destroyWindow(desk, frame);
         return 0;
     }
-    desk.windows.find(frame)->userData = reinterpret_cast<std::intptr_t>(&box);
+    Window* w = desk.windows.find(frame);
+    w->userData = reinterpret_cast<std::intptr_t>(&box);
+    // The focus starts on the default button, as the dialog's activation takes it back to it.
+    w->lastFocus = focused;
     return int(dialog::runModal(desk, dialog, top));
+}
+
+int runMessageBox(Desk& desk, WindowId owner, std::string_view text, std::string_view caption,
+                  BoxIcon icon)
+{
+    return runMessageBox(desk, owner, text, caption, icon, {{{"OK", 1}}, 0, 1});
 }
 
 const std::string* messageBoxText(const Desk& desk, WindowId id)

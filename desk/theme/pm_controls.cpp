@@ -33,7 +33,7 @@ Rect PmTheme::buttonFace(Painter& painter, const Rect& r, bool pressed) const
     painter.fillRect(r, kFace);
     if (r.width() < 4 || r.height() < 4)
         return inside(r);
-    outline(painter, r, kDark);
+    outlineRect(painter, r, kDark);
     // The corners are cut, which rounds the outline.
     for (Point corner : {Point{r.left, r.top}, Point{r.right - 1, r.top},
                          Point{r.left, r.bottom - 1}, Point{r.right - 1, r.bottom - 1}})
@@ -55,7 +55,7 @@ Rect PmTheme::sunkenBox(Painter& painter, const Rect& r) const
 void PmTheme::greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
                           const Font& font) const
 {
-    label(painter, at, text, underline, font, kGrayedText);
+    underlinedText(painter, at, text, underline, font, kGrayedText);
 }
 
 } // namespace desk

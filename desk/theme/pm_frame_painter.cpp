@@ -18,7 +18,7 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
     if (border <= 0)
         return;
     if (border == 1) {
-        outline(p, whole, kDark);
+        outlineRect(p, whole, kDark);
         return;
     }
     raised(p, whole);
@@ -47,7 +47,7 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
 void buttonFace(Painter& p, const Rect& box, bool pressed)
 {
     p.fillRect(box, kFace);
-    outline(p, box, kShadow);
+    outlineRect(p, box, kShadow);
     Rect face{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     if (pressed)
         sunken(p, face);
@@ -68,11 +68,11 @@ void drawButton(Painter& p, const Rect& box, ButtonGlyph glyph, bool pressed)
     switch (glyph) {
     case ButtonGlyph::Minimize: p.fillRect({cx - 2, cy - 2, cx + 2, cy + 2}, kText); break;
     case ButtonGlyph::Maximize:
-        outline(p, {cx - 5, cy - 5, cx + 5, cy + 5}, kText);
+        outlineRect(p, {cx - 5, cy - 5, cx + 5, cy + 5}, kText);
         p.fillRect({cx - 5, cy - 4, cx + 5, cy - 3}, kText);
         break;
     case ButtonGlyph::Restore:
-        outline(p, {cx - 3, cy - 3, cx + 3, cy + 3}, kText);
+        outlineRect(p, {cx - 3, cy - 3, cx + 3, cy + 3}, kText);
         p.fillRect({cx - 3, cy - 2, cx + 3, cy - 1}, kText);
         break;
     }
@@ -93,7 +93,7 @@ void drawMenuButton(Painter& p, const Rect& box, const Image* icon, bool pressed
     }
     Rect window{picture.left + 2, picture.top + 3, picture.right - 2, picture.bottom - 3};
     p.fillRect(window, kHighlight);
-    outline(p, window, kText);
+    outlineRect(p, window, kText);
     p.fillRect({window.left, window.top, window.right, window.top + 3}, kActiveTitle);
 }
 

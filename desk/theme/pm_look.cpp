@@ -28,31 +28,9 @@ void sunken(Painter& p, const Rect& r)
     bevel(p, r, kShadow, kHighlight);
 }
 
-void outline(Painter& p, const Rect& r, Pixel colour)
-{
-    if (r.empty())
-        return;
-    p.fillRect({r.left, r.top, r.right, r.top + 1}, colour);
-    p.fillRect({r.left, r.bottom - 1, r.right, r.bottom}, colour);
-    p.fillRect({r.left, r.top, r.left + 1, r.bottom}, colour);
-    p.fillRect({r.right - 1, r.top, r.right, r.bottom}, colour);
-}
-
 void label(Painter& p, Point at, std::u32string_view text, int underline, Pixel colour)
 {
-    label(p, at, text, underline, systemFont(), colour);
-}
-
-void label(Painter& p, Point at, std::u32string_view text, int underline, const Font& font,
-           Pixel colour)
-{
-    p.text(at, text, font, colour, nullptr);
-    if (underline < 0 || std::size_t(underline) >= text.size())
-        return;
-    int x = at.x + font.textWidth(text.substr(0, std::size_t(underline)));
-    int width = font.glyph(text[std::size_t(underline)]).advance;
-    int y = at.y + font.ascent + 1;
-    p.fillRect({x, y, x + std::max(1, width - 1), y + 1}, colour);
+    underlinedText(p, at, text, underline, systemFont(), colour);
 }
 
 void drawImageInto(Painter& p, const Image& image, const Rect& into)

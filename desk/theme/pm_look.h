@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "desk/raster/painter.h"
+#include "desk/raster/marks.h"
 
 namespace desk::pmlook {
 
@@ -25,13 +25,10 @@ constexpr Pixel kSelectionText = rgb(255, 255, 255);
 // other way round (sunken).
 void raised(Painter& painter, const Rect& r);
 void sunken(Painter& painter, const Rect& r);
-void outline(Painter& painter, const Rect& r, Pixel colour);
 
-// Text with its top left at `at`, the letter at `underline` (or none: -1) underlined.
+// Text in the system font with its top left at `at`, the letter at `underline` (or none: -1)
+// underlined.
 void label(Painter& painter, Point at, std::u32string_view text, int underline, Pixel colour);
-// The same in `font`.
-void label(Painter& painter, Point at, std::u32string_view text, int underline, const Font& font,
-           Pixel colour);
 
 // An image drawn into `into`, sampled down (or up) to its size.
 void drawImageInto(Painter& painter, const Image& image, const Rect& into);

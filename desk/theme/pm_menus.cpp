@@ -70,7 +70,7 @@ void PmTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
     Size size = popupSize(menu, marker);
     Rect all{0, 0, size.width, size.height};
     p.fillRect(all, kFace);
-    outline(p, all, kDark);
+    outlineRect(p, all, kDark);
     raised(p, {1, 1, all.right - 1, all.bottom - 1});
     MenuColumns c = popupColumns(menu, marker);
     std::vector<Rect> rects = popupLayout(menu, marker);

@@ -17,14 +17,14 @@ void drawGlyph(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
     switch (glyph) {
     case BoxGlyph::Minimize: p.fillRect({x, y + 6, x + 6, y + 8}, ink); break;
     case BoxGlyph::Maximize:
-        look::frameRect(p, {x - 1, y - 1, x + 8, y + 8}, ink);
+        outlineRect(p, {x - 1, y - 1, x + 8, y + 8}, ink);
         p.fillRect({x - 1, y, x + 8, y + 1}, ink);
         break;
     case BoxGlyph::Restore:
-        look::frameRect(p, {x + 1, y - 1, x + 7, y + 4}, ink);
+        outlineRect(p, {x + 1, y - 1, x + 7, y + 4}, ink);
         p.fillRect({x + 1, y, x + 7, y + 1}, ink);
         p.fillRect({x - 1, y + 2, x + 5, y + 8}, look::kFace);
-        look::frameRect(p, {x - 1, y + 2, x + 5, y + 8}, ink);
+        outlineRect(p, {x - 1, y + 2, x + 5, y + 8}, ink);
         p.fillRect({x - 1, y + 3, x + 5, y + 4}, ink);
         break;
     case BoxGlyph::Close:
@@ -49,7 +49,7 @@ void drawSmallIcon(Painter& p, const Image* icon, const Rect& at)
 {
     if (icon == nullptr) {
         p.fillRect({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kHighlight);
-        look::frameRect(p, {at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kText);
+        outlineRect(p, {at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kText);
         p.fillRect({at.left + 3, at.top + 3, at.right - 3, at.top + 5}, look::kActiveCaption);
         return;
     }
@@ -114,7 +114,7 @@ void WindowsTheme::paintFrame(const Window& w, Bitmap& store, Point origin, cons
     if (w.flags & (kSizingFrame | kDialogFrame))
         look::raisedEdge(p, whole);
     else
-        look::frameRect(p, whole, look::kDarkShadow);
+        outlineRect(p, whole, look::kDarkShadow);
     if (!parts.caption.empty()) {
         drawCaption(p, w, parts, how, clip, store, origin);
         drawBox(p, parts.minimize, BoxGlyph::Minimize, pressed == HitCode::MinimizeButton);

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "desk/raster/painter.h"
+#include "desk/raster/marks.h"
 
 namespace desk::look {
 
@@ -25,12 +25,7 @@ void raisedEdge(Painter& painter, const Rect& r);
 void sunkenEdge(Painter& painter, const Rect& r);
 // A push button's face: grey, raised, or pushed in when `pressed`.
 void buttonFace(Painter& painter, const Rect& r, bool pressed);
-// A rectangle's outline, one pixel wide, inside `r`.
-void frameRect(Painter& painter, const Rect& r, Pixel colour);
 
-// Text with its top left at `at`, the letter at `underline` (or none: -1) underlined.
-void label(Painter& painter, Point at, std::u32string_view text, int underline, const Font& font,
-           Pixel colour);
 // Text as disabled things show it: etched, grey over a white shadow.
 void grayedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
                  const Font& font);

@@ -56,12 +56,12 @@ void WindowsTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar,
         Point at{r.left + m.titlePadding, textTop(r, font)};
         if (menu.highlighted == int(i)) {
             p.fillRect(r, look::kSelection);
-            look::label(p, at, text.left, text.underline, font,
-                        item.grayed ? look::kShadow : look::kSelectionText);
+            underlinedText(p, at, text.left, text.underline, font,
+                           item.grayed ? look::kShadow : look::kSelectionText);
         } else if (item.grayed) {
             look::grayedLabel(p, at, text.left, text.underline, font);
         } else {
-            look::label(p, at, text.left, text.underline, font, look::kText);
+            underlinedText(p, at, text.left, text.underline, font, look::kText);
         }
     }
 }
@@ -96,8 +96,8 @@ void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) con
             look::grayedLabel(p, leftAt, text.left, text.underline, font);
             look::grayedLabel(p, rightAt, text.right, -1, font);
         } else {
-            look::label(p, leftAt, text.left, text.underline, font, ink);
-            look::label(p, rightAt, text.right, -1, font, ink);
+            underlinedText(p, leftAt, text.left, text.underline, font, ink);
+            underlinedText(p, rightAt, text.right, -1, font, ink);
         }
         int middle = r.top + r.height() / 2;
         if (item.checked)

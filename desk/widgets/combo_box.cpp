@@ -11,16 +11,33 @@ namespace {
 constexpr char kListClass[] = "desk:droplist";
 } // namespace
 
+void ComboBox::showSelection(Desk& desk, WindowId id)
+{
+    // The window's text is the chosen item's, as a program or the dump reads it.
+    if (Window* w = desk.windows.find(id)) {
+        const std::string* text = items_.text(items_.selection());
+        w->text = text ? *text : std::string();
+    }
+    invalidate(desk, id, nullptr, false);
+}
+
 int ComboBox::add(Desk& desk, WindowId id, std::string utf8)
 {
     int at = items_.add(std::move(utf8));
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return at;
 }
 
 int ComboBox::insert(Desk& desk, WindowId id, int index, std::string utf8)
 {
     int at = items_.insert(index, std::move(utf8));
+    showSelection(desk, id);
+    return at;
+}
+
+int ComboBox::insertSorted(Desk& desk, WindowId id, std::string utf8)
+{
+    int at = items_.insertSorted(std::move(utf8));
     invalidate(desk, id, nullptr, false);
     return at;
 }
@@ -28,29 +45,29 @@ int ComboBox::insert(Desk& desk, WindowId id, int index, std::string utf8)
 int ComboBox::remove(Desk& desk, WindowId id, int index)
 {
     int left = items_.remove(index);
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return left;
 }
 
 void ComboBox::clear(Desk& desk, WindowId id)
 {
     items_.clear();
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
 }
 
 bool ComboBox::select(Desk& desk, WindowId id, int index)
 {
     bool ok = items_.select(index);
-    invalidate(desk, id, nullptr, false);
+    showSelection(desk, id);
     return ok;
 }
 
-void ComboBox::choose(Desk& desk, WindowId id, int index)
+void ComboBox::choose(Desk& desk, WindowId id, int index, bool picked)
 {
     if (items_.count() == 0)
         return;
     index = std::clamp(index, 0, items_.count() - 1);
-    if (index == items_.selection())
+    if (index == items_.selection() && !(picked && options_.reportSameChoice))
         return;
     select(desk, id, index);
     if (list_ != 0) {
@@ -296,7 +313,7 @@ std::intptr_t ComboBox::listHandle(Desk& desk, WindowId list, const Message& m)
         int row = std::min(items_.count() - 1, first_ + at.y / font_->height);
         WindowId combo = self_;
         close(desk, combo, true);
-        choose(desk, combo, row);
+        choose(desk, combo, row, true);
         return 0;
     }
     case MessageId::CaptureChanged:

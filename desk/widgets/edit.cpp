@@ -71,6 +71,8 @@ void Edit::scrollToCaret(Desk& desk, WindowId id)
         scroll_ = 0;
     if (scroll_ != before)
         invalidate(desk, id, nullptr, false);
+    // Wherever the caret went, it shows there at once.
+    blink_.restart(desk, id);
 }
 
 void Edit::changed(Desk& desk, WindowId id)
@@ -224,6 +226,10 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
         return 1;
     case MessageId::SetFocus:
     case MessageId::KillFocus:
+        if (m.id == MessageId::SetFocus)
+            blink_.start(desk, id);
+        else
+            blink_.stop(desk, id);
         invalidate(desk, id, nullptr, false);
         if (host_.notify)
             host_.notify(id,
@@ -256,6 +262,11 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
         }
         return 0;
     case MessageId::CaptureChanged: dragging_ = false; return 0;
+    case MessageId::Timer:
+        if (!blink_.tick(desk, id, m))
+            return defaultProcedure(desk, id, m);
+        invalidate(desk, id, nullptr, false);
+        return 0;
     default: break;
     }
     switch (ControlMessage(std::uint32_t(m.id))) {
@@ -290,7 +301,7 @@ void Edit::paint(Desk& desk, WindowId id)
         p.text({band.left, y}, std::u32string_view(text_).substr(from, to - from), *font_,
                c.colours().selectionText, nullptr);
     }
-    if (focused) {
+    if (focused && blink_.shown()) {
         int x = std::min(x0 + xOf(caret_), area.right - 1);
         p.fillRect({x, y, x + 1, y + font_->height}, c.colours().text);
     }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "desk/widgets/caret_blink.h"
 #include "desk/widgets/control.h"
 #include "desk/widgets/look.h"
 
@@ -60,6 +61,7 @@ private:
     std::size_t limit_ = kDefaultLimit;
     int scroll_ = 0; // pixels of text left of the visible area
     bool dragging_ = false;
+    CaretBlink blink_;
 };
 
 } // namespace desk::widgets

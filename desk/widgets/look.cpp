@@ -1,5 +1,6 @@
 #include "desk/widgets/look.h"
 
+#include "desk/raster/marks.h"
 #include "desk/window_manager.h"
 
 namespace desk::widgets {
@@ -145,7 +146,7 @@ void drawShown(Canvas& c, const Font& font, Point at, const Mnemonic& m, Pixel c
     if (greyed)
         c.theme().greyedLabel(c.painter(), at, m.shown, m.underlined, font);
     else
-        look::label(c.painter(), at, m.shown, m.underlined, font, colour);
+        underlinedText(c.painter(), at, m.shown, m.underlined, font, colour);
 }
 
 } // namespace

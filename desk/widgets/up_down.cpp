@@ -96,7 +96,13 @@ WindowId UpDown::setBuddy(Desk& desk, WindowId id, WindowId buddy)
     if (options_.alignRight) {
         const Window* b = desk.windows.find(buddy_);
         const Window* me = desk.windows.find(id);
-        Rect r = Rect::fromSize(b->rect.right, b->rect.top, me->rect.width(), b->rect.height());
+        // Dialog units round the buddy's left edge and its width down apart, so its right edge
+        // may fall a pixel short of the place the template gave the up-down beside it: an
+        // up-down already there stays where its template put it.
+        int left = b->rect.right;
+        if (me->rect.left == left + 1)
+            left = me->rect.left;
+        Rect r = Rect::fromSize(left, b->rect.top, me->rect.width(), b->rect.height());
         placeWindow(desk, id, 0, r, kNoZOrder | kNoActivate);
     }
     // A buddy is hooked once, so naming it again does not lengthen its chain.

@@ -46,10 +46,28 @@ int TranslateAccelerator(HWND window, HACCEL table, LPMSG message);
 
 // Message boxes and the pointer ------------------------------------------------------------
 
+constexpr UINT MB_OKCANCEL = 0x00000001;
+constexpr UINT MB_ABORTRETRYIGNORE = 0x00000002;
+constexpr UINT MB_YESNOCANCEL = 0x00000003;
+constexpr UINT MB_YESNO = 0x00000004;
+constexpr UINT MB_RETRYCANCEL = 0x00000005;
+constexpr UINT MB_TYPEMASK = 0x0000000F;
 constexpr UINT MB_ICONQUESTION = 0x00000020;
 constexpr UINT MB_ICONMASK = 0x000000F0;
+constexpr UINT MB_DEFBUTTON1 = 0x00000000;
+constexpr UINT MB_DEFBUTTON2 = 0x00000100;
+constexpr UINT MB_DEFBUTTON3 = 0x00000200;
+constexpr UINT MB_DEFMASK = 0x00000F00;
+constexpr int IDABORT = 3;
+constexpr int IDRETRY = 4;
+constexpr int IDIGNORE = 5;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
 
-// A modal box over `owner` (disabled meanwhile) or the screen; it answers IDOK.
+// A modal box over `owner` (disabled meanwhile) or the screen with the buttons of `type`
+// (MB_OK when it names none); it answers the button pressed (IDOK, IDCANCEL, IDYES, ...), and
+// Esc and Close answer IDCANCEL where there is a Cancel button and IDOK where OK is alone. 0 when
+// the box could not be made or went with its owner.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 

@@ -362,10 +362,10 @@ struct DialogCase {
     std::vector<Control> controls;
 };
 
-// How much of a template's rectangle a control keeps on the screen: all of it; its top-left
-// corner (an icon takes the size of its image, a list box shows whole lines only, a drop-down
-// list's height is that of its open list); or none (an up-down sits where its buddy puts it).
-enum class Fit { Exact, TopLeft, Buddy };
+// How much of a template's rectangle a control keeps on the screen: all of it (an up-down beside
+// its buddy too), or its top-left corner (an icon takes the size of its image, a list box shows
+// whole lines only, a drop-down list's height is that of its open list).
+enum class Fit { Exact, TopLeft };
 
 struct Shown {
     std::string cls, text;
@@ -375,7 +375,7 @@ struct Shown {
     bool operator==(const Shown& o) const
     {
         Fit loosest = std::max(fit, o.fit);
-        bool placed = loosest == Fit::Buddy || (rect.left == o.rect.left && rect.top == o.rect.top);
+        bool placed = rect.left == o.rect.left && rect.top == o.rect.top;
         bool sized =
             loosest != Fit::Exact || (rect.right == o.rect.right && rect.bottom == o.rect.bottom);
         return cls == o.cls && text == o.text && id == o.id && placed && sized;
@@ -445,11 +445,11 @@ TEST_P(ExactDialog, HasItsCaptionAndEveryControlWhereItsTemplatePutsIt)
             RECT r{origin.x + units.left, origin.y + units.top, origin.x + units.left + units.right,
                    origin.y + units.top + units.bottom};
             std::string cls = control.cls;
-            Fit fit = cls == UPDOWN_CLASS ? Fit::Buddy
-                      : cls == "LISTBOX" || cls == "COMBOBOX" || control.text[0] == '#'
-                          ? Fit::TopLeft
-                          : Fit::Exact;
-            expected.push_back({cls, jsonText(control.text), control.id, r, fit});
+            Fit fit = cls == "LISTBOX" || cls == "COMBOBOX" || control.text[0] == '#' ? Fit::TopLeft
+                                                                                      : Fit::Exact;
+            // A drop-down list's text is the entry it shows: the one person, chosen at once.
+            std::string text = cls == "COMBOBOX" ? "Ann Lee" : jsonText(control.text);
+            expected.push_back({cls, text, control.id, r, fit});
         }
     });
     ASSERT_NE(dialog, chart.mainWindow());

@@ -108,3 +108,129 @@ TEST(MessageBox, AProgramClosedWhileABoxIsOpenStillEnds)
     EXPECT_TRUE(program.driver.quit());
     EXPECT_EQ(answer, 0) << "the box went with its owner";
 }
+
+namespace {
+
+UINT boxType = MB_OK;
+
+frames::Options boxOfType()
+{
+    frames::Options options;
+    answer = -1;
+    options.handler = [](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
+        if (message == WM_CHAR && wParam == 'm') {
+            answer = MessageBox(window, "Keep the changes?", "Zidezevida", boxType);
+            return true;
+        }
+        return false;
+    };
+    return options;
+}
+
+// The texts of the open box's buttons, left to right.
+std::vector<std::string> buttonTexts(Program& program)
+{
+    std::vector<std::pair<int, std::string>> found;
+    program.ui([&] {
+        desk::Desk& d = desk::current();
+        for (desk::WindowId id : d.windows.all()) {
+            const desk::Window* w = d.windows.find(id);
+            if (w->windowClass->name == "desk:messagebox-part" && w->controlId != 0)
+                found.emplace_back(d.windows.screenRect(id).left, w->text);
+        }
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> texts;
+    for (auto& [x, text] : found)
+        texts.push_back(text);
+    return texts;
+}
+
+struct Press {
+    desk::Key key;
+    desk::Modifiers modifiers = 0;
+};
+
+struct BoxCase {
+    const char* name;
+    UINT type;
+    std::vector<std::string> buttons;
+    std::vector<Press> presses;
+    int answer;
+};
+
+} // namespace
+
+TEST(MessageBox, EachButtonSetShowsItsButtonsAndAnswersTheOnePressed)
+{
+    const desk::Key n = desk::letterKey('n'), r = desk::letterKey('r');
+    using desk::Key;
+    const BoxCase cases[] = {
+        {"Esc is Cancel", MB_OKCANCEL, {"OK", "Cancel"}, {{Key::Escape}}, IDCANCEL},
+        {"Enter takes the default",
+         MB_OKCANCEL | MB_DEFBUTTON2,
+         {"OK", "Cancel"},
+         {{Key::Enter}},
+         IDCANCEL},
+        // Without a Cancel button neither Esc nor Close answers.
+        {"Yes or No must be answered",
+         MB_YESNO | MB_ICONQUESTION,
+         {"&Yes", "&No"},
+         {{Key::Escape}, {desk::functionKey(4), desk::kAlt}, {n}},
+         IDNO},
+        {"Tab moves on",
+         MB_YESNOCANCEL,
+         {"&Yes", "&No", "Cancel"},
+         {{Key::Tab}, {Key::Tab}, {Key::Space}},
+         IDCANCEL},
+        {"the second default",
+         MB_YESNOCANCEL | MB_DEFBUTTON2,
+         {"&Yes", "&No", "Cancel"},
+         {{Key::Enter}},
+         IDNO},
+        {"a mnemonic", MB_RETRYCANCEL, {"&Retry", "Cancel"}, {{r}}, IDRETRY},
+        {"the arrows go round",
+         MB_ABORTRETRYIGNORE | MB_DEFBUTTON3,
+         {"&Abort", "&Retry", "&Ignore"},
+         {{Key::Escape}, {Key::Right}, {Key::Enter}},
+         IDABORT},
+        {"a default past the last is the first",
+         MB_YESNO | MB_DEFBUTTON3,
+         {"&Yes", "&No"},
+         {{Key::Enter}},
+         IDYES},
+    };
+    for (const BoxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxType = c.type;
+        Program program(boxOfType());
+        program.driver.key(desk::letterKey('m'));
+        program.settle();
+        EXPECT_EQ(buttonTexts(program), c.buttons);
+        for (const Press& p : c.presses) {
+            EXPECT_EQ(answer, -1) << "still open";
+            program.driver.key(p.key, p.modifiers);
+            program.settle();
+        }
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_TRUE(buttonTexts(program).empty());
+    }
+}
+
+TEST(MessageBox, AClickOnAButtonOfTheRowAnswersIt)
+{
+    boxType = MB_YESNOCANCEL;
+    Program program(boxOfType());
+    program.driver.key(desk::letterKey('m'));
+    program.settle();
+    desk::Rect no;
+    program.ui([&] {
+        desk::Desk& d = desk::current();
+        for (desk::WindowId id : d.windows.all())
+            if (d.windows.find(id)->text == "&No")
+                no = d.windows.screenRect(id);
+    });
+    program.driver.click({no.left + no.width() / 2, no.top + no.height() / 2});
+    program.settle();
+    EXPECT_EQ(answer, IDNO);
+}

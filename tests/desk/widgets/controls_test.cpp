@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/widgets/auto_repeat.h"
+#include "desk/widgets/caret_blink.h"
 #include "tests/desk/dialog_program.h"
 
 using namespace dialogtest;
@@ -271,6 +272,41 @@ TEST_F(Controls, AHeldUpDownArrowRepeatsWhileThePointerStaysOnIt)
     EXPECT_EQ(program.text(kMonth), "7");
 }
 
+TEST_F(Controls, TheCaretBlinksWhileTheEditHasTheFocusAndShowsAtOnceWhereverItMoves)
+{
+    using desk::widgets::CaretBlink;
+    auto picture = [&](int id) {
+        std::vector<desk::Pixel> pixels;
+        program.ui([&] {
+            auto window = desk::WindowId(reinterpret_cast<std::uintptr_t>(GetDlgItem(dialog, id)));
+            pixels = desk::current().windows.clientPixels(window).pixels();
+        });
+        return pixels;
+    };
+    focus(kName);
+    const std::vector<desk::Pixel> shown = picture(kName);
+    program.driver.advance(CaretBlink::kBlink);
+    const std::vector<desk::Pixel> hidden = picture(kName);
+    EXPECT_NE(shown, hidden);
+    program.driver.advance(CaretBlink::kBlink);
+    EXPECT_EQ(picture(kName), shown);
+    // Typed into when half hidden, it shows and stays a whole beat.
+    program.driver.advance(CaretBlink::kBlink + CaretBlink::kBlink / 2);
+    type("a");
+    const std::vector<desk::Pixel> typed = picture(kName);
+    program.driver.advance(CaretBlink::kBlink - 1);
+    EXPECT_EQ(picture(kName), typed);
+    program.driver.advance(1);
+    EXPECT_NE(picture(kName), typed);
+    // Without the focus there is no caret, and nothing blinks.
+    focus(kOther);
+    const std::vector<desk::Pixel> left = picture(kName);
+    for (int beat = 0; beat < 3; ++beat) {
+        program.driver.advance(CaretBlink::kBlink);
+        EXPECT_EQ(picture(kName), left);
+    }
+}
+
 TEST_F(Controls, AnUpDownThatDoesNotWriteLeavesItsBuddyToTheProgram)
 {
     send(kLevelUpDown, UDM_SETPOS, 0, MAKELPARAM(4, 0));
@@ -373,7 +409,27 @@ TEST_F(Controls, TheDumpShowsListsSelectionsAndChecks)
     send(kList, LB_ADDSTRING, 0, LPARAM("b"));
     send(kList, LB_ADDSTRING, 0, LPARAM("a"));
     send(kList, LB_SETCURSEL, 1);
+    send(kCombo, CB_ADDSTRING, 0, LPARAM("one"));
+    send(kCombo, CB_ADDSTRING, 0, LPARAM("two"));
+    send(kCombo, CB_SETCURSEL, 1);
+    send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(5, 0));
     std::string dump = program.driver.dump();
     EXPECT_NE(dump.find("\"items\": [\"a\", \"b\"], \"selection\": 1"), std::string::npos);
     EXPECT_NE(dump.find("\"checked\": false"), std::string::npos);
+    // Each window is a line of its own.
+    auto entry = [&](int id) {
+        std::string key = "\"id\": " + std::to_string(id) + ",";
+        std::size_t at = dump.find(key);
+        if (at == std::string::npos)
+            return std::string();
+        std::size_t start = dump.rfind('\n', at) + 1;
+        return dump.substr(start, dump.find('\n', at) - start);
+    };
+    // A drop-down list's text is its chosen item, as GetWindowText reads it.
+    EXPECT_NE(entry(kCombo).find("\"text\": \"two\""), std::string::npos) << entry(kCombo);
+    char text[16] = "";
+    program.ui([&] { GetWindowText(GetDlgItem(dialog, kCombo), text, sizeof text); });
+    EXPECT_STREQ(text, "two");
+    EXPECT_NE(entry(kMonthUpDown).find("\"position\": 5"), std::string::npos)
+        << entry(kMonthUpDown);
 }

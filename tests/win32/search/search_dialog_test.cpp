@@ -150,6 +150,39 @@ TEST(SearchOpening, IsACentredDialogWithACaptionAndNoSystemMenu)
     EXPECT_LE(std::abs((r.top + r.bottom) - desk::kScreenHeight), 1);
 }
 
+TEST(SearchOpening, EachUpDownStandsWhereItsTemplatePutsItAsHighAsItsField)
+{
+    Chart chart;
+    SearchDialog search(chart);
+    search.open();
+    struct Pair {
+        int upDown, field;
+        RECT inUnits; // the up-down's x, y, width and height in the template
+    };
+    const Pair pairs[] = {
+        {kSearchPhysicalUpDown, kSearchPhysicalText, {118, 32, 11, 14}},
+        {kSearchMonthUpDown, kSearchMonth, {64, 112, 11, 14}},
+        {kSearchRangeUpDown, kSearchRange, {98, 164, 11, 14}},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.upDown);
+        RECT arrows{}, field{}, placed = p.inUnits;
+        POINT origin{0, 0};
+        chart.ui([&] {
+            HWND dialog = win32::chart().searchDialog;
+            GetWindowRect(GetDlgItem(dialog, p.upDown), &arrows);
+            GetWindowRect(GetDlgItem(dialog, p.field), &field);
+            MapDialogRect(dialog, &placed);
+            ClientToScreen(dialog, &origin);
+        });
+        EXPECT_EQ(arrows.left, origin.x + placed.left);
+        EXPECT_EQ(arrows.right - arrows.left, placed.right);
+        EXPECT_EQ(arrows.top, field.top);
+        EXPECT_EQ(arrows.bottom, field.bottom);
+        EXPECT_LE(arrows.left - field.right, 1) << "beside its field";
+    }
+}
+
 TEST(SearchOpening, HelpShowsTheDialogsTopic)
 {
     Chart chart;
