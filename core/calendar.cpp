@@ -124,6 +124,13 @@ std::string todayText()
     return text;
 }
 
+bool withinTypedYears(std::int32_t number)
+{
+    static const std::int32_t first = dayNumber({1, 1, 1, 0});
+    static const std::int32_t last = dayNumber({31, 12, 9999, 0});
+    return number >= first && number <= last;
+}
+
 bool validateDate(CalendarDate& date)
 {
     if (date.year == 0 || date.month < 1 || date.month > 12 || date.day < 1 ||

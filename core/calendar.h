@@ -57,6 +57,10 @@ CalendarDate today();
 // Today for the status bar: " MM/DD/YYYY", with the leading space.
 std::string todayText();
 
+// The day number lies in the years a date can be typed in, 1 to 9999: the chart's current
+// date keeps to them.
+bool withinTypedYears(std::int32_t number);
+
 // The check of a date assembled from typed fields. When the year is not 0, the month is 1 to
 // 12 and the day exists in that month, writes the weekday and returns true. Otherwise leaves
 // the date untouched and returns false; the caller shows kInvalidDateText.

@@ -70,11 +70,6 @@ void drawImageAt(const Image& image, Point at, Bitmap& target, Point origin)
 
 } // namespace
 
-Rect pointerRect(Desk& desk)
-{
-    return imageRect(pointerImage(desk, desk.pointer.shape), desk.pointer.at);
-}
-
 void drawPointer(Desk& desk, Bitmap& target, Point origin)
 {
     drawImageAt(pointerImage(desk, desk.pointer.shape), desk.pointer.at, target, origin);

@@ -22,8 +22,6 @@ PointerShape framePointer(HitCode hit);
 
 // The image of a shape; the arrow for a resource that no module has.
 const Image& pointerImage(Desk& desk, PointerShape shape);
-// Where the pointer's image lies on the screen now.
-Rect pointerRect(Desk& desk);
 // Draws the pointer over `target`, whose (0, 0) is the screen's `origin`.
 void drawPointer(Desk& desk, Bitmap& target, Point origin = {});
 

@@ -207,6 +207,17 @@ TEST(IsoDate, ReadsExactlyYearMonthDayOfARealDay)
     }
 }
 
+TEST(TypedYears, RunFromTheFirstDayOfYear1ToTheLastOf9999)
+{
+    const std::int32_t first = dayNumber({1, 1, 1, 0});
+    const std::int32_t last = dayNumber({31, 12, 9999, 0});
+    EXPECT_FALSE(withinTypedYears(first - 1));
+    EXPECT_TRUE(withinTypedYears(first));
+    EXPECT_TRUE(withinTypedYears(dayNumber({26, 4, 1996, 0})));
+    EXPECT_TRUE(withinTypedYears(last));
+    EXPECT_FALSE(withinTypedYears(last + 1));
+}
+
 TEST(AddDays, StepsAcrossMonthsYearsAndLeapDays)
 {
     struct Case {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <utility>
 #include <vector>
@@ -114,8 +115,14 @@ struct ScriptRun::Runner {
         return 0;
     }
 
-    int command(const std::string& verb, const std::string& rest)
+    // `atOnce`: the input is given without waiting for the program, which takes it together
+    // with the input of the lines after it at the next line that waits.
+    int command(const std::string& verb, const std::string& rest, bool atOnce)
     {
+        static const std::set<std::string> input = {"key",   "type",   "move",
+                                                    "click", "dclick", "rclick"};
+        if (atOnce && !input.contains(verb))
+            return fail("& gives only key, type, move, click, dclick or rclick");
         const std::vector<std::string> args = wordsOf(rest);
         if (verb == "today") {
             if (driver)
@@ -176,6 +183,8 @@ struct ScriptRun::Runner {
         } else {
             return fail("unknown command '" + verb + "'");
         }
+        if (atOnce)
+            return checkAlive();
         return driver->waitIdle() ? checkAlive() : fail("the program does not become idle", 3);
     }
 
@@ -185,9 +194,18 @@ struct ScriptRun::Runner {
         // What follows the program's end is not run.
         if (driver && driver->finished())
             return 0;
-        if (auto hash = text.find('#'); hash != std::string::npos && text.rfind("type", 0) != 0)
-            text.erase(hash);
         std::size_t start = text.find_first_not_of(" \t\r");
+        bool atOnce = start != std::string::npos && text[start] == '&';
+        if (atOnce) {
+            text.erase(0, start + 1);
+            start = text.find_first_not_of(" \t\r");
+            if (start == std::string::npos)
+                return fail("& gives only key, type, move, click, dclick or rclick");
+        }
+        if (auto hash = text.find('#');
+            hash != std::string::npos && text.compare(start, 4, "type") != 0)
+            text.erase(hash);
+        start = text.find_first_not_of(" \t\r");
         if (start == std::string::npos)
             return 0;
         std::size_t end = text.find_first_of(" \t\r", start);
@@ -195,7 +213,7 @@ struct ScriptRun::Runner {
         std::string rest = end == std::string::npos ? "" : text.substr(end + 1);
         while (!rest.empty() && (rest.back() == '\r'))
             rest.pop_back();
-        return command(verb, rest);
+        return command(verb, rest, atOnce);
     }
 
     int finish()

@@ -7,13 +7,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "desk/present/headless.h"
 #include "tools/deskdrive/command_line.h"
 #include "tools/deskdrive/script.h"
+#include "win32/chart_state.h"
+#include "win32/search_dialog.h"
 
 namespace {
 int run(const std::string& text, std::string* errors = nullptr, const char* program = "demo")
@@ -256,4 +260,93 @@ TEST(Deskdrive, DumpsTheToolbarsButtonsAndTheStatusBarsParts)
     EXPECT_NE(windowEntry(menuFile, "msctls_statusbar32").find("\"simple\": "), std::string::npos);
     for (const std::string& file : {startFile, dialogFile, menuFile})
         std::filesystem::remove(file);
+}
+
+namespace {
+
+// The search dialog of a wavelore32 run by a script, read between its lines.
+struct ScriptedSearch {
+    std::ostringstream errors;
+    deskdrive::ScriptRun run{*deskdrive::findProgram("wavelore32"), errors};
+
+    int line(const std::string& text) { return run.line(text); }
+    HWND dialog()
+    {
+        HWND found = nullptr;
+        run.driver()->call([&] { found = win32::chart().searchDialog; });
+        return found;
+    }
+    RECT rectOf(int id)
+    {
+        RECT r{};
+        run.driver()->call([&] { GetWindowRect(GetDlgItem(win32::chart().searchDialog, id), &r); });
+        return r;
+    }
+    // A script's click at a point of a control, from its top left; at its centre without one.
+    std::string click(int id, std::optional<desk::Point> from = std::nullopt)
+    {
+        RECT r = rectOf(id);
+        desk::Point at = from ? desk::Point{r.left + from->x, r.top + from->y}
+                              : desk::Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        return "click " + std::to_string(at.x) + " " + std::to_string(at.y);
+    }
+    int listed()
+    {
+        LRESULT n = 0;
+        run.driver()->call([&] {
+            n = SendDlgItemMessage(win32::chart().searchDialog, win32::kSearchResults, LB_GETCOUNT,
+                                   0, 0);
+        });
+        return int(n);
+    }
+};
+
+} // namespace
+
+TEST(Deskdrive, InputGivenAtOnceReachesTheSearchWhileItListsAndCloseEndsIt)
+{
+    ScriptedSearch s;
+    for (const char* text :
+         {"today 1996-02-01", "wait 100", "type s", "wait 100", "key ctrl+p", "type Bob Roe",
+          "key tab", "type 01", "type 15", "type 1980", "key alt+a", "key escape", "key ctrl+s"})
+        ASSERT_EQ(s.line(text), 0) << text << s.errors.str();
+    ASSERT_NE(s.dialog(), nullptr);
+    // Physical tops alone over 999 months: the lower arrows take the other two round to none.
+    for (int upDown : {win32::kSearchEmotionalUpDown, win32::kSearchIntellectualUpDown}) {
+        RECT r = s.rectOf(upDown);
+        ASSERT_EQ(
+            s.line(s.click(upDown, desk::Point{(r.right - r.left) / 2, r.bottom - r.top - 3})), 0);
+    }
+    for (std::string text : {s.click(win32::kSearchMonths), std::string("key home"),
+                             std::string("key shift+end"), std::string("type 999")})
+        ASSERT_EQ(s.line(text), 0) << text;
+
+    // Search given at once lets the next lines join in while the walk lists (the whole walk
+    // lists 1304 dates): the go-to-date dialog opens inside the walk, which waits there with a
+    // few dates listed; Esc ends that dialog, and Close behind it the walk and the search dialog.
+    const std::string close = s.click(win32::kSearchClose);
+    ASSERT_EQ(s.line("& key alt+s"), 0);
+    ASSERT_EQ(s.line("& click 500 70"), 0); // the main window's caption
+    ASSERT_EQ(s.line("key d"), 0);
+    ASSERT_NE(s.dialog(), nullptr);
+    const int meanwhile = s.listed();
+    EXPECT_GT(meanwhile, 0);
+    EXPECT_LT(meanwhile, 1304);
+    ASSERT_EQ(s.line("& key escape"), 0);
+    ASSERT_EQ(s.line(close), 0);
+    EXPECT_EQ(s.dialog(), nullptr);
+    EXPECT_EQ(s.run.finish(), 0) << s.errors.str();
+}
+
+TEST(Deskdrive, AtOnceIsForInputOnly)
+{
+    for (const char* script : {"& wait 100\n", "& shot x.png\n", "& quit\n", "&\n"}) {
+        std::string errors;
+        EXPECT_EQ(run(script, &errors), 2) << script;
+        EXPECT_NE(errors.find("line 1: & gives only key, type, move, click, dclick or rclick"),
+                  std::string::npos)
+            << errors;
+    }
+    // Input given at once still reaches the program, at the next line that waits.
+    EXPECT_EQ(run(lines({"& key ctrl+g", "& type abc", "wait 100", "quit"})), 0);
 }
