@@ -78,8 +78,11 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
 {
     WindowId target = desk.capture;
     HitCode hit = HitCode::Client;
-    if (target == 0) {
-        target = desk.windows.windowAt(e.at);
+    // A window that answers Transparent (a label, a group box) lets the pointer reach what lies
+    // beneath it: the control a group box frames.
+    std::vector<WindowId> passed;
+    while (target == 0) {
+        target = desk.windows.windowAt(e.at, passed);
         if (target == 0 || !desk.windows.isEnabled(target)) {
             // The pointer goes on over the desktop and disabled windows: the arrow there.
             if (remove) {
@@ -89,8 +92,12 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
             return false;
         }
         hit = HitCode(sendMessage(desk, target, MessageId::HitTest, 0, packPoint(e.at)));
-        if (hit == HitCode::Nowhere || hit == HitCode::Error || hit == HitCode::Transparent)
+        if (hit == HitCode::Transparent) {
+            passed.push_back(target);
+            target = 0;
+        } else if (hit == HitCode::Nowhere || hit == HitCode::Error) {
             return false;
+        }
     }
     bool down = e.kind == InputKind::ButtonDown;
     bool client = hit == HitCode::Client;

@@ -253,7 +253,7 @@ Region WindowStack::visibleRegion(WindowId id, bool client) const
     return region;
 }
 
-WindowId WindowStack::windowAt(Point screen) const
+WindowId WindowStack::windowAt(Point screen, std::span<const WindowId> passed) const
 {
     WindowId found = 0;
     const std::vector<WindowId>* level = &topLevels_;
@@ -262,6 +262,7 @@ WindowId WindowStack::windowAt(Point screen) const
         for (WindowId id : *level) {
             const Window* w = find(id);
             if ((w->flags & kVisible) && !(w->flags & kInputTransparent) &&
+                std::find(passed.begin(), passed.end(), id) == passed.end() &&
                 screenRect(id).contains(screen)) {
                 hit = id;
                 break;

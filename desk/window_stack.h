@@ -3,6 +3,7 @@
 // where they lie on the screen and in their top-level window's pixels.
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -60,8 +61,8 @@ public:
     Region visibleRegion(WindowId id, bool client) const;
 
     // The deepest shown window under a screen point, top first, passing through input-
-    // transparent ones; 0 when only the desktop.
-    WindowId windowAt(Point screen) const;
+    // transparent ones and those in `passed`; 0 when only the desktop.
+    WindowId windowAt(Point screen, std::span<const WindowId> passed = {}) const;
 
     std::vector<WindowId> all() const;
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "core/allocation.h"
+
 #include "pm/dialogs.h"
 #include "pm/geometry.h"
 #include "pm/resource_ids.h"
+#include "pm/search_dialog.h"
 
 namespace pm {
 
@@ -124,6 +127,39 @@ void goToDate(HWND window)
     repaintAll(window);
 }
 
+// Focuses the search dialog while it is open; otherwise loads a new one with a block it owns
+// from then on. A dialog that does not come up leaves the block here.
+void openSearch(HWND window)
+{
+    ChartState& s = chart();
+    if (s.searchOpen) {
+        WinSetFocus(HWND_DESKTOP, s.searchDialog);
+        return;
+    }
+    // The dialog may show a message while it comes up, and the chart stays live meanwhile:
+    // a second command then waits for the first to finish.
+    static thread_local bool loading = false;
+    if (loading)
+        return;
+    auto* params = core::allocateRecord<SearchDialogParams>();
+    if (params == nullptr) {
+        WinMessageBox(HWND_DESKTOP, window, kSearchTableNoMemoryText, kClientClass, 0,
+                      MB_OK | MB_WARNING);
+        return;
+    }
+    *params = {kSearchDialogParamsSize, s.people.first, window, &s.currentDate, &s.searchOpen};
+    loading = true;
+    HWND dialog =
+        WinLoadDlg(HWND_DESKTOP, window, searchDialogProc, NULLHANDLE, kSearchDialogId, params);
+    loading = false;
+    if (dialog == NULLHANDLE) {
+        core::releaseRecord(params);
+        return;
+    }
+    s.searchOpen = 1;
+    s.searchDialog = dialog;
+}
+
 } // namespace
 
 MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
@@ -139,8 +175,7 @@ MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
     case kCmdAbout:
         WinDlgBox(HWND_DESKTOP, window, aboutDialogProc, NULLHANDLE, kAboutDialogId, nullptr);
         return nullptr;
-    // The search dialog comes with its own window; until then this does nothing.
-    case kCmdSearch: return nullptr;
+    case kCmdSearch: openSearch(window); return nullptr;
     case kCmdToday:
         s.currentDate = core::today();
         repaintAll(window);

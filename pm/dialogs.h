@@ -41,7 +41,7 @@ MRESULT EXPENTRY personDialogProc(HWND dialog, ULONG message, MPARAM mp1, MPARAM
 // Dialog 110: no parameter; always 1.
 MRESULT EXPENTRY aboutDialogProc(HWND dialog, ULONG message, MPARAM mp1, MPARAM mp2);
 
-// Templates 100, 110 and 200 under their numbers, registered with the program's resources.
+// Templates 100, 110, 200 and 300 under their numbers, registered with the program's resources.
 std::span<const desk::DialogResource> dialogTemplates();
 
 } // namespace pm

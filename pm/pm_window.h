@@ -28,7 +28,8 @@ struct ChartState {
     std::int16_t lastStep = 1;    // the animation repeats it
     std::int32_t gridOn = 1;
     std::int32_t animating = 0;
-    std::int32_t searchOpen = 0; // the search dialog exists
+    std::int32_t searchOpen = 0;    // the search dialog exists
+    HWND searchDialog = NULLHANDLE; // while searchOpen is set, the dialog command 13 focuses
     // The points of each band's curves, kept from paint to paint: a point depends only on the
     // band's period and place and on how far into the cycle its column lies.
     core::BandSamples curveSamples[3];

@@ -90,6 +90,8 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
     // An open drop-down list takes Enter and Esc for itself; Tab still moves on and closes it.
     if ((traits & widgets::kWantsAllKeys) && (key == Key::Enter || key == Key::Escape))
         return false;
+    if ((traits & widgets::kWantsEnter) && key == Key::Enter)
+        return false;
     switch (key) {
     case Key::Tab: {
         WindowId next = nextTabItem(desk, dialog, desk.focus, (mods & kShift) != 0);

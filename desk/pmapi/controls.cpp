@@ -1,6 +1,7 @@
-// WC_STATIC, WC_BUTTON, WC_ENTRYFIELD and WC_LISTBOX: each class makes its widget when a
-// window of it is created and speaks PM's messages to it. A control reports to its owner: a
-// push button posts WM_COMMAND, everything else sends WM_CONTROL with its id and a code.
+// WC_STATIC, WC_BUTTON, WC_ENTRYFIELD, WC_LISTBOX, WC_COMBOBOX and WC_SPINBUTTON: each class
+// makes its widget when a window of it is created and speaks PM's messages to it. A control reports
+// to its owner: a push button posts WM_COMMAND, everything else sends WM_CONTROL with its id and a
+// code.
 
 #include "desk/pmapi/controls.h"
 
@@ -16,9 +17,11 @@
 #include "desk/pmapi/window_procedure.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"
+#include "desk/widgets/combo_box.h"
 #include "desk/widgets/edit.h"
 #include "desk/widgets/group_box.h"
 #include "desk/widgets/list_box.h"
+#include "desk/widgets/spin_button.h"
 #include "desk/widgets/static_text.h"
 
 using namespace desk;
@@ -252,8 +255,62 @@ MRESULT copyItem(const std::string& utf8, USHORT size, MPARAM buffer)
     return shortResult(int(copyPm(utf8, static_cast<char*>(buffer), size)));
 }
 
+// The LM_ messages, which a list box and a combination box both answer: items at an index,
+// at the end or in their sorted place, one selection. `selectNote` is what the owner hears when
+// the program changes the selection. Null for any other message.
+template <class Widget>
+MRESULT speakItems(Widget& l, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2, USHORT selectNote)
+{
+    Desk& desk = current();
+    const ItemList& items = l.items();
+    SHORT index = SHORT(SHORT1FROMMP(mp1));
+    switch (msg) {
+    case LM_QUERYITEMCOUNT: return shortResult(items.count());
+    case LM_INSERTITEM: {
+        std::string text = fromPm(mp2 ? static_cast<const char*>(mp2) : "");
+        int at = index == LIT_SORTASCENDING ? l.insertSorted(desk, id, std::move(text))
+                 : index == LIT_END         ? l.insert(desk, id, -1, std::move(text))
+                                            : l.insert(desk, id, index, std::move(text));
+        return shortResult(at < 0 ? LIT_ERROR : at);
+    }
+    case LM_DELETEITEM: {
+        int left = l.remove(desk, id, index);
+        return shortResult(left < 0 ? LIT_ERROR : left);
+    }
+    case LM_DELETEALL: l.clear(desk, id); return MRFROMSHORT(TRUE);
+    case LM_SELECTITEM: {
+        bool on = SHORT1FROMMP(mp2) != 0;
+        int before = items.selection();
+        // Deselecting an item that is not the selection changes nothing.
+        int to = !on ? (index == LIT_NONE || index == before ? -1 : before) : index;
+        if (index != LIT_NONE && (index < 0 || index >= items.count()))
+            return MRFROMSHORT(FALSE);
+        if (!l.select(desk, id, to))
+            return MRFROMSHORT(FALSE);
+        // PM tells the owner of every change of the selection, the program's own too.
+        if (items.selection() != before)
+            control(id, selectNote);
+        return MRFROMSHORT(TRUE);
+    }
+    case LM_QUERYSELECTION: {
+        int selected = items.selection();
+        bool after = index == LIT_FIRST || selected > index;
+        return shortResult(selected >= 0 && after ? selected : LIT_NONE);
+    }
+    case LM_QUERYITEMTEXTLENGTH: {
+        const std::string* text = items.text(index);
+        return shortResult(text ? int(toPm(*text).size()) : LIT_ERROR);
+    }
+    case LM_QUERYITEMTEXT: {
+        const std::string* text = items.text(index);
+        return text ? copyItem(*text, SHORT2FROMMP(mp1), mp2) : shortResult(0);
+    }
+    default: return nullptr;
+    }
+}
+
 // WC_LISTBOX: one selection, the vertical scroll bar always there, LS_HORZSCROLL a
-// horizontal one; items at an index, at the end or in their sorted place.
+// horizontal one; Enter in it is its own, told as LN_ENTER like a double click.
 Procedure listBoxClass()
 {
     auto make = [](const Window& w) {
@@ -262,57 +319,119 @@ Procedure listBoxClass()
         o.alwaysScrollBar = true;
         o.horizontalScrollBar = (w.dialectStyle & LS_HORZSCROLL) != 0;
         o.integralHeight = (w.dialectStyle & LS_NOADJUSTPOS) == 0;
+        o.enterChooses = true;
         return std::make_shared<ListBox>(o, host());
     };
-    auto speak = [](ListBox& l, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
+    auto speak = [](ListBox& l, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+        return speakItems(l, id, msg, mp1, mp2, LN_SELECT);
+    };
+    return controlClass<ListBox>(make, speak);
+}
+
+// A combination box tells every choice as a change of its field.
+std::intptr_t comboNotice(WindowId id, Notification what, int value, int delta)
+{
+    if (what == Notification::SelectionChanged) {
+        control(id, CBN_EFCHANGE);
+        return 0;
+    }
+    return notice(id, what, value, delta);
+}
+
+// WC_COMBOBOX as a drop-down list (CBS_DROPDOWNLIST): the template's height is the list's
+// when open. An item picked from the open list is told again when it was the chosen one.
+Procedure comboBoxClass()
+{
+    auto make = [](const Window&) {
+        ComboBoxOptions o;
+        o.scrollBar = true;
+        o.reportSameChoice = true;
+        return std::make_shared<ComboBox>(o, ControlHost{comboNotice, {}});
+    };
+    auto speak = [](ComboBox& c, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+        return speakItems(c, id, msg, mp1, mp2, CBN_EFCHANGE);
+    };
+    return controlClass<ComboBox>(make, speak);
+}
+
+// A spin button's steps, changes and the end of a spin, as SPBN_ notifications.
+std::intptr_t spinNotice(WindowId id, Notification what, int value, int delta)
+{
+    switch (what) {
+    case Notification::Spun: control(id, delta > 0 ? SPBN_UPARROW : SPBN_DOWNARROW); return 0;
+    case Notification::Changed: control(id, SPBN_CHANGE); return 0;
+    case Notification::SpinEnded: control(id, SPBN_ENDSPIN); return 0;
+    default: return notice(id, what, value, delta);
+    }
+}
+
+// SPBM_QUERYVALUE: the value into a LONG (size 0) or its text into a buffer; TRUE when the
+// field holds a value. The field then shows what `how` asks.
+MRESULT queryValue(SpinButton& s, WindowId id, MPARAM where, USHORT size, USHORT how)
+{
+    Desk& desk = current();
+    std::optional<long> typed = s.fieldValue();
+    if (typed && how != SPBQ_DONOTUPDATE)
+        s.setValue(desk, id, *typed);
+    if (how == SPBQ_ALWAYSUPDATE)
+        s.showValue(desk, id);
+    long value = typed.value_or(s.value());
+    if (where != nullptr) {
+        if (size == 0)
+            *static_cast<LONG*>(where) = LONG(value);
+        else
+            copyPm(s.text(), static_cast<char*>(where), size);
+    }
+    return MRFROMSHORT(typed ? TRUE : FALSE);
+}
+
+// WC_SPINBUTTON: SPBS_MASTER has the arrows, SPBS_READONLY and SPBS_NUMERICONLY limit what
+// may be typed; the values are an array of texts (SPBM_SETARRAY) or numbers within limits.
+Procedure spinButtonClass()
+{
+    auto make = [](const Window& w) {
+        SpinButtonOptions o;
+        ULONG style = w.dialectStyle;
+        o.readOnly = (style & SPBS_READONLY) != 0;
+        o.numericOnly = (style & SPBS_NUMERICONLY) != 0;
+        o.arrows = (style & SPBS_MASTER) != 0;
+        ULONG just = style & SPBS_JUSTCENTER;
+        o.align = just == SPBS_JUSTCENTER  ? Align::Centre
+                  : just == SPBS_JUSTRIGHT ? Align::Right
+                                           : Align::Left;
+        return std::make_shared<SpinButton>(o, ControlHost{spinNotice, {}});
+    };
+    auto speak = [](SpinButton& s, WindowId id, ULONG msg, MPARAM mp1, MPARAM mp2) -> MRESULT {
         Desk& desk = current();
-        const ItemList& items = l.items();
-        SHORT index = SHORT(SHORT1FROMMP(mp1));
         switch (msg) {
-        case LM_QUERYITEMCOUNT: return shortResult(items.count());
-        case LM_INSERTITEM: {
-            std::string text = fromPm(mp2 ? static_cast<const char*>(mp2) : "");
-            int at = index == LIT_SORTASCENDING ? l.insertSorted(desk, id, std::move(text))
-                     : index == LIT_END         ? l.insert(desk, id, -1, std::move(text))
-                                                : l.insert(desk, id, index, std::move(text));
-            return shortResult(at < 0 ? LIT_ERROR : at);
-        }
-        case LM_DELETEITEM: {
-            int left = l.remove(desk, id, index);
-            return shortResult(left < 0 ? LIT_ERROR : left);
-        }
-        case LM_DELETEALL: l.clear(desk, id); return MRFROMSHORT(TRUE);
-        case LM_SELECTITEM: {
-            bool on = SHORT1FROMMP(mp2) != 0;
-            int before = items.selection();
-            // Deselecting an item that is not the selection changes nothing.
-            int to = !on ? (index == LIT_NONE || index == before ? -1 : before) : index;
-            if (index != LIT_NONE && (index < 0 || index >= items.count()))
-                return MRFROMSHORT(FALSE);
-            if (!l.select(desk, id, to))
-                return MRFROMSHORT(FALSE);
-            // PM tells the owner of every change of the selection, the program's own too.
-            if (items.selection() != before)
-                control(id, LN_SELECT);
+        case SPBM_SETARRAY: {
+            std::vector<std::string> values;
+            auto texts = static_cast<const char* const*>(PVOIDFROMMP(mp1));
+            for (USHORT i = 0; texts != nullptr && i < SHORT1FROMMP(mp2); ++i)
+                values.push_back(fromPm(texts[i] ? texts[i] : ""));
+            s.setArray(desk, id, std::move(values));
             return MRFROMSHORT(TRUE);
         }
-        case LM_QUERYSELECTION: {
-            int selected = items.selection();
-            bool after = index == LIT_FIRST || selected > index;
-            return shortResult(selected >= 0 && after ? selected : LIT_NONE);
-        }
-        case LM_QUERYITEMTEXTLENGTH: {
-            const std::string* text = items.text(index);
-            return shortResult(text ? int(toPm(*text).size()) : LIT_ERROR);
-        }
-        case LM_QUERYITEMTEXT: {
-            const std::string* text = items.text(index);
-            return text ? copyItem(*text, SHORT2FROMMP(mp1), mp2) : shortResult(0);
+        case SPBM_SETLIMITS:
+            s.setLimits(desk, id, long(LONG(LONGFROMMP(mp2))), long(LONG(LONGFROMMP(mp1))));
+            return MRFROMSHORT(TRUE);
+        case SPBM_SETCURRENTVALUE:
+            return MRFROMSHORT(s.setValue(desk, id, long(LONG(LONGFROMMP(mp1)))) ? TRUE : FALSE);
+        case SPBM_QUERYVALUE:
+            return queryValue(s, id, PVOIDFROMMP(mp1), SHORT1FROMMP(mp2), SHORT2FROMMP(mp2));
+        case SPBM_SETTEXTLIMIT:
+            s.setTextLimit(desk, id, SHORT1FROMMP(mp1));
+            return MRFROMSHORT(TRUE);
+        case SPBM_SPINUP:
+        case SPBM_SPINDOWN: {
+            int steps = int(LONG(LONGFROMMP(mp1)));
+            s.spin(desk, id, msg == SPBM_SPINUP ? steps : -steps);
+            return MRFROMSHORT(TRUE);
         }
         default: return nullptr;
         }
     };
-    return controlClass<ListBox>(make, speak);
+    return controlClass<SpinButton>(make, speak);
 }
 
 } // namespace
@@ -338,10 +457,9 @@ void registerControlClasses()
         ClassFlags flags;
     };
     static constexpr Entry kClasses[] = {
-        {WC_STATIC, staticClass, 0},
-        {WC_BUTTON, buttonClass, 0},
-        {WC_ENTRYFIELD, entryFieldClass, 0},
-        {WC_LISTBOX, listBoxClass, kDoubleClicks},
+        {WC_STATIC, staticClass, 0},         {WC_BUTTON, buttonClass, 0},
+        {WC_ENTRYFIELD, entryFieldClass, 0}, {WC_LISTBOX, listBoxClass, kDoubleClicks},
+        {WC_COMBOBOX, comboBoxClass, 0},     {WC_SPINBUTTON, spinButtonClass, 0},
     };
     for (const Entry& e : kClasses) {
         if (findClass(desk, e.name) != nullptr)

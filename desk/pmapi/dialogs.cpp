@@ -9,8 +9,8 @@
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
-#include "desk/messages.h"
 #include "desk/frame.h"
+#include "desk/messages.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/controls.h"
 #include "desk/pmapi/handles.h"
@@ -166,7 +166,10 @@ std::shared_ptr<dialog::DialogRecord> loadDialog(HWND owner, PFNWP procedure, HM
     WindowId frame = dialog::createDialog(desk, record, layoutOf(desk, *t, resources), ownerTop);
     if (frame == 0)
         return nullptr;
+    // The dialog's window id is its template's, so WinWindowFromID finds it among its
+    // parent's windows.
     desk.windows.find(frame)->dialectProcedure = reinterpret_cast<std::uintptr_t>(procedure);
+    desk.windows.find(frame)->controlId = int(id);
     HWND window = toHWND(frame);
     // Enter with no default button, Esc and Close come to the procedure as the command of the
     // button with that id, or of none.

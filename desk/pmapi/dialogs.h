@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs and their controls under PM's names: the dialog functions, the control classes
-// WC_STATIC, WC_BUTTON, WC_ENTRYFIELD and WC_LISTBOX, their styles, messages and
-// notifications. Included by os2.h.
+// WC_STATIC, WC_BUTTON, WC_ENTRYFIELD, WC_LISTBOX, WC_COMBOBOX and WC_SPINBUTTON, their
+// styles, messages and notifications. Included by os2.h.
 
 // Window styles of frames and dialogs --------------------------------------------------------
 
@@ -25,6 +25,8 @@ inline constexpr char WC_BUTTON[] = "#3";
 inline constexpr char WC_STATIC[] = "#5";
 inline constexpr char WC_ENTRYFIELD[] = "#6";
 inline constexpr char WC_LISTBOX[] = "#7";
+inline constexpr char WC_COMBOBOX[] = "#2";
+inline constexpr char WC_SPINBUTTON[] = "#32";
 
 // Static controls: the kind, and for text the DT_ flags of its drawing.
 constexpr ULONG SS_TEXT = 0x0001;
@@ -104,6 +106,46 @@ constexpr USHORT LN_SELECT = 1;
 constexpr USHORT LN_SETFOCUS = 2;
 constexpr USHORT LN_KILLFOCUS = 3;
 constexpr USHORT LN_ENTER = 5;
+
+// Combination boxes: an entry field over a list box, spoken to with the list box's LM_
+// messages. A drop-down list shows the chosen item in a field that cannot be typed in.
+constexpr ULONG CBS_SIMPLE = 0x0001;
+constexpr ULONG CBS_DROPDOWN = 0x0002;
+constexpr ULONG CBS_DROPDOWNLIST = 0x0004;
+
+constexpr USHORT CBN_EFCHANGE = 1; // the field changed: an item was chosen, also the same again
+constexpr USHORT CBN_LBSELECT = 4;
+
+// Spin buttons: a field whose value steps through an array of texts or a range of numbers;
+// a master has the arrows.
+constexpr ULONG SPBS_ALLCHARACTERS = 0x0000;
+constexpr ULONG SPBS_NUMERICONLY = 0x0001;
+constexpr ULONG SPBS_READONLY = 0x0002;
+constexpr ULONG SPBS_SERVANT = 0x0000;
+constexpr ULONG SPBS_MASTER = 0x0010;
+constexpr ULONG SPBS_JUSTDEFAULT = 0x0000;
+constexpr ULONG SPBS_JUSTRIGHT = 0x0004;
+constexpr ULONG SPBS_JUSTLEFT = 0x0008;
+constexpr ULONG SPBS_JUSTCENTER = 0x000C;
+
+constexpr ULONG SPBM_SETTEXTLIMIT = 0x0202;    // mp1: the characters that may be typed
+constexpr ULONG SPBM_SPINUP = 0x0203;          // mp1: how many steps
+constexpr ULONG SPBM_SPINDOWN = 0x0204;        // mp1: how many steps
+constexpr ULONG SPBM_QUERYVALUE = 0x0205;      // mp1: where; mp2: MPFROM2SHORT(size, SPBQ_)
+constexpr ULONG SPBM_SETARRAY = 0x0206;        // mp1: the texts (PSZ*); mp2: how many
+constexpr ULONG SPBM_SETLIMITS = 0x0207;       // mp1: upper; mp2: lower
+constexpr ULONG SPBM_SETCURRENTVALUE = 0x0208; // mp1: an index of the array or a number
+
+// SPBM_QUERYVALUE: the field's value goes to mp1, a LONG when the size is 0 and else a text
+// buffer of that size; TRUE when the field holds a value. What the field shows afterwards:
+constexpr USHORT SPBQ_UPDATEIFVALID = 0; // the value it holds, made current
+constexpr USHORT SPBQ_ALWAYSUPDATE = 1;  // the current value, whatever was typed
+constexpr USHORT SPBQ_DONOTUPDATE = 3;   // what it shows now
+
+constexpr USHORT SPBN_UPARROW = 0x020A;
+constexpr USHORT SPBN_DOWNARROW = 0x020B;
+constexpr USHORT SPBN_ENDSPIN = 0x020C;
+constexpr USHORT SPBN_CHANGE = 0x020D;
 
 // Functions -------------------------------------------------------------------------------
 

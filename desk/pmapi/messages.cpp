@@ -3,6 +3,7 @@
 // procedure, and timers.
 
 #include "desk/accelerators.h"
+#include "desk/dialog/navigation.h"
 #include "desk/event_loop.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
@@ -142,9 +143,18 @@ QMSG toQmsg(Desk& desk, const Message& m)
 }
 
 // A key press reaches a window of the desk's own as the press and then the character it
-// types, as one WM_CHAR carries both.
+// types, as one WM_CHAR carries both. In a dialog that runs without a loop of its own (one
+// loaded by WinLoadDlg) the dialog manager takes its keys first, as PM's does inside
+// WinDispatchMsg.
 std::intptr_t dispatchToDesk(Desk& desk, const Message& m)
 {
+    if (desk.windows.exists(m.window)) {
+        dialog::DialogRecord* record =
+            dialog::dialogRecordOf(desk, desk.windows.topLevelOf(m.window));
+        if (record != nullptr && !record->dialog.modal &&
+            dialog::dialogMessage(desk, record->dialog, m))
+            return 0;
+    }
     std::intptr_t result = dispatchMessage(desk, m);
     if ((m.id == MessageId::KeyDown || m.id == MessageId::SysKeyDown) &&
         desk.windows.exists(m.window)) {

@@ -35,6 +35,13 @@ int ComboBox::insert(Desk& desk, WindowId id, int index, std::string utf8)
     return at;
 }
 
+int ComboBox::insertSorted(Desk& desk, WindowId id, std::string utf8)
+{
+    int at = items_.insertSorted(std::move(utf8));
+    invalidate(desk, id, nullptr, false);
+    return at;
+}
+
 int ComboBox::remove(Desk& desk, WindowId id, int index)
 {
     int left = items_.remove(index);
@@ -55,12 +62,12 @@ bool ComboBox::select(Desk& desk, WindowId id, int index)
     return ok;
 }
 
-void ComboBox::choose(Desk& desk, WindowId id, int index)
+void ComboBox::choose(Desk& desk, WindowId id, int index, bool picked)
 {
     if (items_.count() == 0)
         return;
     index = std::clamp(index, 0, items_.count() - 1);
-    if (index == items_.selection())
+    if (index == items_.selection() && !(picked && options_.reportSameChoice))
         return;
     select(desk, id, index);
     if (list_ != 0) {
@@ -306,7 +313,7 @@ std::intptr_t ComboBox::listHandle(Desk& desk, WindowId list, const Message& m)
         int row = std::min(items_.count() - 1, first_ + at.y / font_->height);
         WindowId combo = self_;
         close(desk, combo, true);
-        choose(desk, combo, row);
+        choose(desk, combo, row, true);
         return 0;
     }
     case MessageId::CaptureChanged:

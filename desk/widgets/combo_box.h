@@ -16,6 +16,7 @@ namespace desk::widgets {
 struct ComboBoxOptions {
     bool sorted = false;
     bool scrollBar = false;
+    bool reportSameChoice = false; // an item picked from the open list is told even if chosen
 };
 
 class ComboBox : public std::enable_shared_from_this<ComboBox> {
@@ -27,6 +28,7 @@ public:
 
     int add(Desk& desk, WindowId id, std::string utf8);
     int insert(Desk& desk, WindowId id, int index, std::string utf8);
+    int insertSorted(Desk& desk, WindowId id, std::string utf8);
     int remove(Desk& desk, WindowId id, int index);
     void clear(Desk& desk, WindowId id);
     bool select(Desk& desk, WindowId id, int index);
@@ -39,7 +41,7 @@ public:
 private:
     void open(Desk& desk, WindowId id);
     void close(Desk& desk, WindowId id, bool keep);
-    void choose(Desk& desk, WindowId id, int index);
+    void choose(Desk& desk, WindowId id, int index, bool picked = false);
     void showSelection(Desk& desk, WindowId id);
     void keyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers, bool system);
     void paint(Desk& desk, WindowId id);

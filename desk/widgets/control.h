@@ -22,7 +22,7 @@ enum class Notification : std::uint8_t {
     Clicked,          // a button was pressed
     Changed,          // an edit's text changed, by the user or by the program
     SelectionChanged, // the user chose another item of a list or combo box
-    DoubleClicked,    // the user double-clicked a list item
+    DoubleClicked,    // the user double-clicked a list item, or pressed Enter in one that takes it
     DeltaPosition,    // an up-down is about to move: value the position, delta the step
     Scrolled,         // an up-down moved: value the new position
     FocusGained,      // an edit took the focus
@@ -73,6 +73,7 @@ constexpr ControlTraits kSelectsOnTab = 32;  // edits
 constexpr ControlTraits kButton = 64;        // any button: a mnemonic clicks it
 constexpr ControlTraits kWantsAllKeys = 128; // an open drop-down list: Enter and Esc
 constexpr ControlTraits kRadioButton = 256;  // an arrow key that brings the focus checks it
+constexpr ControlTraits kWantsEnter = 512;   // Enter is the control's, not the default button's
 
 // What a control shows, for the dump (ControlMessage::Describe).
 struct ControlDescription {

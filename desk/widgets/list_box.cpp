@@ -211,6 +211,10 @@ void ListBox::keyDown(Desk& desk, WindowId id, Key key)
     case Key::End: choose(desk, id, items_.count() - 1); break;
     case Key::PageUp: choose(desk, id, at - page); break;
     case Key::PageDown: choose(desk, id, at + page); break;
+    case Key::Enter:
+        if (options_.enterChooses && options_.notify && host_.notify && items_.selection() >= 0)
+            host_.notify(id, Notification::DoubleClicked, items_.selection(), 0);
+        break;
     case Key::Left:
     case Key::Right:
         if (options_.horizontalScrollBar)
@@ -315,7 +319,8 @@ std::intptr_t ListBox::handle(Desk& desk, WindowId id, const Message& m)
     default: break;
     }
     switch (ControlMessage(std::uint32_t(m.id))) {
-    case ControlMessage::Traits: return kWantsArrows | kWantsChars;
+    case ControlMessage::Traits:
+        return kWantsArrows | kWantsChars | (options_.enterChooses ? kWantsEnter : 0);
     case ControlMessage::SetFont: font_ = reinterpret_cast<const Font*>(m.second); return 0;
     case ControlMessage::Describe:
         return describeItems(m, "listbox", items_.items(), items_.selection());

@@ -18,6 +18,7 @@ struct ListBoxOptions {
     bool horizontalScrollBar = false; // a bar across the bottom that brings long items in view
     bool sunkenBorder = true;
     bool integralHeight = true; // shrinks to show whole rows only
+    bool enterChooses = false;  // Enter is the list's, told as DoubleClicked, not the dialog's
 };
 
 class ListBox {

@@ -176,7 +176,7 @@ Rect SpinButton::arrowArea(Desk& desk, WindowId id) const
     Size s = clientSize(desk, id);
     if (!options_.arrows)
         return {s.width, 0, s.width, s.height};
-    int width = std::min(kScrollBarWidth, s.width / 2);
+    int width = std::clamp(s.width / 3, 8, kScrollBarWidth);
     return {s.width - width, 0, s.width, s.height};
 }
 
