@@ -1,0 +1,1 @@
+// The precompiled GoogleTest and GoogleMock headers that every test file is built with.
