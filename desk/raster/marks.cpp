@@ -26,4 +26,18 @@ void underlinedText(Painter& p, Point at, std::u32string_view text, int underlin
     p.fillRect({x, y, x + std::max(1, width - 1), y + 1}, colour);
 }
 
+void stampMark(Painter& p, Point at, std::span<const char* const> rows, Pixel colour)
+{
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; rows[std::size_t(y)][x] != '\0'; ++x)
+            if (rows[std::size_t(y)][x] == '#')
+                p.fillRect(Rect::fromSize(at.x + x, at.y + y, 1, 1), colour);
+}
+
+void subMenuArrow(Painter& p, Point at, Pixel colour)
+{
+    for (int i = 0; i < 4; ++i)
+        p.fillRect({at.x + i, at.y + i, at.x + i + 1, at.y + 7 - i}, colour);
+}
+
 } // namespace desk

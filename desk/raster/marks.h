@@ -1,7 +1,8 @@
 #pragma once
-// Two marks every look draws with: a rectangle's outline, and a text with its mnemonic
-// underlined.
+// Marks every look draws with: a rectangle's outline, a text with its mnemonic underlined, a
+// little picture of one colour, the arrow of an item that opens a sub-menu.
 
+#include <span>
 #include <string_view>
 
 #include "desk/raster/painter.h"
@@ -14,5 +15,11 @@ void outlineRect(Painter& painter, const Rect& r, Pixel colour);
 // Text with its top left at `at`, the character at `underline` (-1: none) underlined.
 void underlinedText(Painter& painter, Point at, std::u32string_view text, int underline,
                     const Font& font, Pixel colour);
+
+// A mark of one colour written as rows of text, '#' a pixel, its top left at `at`.
+void stampMark(Painter& painter, Point at, std::span<const char* const> rows, Pixel colour);
+
+// The small triangle pointing right, 4 x 7 pixels, that an item opening a sub-menu shows.
+void subMenuArrow(Painter& painter, Point at, Pixel colour);
 
 } // namespace desk
