@@ -13,10 +13,6 @@ namespace pm {
 
 namespace {
 
-// The current date keeps to the years a date can be typed in.
-const std::int32_t kFirstDay = core::dayNumber({1, 1, 1, 0});
-const std::int32_t kLastDay = core::dayNumber({31, 12, 9999, 0});
-
 int moveStep(int command)
 {
     switch (command) {
@@ -65,8 +61,7 @@ void moveChart(HWND window)
     ChartState& s = chart();
     if (s.pendingMove == 0)
         return;
-    std::int32_t target = core::dayNumber(s.currentDate) + s.pendingMove;
-    if (target < kFirstDay || target > kLastDay) {
+    if (!core::withinTypedYears(core::dayNumber(s.currentDate) + s.pendingMove)) {
         s.pendingMove = 0;
         return;
     }

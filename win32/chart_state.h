@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
+#include "core/band_samples.h"
 #include "core/calendar.h"
 #include "core/people.h"
 #include "desk/winapi/windows.h"
-#include "win32/curve.h"
 #include "win32/resource_ids.h"
 
 namespace win32 {
@@ -46,13 +46,15 @@ struct ChartState {
     // The points of each band's curves, kept from paint to paint: a point depends only on the
     // band's period and place and on how far into the cycle its column lies, so all the dates
     // and people of a run come to a few thousand of them.
-    BandSamples curveSamples[3];
+    core::BandSamples curveSamples[3];
 };
 
-// The record of the program running on this thread; it exists while the entry point runs.
+// The record of the chart on this thread: the program's while its entry point runs, or a chart
+// picture's while it is painted (chart_picture.h).
 ChartState& chart();
 
-// The record lives in the entry point's frame; the thread reaches it while that runs.
+// The record lives in the frame of whoever runs the chart; the thread reaches it while that
+// runs.
 struct ChartScope {
     explicit ChartScope(ChartState& state);
     ~ChartScope();

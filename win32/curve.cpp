@@ -43,7 +43,7 @@ HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth)
 std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t phasePixels,
                             COLORREF colour, int lineStyle, std::int32_t left, std::int32_t top,
                             std::int32_t right, std::int32_t bottom, std::int32_t penWidth,
-                            BandSamples* samples)
+                            core::BandSamples* samples)
 {
     HPEN pen = createCurvePen(colour, lineStyle, penWidth);
     SelectObject(surface, pen);

@@ -8,8 +8,6 @@
 
 namespace win32 {
 
-using core::BandSamples;
-
 // Draws columns left to right (inclusive) of a wave periodPixels long whose start lies
 // phasePixels before x = 0, between the band's top and bottom. 1 when the point storage could
 // not be had (nothing is drawn), else 0; the pen is released on every path. `samples`, when
@@ -18,7 +16,7 @@ using core::BandSamples;
 std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t phasePixels,
                             COLORREF colour, int lineStyle, std::int32_t left, std::int32_t top,
                             std::int32_t right, std::int32_t bottom, std::int32_t penWidth,
-                            BandSamples* samples = nullptr);
+                            core::BandSamples* samples = nullptr);
 
 // The geometric pen of a person's curves: also the legend's sample.
 HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth);

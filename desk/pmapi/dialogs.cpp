@@ -292,12 +292,6 @@ BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL signedValue
     return TRUE;
 }
 
-BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL signedValue)
-{
-    std::string text = signedValue ? std::to_string(SHORT(value)) : std::to_string(value);
-    return WinSetDlgItemText(dialog, id, text.c_str());
-}
-
 ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG size, PSZ buffer)
 {
     HWND item = WinWindowFromID(dialog, id);

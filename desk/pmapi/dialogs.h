@@ -157,8 +157,6 @@ ULONG WinDlgBox(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG 
 // The dialog made and initialised, not yet run; visible when its template says so.
 HWND WinLoadDlg(HWND parent, HWND owner, PFNWP procedure, HMODULE module, ULONG id,
                 PVOID createParams);
-// Runs a loaded dialog modally until it is dismissed; its result. The dialog is left hidden.
-ULONG WinProcessDlg(HWND dialog);
 BOOL WinDismissDlg(HWND dialog, ULONG result);
 MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
@@ -166,7 +164,6 @@ MRESULT WinDefDlgProc(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 // (0 to 65535, digits only; the value then lies in *result's bits). Leading blanks are
 // skipped; FALSE when anything else than the number stands there, or nothing.
 BOOL WinQueryDlgItemShort(HWND dialog, ULONG id, SHORT* result, BOOL signedValue);
-BOOL WinSetDlgItemShort(HWND dialog, ULONG id, USHORT value, BOOL signedValue);
 // At most size - 1 characters and the terminator; the characters copied.
 ULONG WinQueryDlgItemText(HWND dialog, ULONG id, LONG size, PSZ buffer);
 LONG WinQueryDlgItemTextLength(HWND dialog, ULONG id);

@@ -118,15 +118,6 @@ struct CREATESTRUCT {
     PSZ pszClass;
     HWND hwndParent;
 };
-using PCREATESTRUCT = CREATESTRUCT*;
-
-// An accelerator as a table holds it: AF_ flags, the key (a character or a VK_ code), the
-// command.
-struct ACCEL {
-    USHORT fs;
-    USHORT key;
-    USHORT cmd;
-};
 
 // Message words ---------------------------------------------------------------------------
 
@@ -175,14 +166,6 @@ inline PVOID PVOIDFROMMP(MPARAM mp)
 inline MRESULT MRFROMSHORT(USHORT s)
 {
     return reinterpret_cast<MRESULT>(std::uintptr_t(s));
-}
-inline MRESULT MRFROMLONG(ULONG l)
-{
-    return reinterpret_cast<MRESULT>(std::uintptr_t(l));
-}
-inline ULONG LONGFROMMR(MRESULT mr)
-{
-    return ULONG(reinterpret_cast<std::uintptr_t>(mr));
 }
 inline USHORT SHORT1FROMMR(MRESULT mr)
 {

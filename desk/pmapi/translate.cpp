@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desk/number_table.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
@@ -154,20 +155,14 @@ ULONG pmNumber(MessageId id)
 {
     if (isDialect(id))
         return dialectNumber(id);
-    for (auto [d, n] : kNumbers)
-        if (d == id)
-            return n;
-    return WM_NULL;
+    return numberOf(kNumbers, id, WM_NULL);
 }
 
 USHORT pmVirtualKey(Key key)
 {
     if (key >= Key::F1 && key < Key::Last)
         return USHORT(VK_F1 + (int(key) - int(Key::F1)));
-    for (auto [k, vk] : kKeys)
-        if (k == key)
-            return vk;
-    return 0;
+    return numberOf(kKeys, key, 0);
 }
 
 Key deskKey(USHORT vk)
@@ -176,10 +171,7 @@ Key deskKey(USHORT vk)
         return functionKey(vk - VK_F1 + 1);
     if (vk == VK_ENTER)
         return Key::Enter;
-    for (auto [k, v] : kKeys)
-        if (v == vk)
-            return k;
-    return Key::None;
+    return valueOf(kKeys, vk, Key::None);
 }
 
 char32_t keyCharacter(Key key, Modifiers modifiers)

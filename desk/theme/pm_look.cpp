@@ -1,7 +1,5 @@
 #include "desk/theme/pm_look.h"
 
-#include <algorithm>
-
 namespace desk::pmlook {
 
 namespace {

@@ -15,20 +15,6 @@ constexpr const char* kCheckMark[] = {
     ".......##", "......##.", ".....##..", "##..##...", ".####....", "..##.....",
 };
 
-void drawCheckMark(Painter& p, Point at, Pixel colour)
-{
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 9; ++x)
-            if (kCheckMark[y][x] == '#')
-                p.fillRect(Rect::fromSize(at.x + x, at.y + y, 1, 1), colour);
-}
-
-void drawArrow(Painter& p, Point at, Pixel colour)
-{
-    for (int i = 0; i < 4; ++i)
-        p.fillRect({at.x + i, at.y + i, at.x + i + 1, at.y + 7 - i}, colour);
-}
-
 Pixel inkOf(const MenuItem& item, bool lit)
 {
     if (item.grayed)
@@ -94,9 +80,9 @@ void PmTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
         label(p, {keys, top}, text.right, -1, ink);
         int middle = r.top + r.height() / 2;
         if (item.checked)
-            drawCheckMark(p, {r.left + 4, middle - 3}, ink);
+            stampMark(p, {r.left + 4, middle - 3}, kCheckMark, ink);
         if (item.popup != 0)
-            drawArrow(p, {r.right - 10, middle - 4}, ink);
+            subMenuArrow(p, {r.right - 10, middle - 4}, ink);
     }
 }
 

@@ -12,21 +12,6 @@ constexpr const char* kCheckMark[] = {
     "......#", ".....##", "#...###", "##.###.", "#####..", ".###...", "..#....",
 };
 
-void drawCheckMark(Painter& p, Point at, Pixel colour)
-{
-    for (int y = 0; y < 7; ++y)
-        for (int x = 0; x < 7; ++x)
-            if (kCheckMark[y][x] == '#')
-                p.fillRect(Rect::fromSize(at.x + x, at.y + y, 1, 1), colour);
-}
-
-// A small triangle pointing right, as sub-menu items show.
-void drawArrow(Painter& p, Point at, Pixel colour)
-{
-    for (int i = 0; i < 4; ++i)
-        p.fillRect({at.x + i, at.y + i, at.x + i + 1, at.y + 7 - i}, colour);
-}
-
 int textTop(const Rect& r, const Font& font)
 {
     return r.top + (r.height() - font.height) / 2;
@@ -101,9 +86,10 @@ void WindowsTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) con
         }
         int middle = r.top + r.height() / 2;
         if (item.checked)
-            drawCheckMark(p, {r.left + 6, middle - 4}, item.grayed && !lit ? look::kShadow : ink);
+            stampMark(p, {r.left + 6, middle - 4}, kCheckMark,
+                      item.grayed && !lit ? look::kShadow : ink);
         if (item.popup != 0)
-            drawArrow(p, {r.right - 11, middle - 4}, ink);
+            subMenuArrow(p, {r.right - 11, middle - 4}, ink);
     }
 }
 

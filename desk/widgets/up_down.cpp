@@ -135,8 +135,10 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
         return 0;
     }
     case MessageId::Timer:
+        if (!repeat_.tick(desk, id, m))
+            return defaultProcedure(desk, id, m);
         // A held arrow goes on stepping while the pointer stays on it.
-        if (repeat_.tick(desk, id, m) && pressed_ == armAt(desk, id))
+        if (pressed_ == armAt(desk, id))
             step(desk, id, pressed_);
         return 0;
     case MessageId::LeftButtonUp:

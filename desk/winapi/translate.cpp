@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desk/number_table.h"
 #include "desk/tracking/menu_loop.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
@@ -172,18 +173,12 @@ UINT win32Number(MessageId id)
 {
     if (isDialect(id))
         return dialectNumber(id);
-    for (auto [d, w] : kNumbers)
-        if (d == id)
-            return w;
-    return WM_NULL;
+    return numberOf(kNumbers, id, WM_NULL);
 }
 
 MessageId deskMessage(UINT number)
 {
-    for (auto [d, w] : kNumbers)
-        if (w == number)
-            return d;
-    return dialectMessage(number);
+    return valueOf(kNumbers, number, dialectMessage(number));
 }
 
 int virtualKey(Key key)
@@ -194,10 +189,7 @@ int virtualKey(Key key)
         return 'A' + (int(key) - int(Key::Letter0));
     if (key >= Key::F1 && key < Key::Last)
         return VK_F1 + (int(key) - int(Key::F1));
-    for (auto [k, vk] : kKeys)
-        if (k == key)
-            return vk;
-    return 0;
+    return numberOf(kKeys, key, 0);
 }
 
 Key deskKey(int vk)
@@ -208,26 +200,17 @@ Key deskKey(int vk)
         return Key(int(Key::Letter0) + vk - 'A');
     if (vk >= VK_F1 && vk <= VK_F12)
         return functionKey(vk - VK_F1 + 1);
-    for (auto [k, v] : kKeys)
-        if (v == vk)
-            return k;
-    return Key::None;
+    return valueOf(kKeys, vk, Key::None);
 }
 
 LRESULT win32HitCode(HitCode code)
 {
-    for (auto [d, w] : kHits)
-        if (d == code)
-            return w;
-    return HTNOWHERE;
+    return numberOf(kHits, code, HTNOWHERE);
 }
 
 HitCode deskHitCode(LRESULT code)
 {
-    for (auto [d, w] : kHits)
-        if (w == code)
-            return d;
-    return HitCode::Nowhere;
+    return valueOf(kHits, code, HitCode::Nowhere);
 }
 
 WindowFlags deskFlags(DWORD style, bool child)

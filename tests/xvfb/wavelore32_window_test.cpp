@@ -25,29 +25,6 @@ constexpr desk::Pixel kYellow = desk::rgb(255, 255, 0);
 constexpr desk::Pixel kGreen = desk::rgb(0, 255, 0);
 constexpr desk::Pixel kRed = desk::rgb(255, 0, 0);
 
-// The desk's screen as the X screen shows it (at 1x: a 1280 x 1024 screen has no room for 2x).
-struct DeskShot {
-    desk::Bitmap screen;
-    WindowPlace place;
-    desk::Pixel at(int x, int y) const { return screen.at(place.x + x, place.y + y) & 0xFFFFFF; }
-    int count(desk::Pixel colour, const desk::Rect& r) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += at(x, y) == colour;
-        return n;
-    }
-    int differences(const DeskShot& other, const desk::Rect& r) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += at(x, y) != other.at(x, y);
-        return n;
-    }
-};
-
 // The working window, 888 x 650 at (68, 59), with the teal desktop just outside each edge.
 bool atWorkingPlace(const DeskShot& s)
 {
@@ -82,17 +59,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(audio_); }
 
-    // Waits for a picture that `ready` accepts.
+    // Waits for a picture that `ready` accepts; the desk's screen is shown at 1x (a 1280 x 1024
+    // screen has no room for 2x).
     std::optional<DeskShot> shotWhen(const std::function<bool(const DeskShot&)>& ready)
     {
-        for (auto until = std::chrono::steady_clock::now() + kPatience;
-             std::chrono::steady_clock::now() < until;) {
-            DeskShot s{x_.screenshot(), place_};
-            if (s.screen.width() > 0 && ready(s))
-                return s;
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
+        return ::shotWhen(x_, place_, ready);
     }
     // Whether SDL's disk driver has written anything but silence yet.
     bool heardSomething() const

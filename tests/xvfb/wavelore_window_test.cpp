@@ -18,29 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using desk::pmapi::pmColour;
 
-// The desk's screen as the X screen shows it, at 1x.
-struct DeskShot {
-    desk::Bitmap screen;
-    WindowPlace place;
-    desk::Pixel at(int x, int y) const { return screen.at(place.x + x, place.y + y) & 0xFFFFFF; }
-    int count(desk::Pixel colour, const desk::Rect& r) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += at(x, y) == colour;
-        return n;
-    }
-    int differences(const DeskShot& other, const desk::Rect& r) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x)
-                n += at(x, y) != other.at(x, y);
-        return n;
-    }
-};
-
 class WaveloreWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -58,16 +35,10 @@ protected:
         place_ = *place;
     }
 
+    // Waits for a picture that `ready` accepts; the desk's screen is shown at 1x.
     std::optional<DeskShot> shotWhen(const std::function<bool(const DeskShot&)>& ready)
     {
-        for (auto until = std::chrono::steady_clock::now() + kPatience;
-             std::chrono::steady_clock::now() < until;) {
-            DeskShot s{x_.screenshot(), place_};
-            if (s.screen.width() > 0 && ready(s))
-                return s;
-            std::this_thread::sleep_for(100ms);
-        }
-        return std::nullopt;
+        return ::shotWhen(x_, place_, ready);
     }
 
     XvfbSession x_;

@@ -523,3 +523,34 @@ desk::Bitmap XvfbSession::screenshot()
     XDestroyImage(image);
     return shot;
 }
+
+int DeskShot::count(desk::Pixel colour, const desk::Rect& r) const
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += at(x, y) == colour;
+    return n;
+}
+
+int DeskShot::differences(const DeskShot& other, const desk::Rect& r) const
+{
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            n += at(x, y) != other.at(x, y);
+    return n;
+}
+
+std::optional<DeskShot> shotWhen(XvfbSession& x, const WindowPlace& place,
+                                 const std::function<bool(const DeskShot&)>& ready)
+{
+    for (auto until = std::chrono::steady_clock::now() + kPatience;
+         std::chrono::steady_clock::now() < until;) {
+        DeskShot s{x.screenshot(), place};
+        if (s.screen.width() > 0 && ready(s))
+            return s;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+}

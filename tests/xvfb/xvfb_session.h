@@ -25,6 +25,7 @@
 // id when it goes.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,3 +124,19 @@ private:
     std::string display_;
     std::string failure_;
 };
+
+// The X screen seen from a program's window: pixels at the window's coordinates.
+struct DeskShot {
+    desk::Bitmap screen;
+    WindowPlace place;
+    desk::Pixel at(int x, int y) const { return screen.at(place.x + x, place.y + y) & 0xFFFFFF; }
+    // The pixels of `r` in `colour`.
+    int count(desk::Pixel colour, const desk::Rect& r) const;
+    // The pixels of `r` that are not as in `other`.
+    int differences(const DeskShot& other, const desk::Rect& r) const;
+};
+
+// Takes screenshots until `ready` accepts one, for as long as the session is patient; nothing
+// when none came.
+std::optional<DeskShot> shotWhen(XvfbSession& x, const WindowPlace& place,
+                                 const std::function<bool(const DeskShot&)>& ready);

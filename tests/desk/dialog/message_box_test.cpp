@@ -12,14 +12,17 @@ using Log = std::vector<std::string>;
 namespace {
 
 int answer = -1;
+UINT boxType = MB_ICONERROR;
 
-frames::Options boxOnKey()
+// The letter m opens a box of this type over the main window.
+frames::Options boxOnKey(UINT type = MB_ICONERROR)
 {
     frames::Options options;
     answer = -1;
+    boxType = type;
     options.handler = [](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
         if (message == WM_CHAR && wParam == 'm') {
-            answer = MessageBox(window, "Too many clocks or timers", "Zidezevida", MB_ICONERROR);
+            answer = MessageBox(window, "Too many clocks or timers", "Zidezevida", boxType);
             return true;
         }
         return false;
@@ -111,22 +114,6 @@ TEST(MessageBox, AProgramClosedWhileABoxIsOpenStillEnds)
 
 namespace {
 
-UINT boxType = MB_OK;
-
-frames::Options boxOfType()
-{
-    frames::Options options;
-    answer = -1;
-    options.handler = [](HWND window, UINT message, WPARAM wParam, LPARAM, LRESULT&) {
-        if (message == WM_CHAR && wParam == 'm') {
-            answer = MessageBox(window, "Keep the changes?", "Zidezevida", boxType);
-            return true;
-        }
-        return false;
-    };
-    return options;
-}
-
 // The texts of the open box's buttons, left to right.
 std::vector<std::string> buttonTexts(Program& program)
 {
@@ -202,8 +189,7 @@ TEST(MessageBox, EachButtonSetShowsItsButtonsAndAnswersTheOnePressed)
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(c.name);
-        boxType = c.type;
-        Program program(boxOfType());
+        Program program(boxOnKey(c.type));
         program.driver.key(desk::letterKey('m'));
         program.settle();
         EXPECT_EQ(buttonTexts(program), c.buttons);
@@ -219,8 +205,7 @@ TEST(MessageBox, EachButtonSetShowsItsButtonsAndAnswersTheOnePressed)
 
 TEST(MessageBox, AClickOnAButtonOfTheRowAnswersIt)
 {
-    boxType = MB_YESNOCANCEL;
-    Program program(boxOfType());
+    Program program(boxOnKey(MB_YESNOCANCEL));
     program.driver.key(desk::letterKey('m'));
     program.settle();
     desk::Rect no;

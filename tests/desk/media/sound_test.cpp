@@ -1,12 +1,10 @@
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -224,18 +222,6 @@ TEST_F(DiskPlayer, NoWaitLeavesAPlayingSoundAloneAndStopCutsItOff)
     EXPECT_FALSE(sounds.busy());
 }
 
-// Waits, with a patience far beyond any sound's length, until the device is closed.
-bool closesSoon(const SoundPlayer& sounds)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (sounds.deviceOpen()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
 TEST_F(DiskPlayer, TheDeviceIsOpenOnlyWhileASoundPlays)
 {
     SoundPlayer sounds;
@@ -244,7 +230,7 @@ TEST_F(DiskPlayer, TheDeviceIsOpenOnlyWhileASoundPlays)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_EQ(sounds.play(sampleFile("ding.wav"), {.wait = true}), Heard::File);
-        ASSERT_TRUE(closesSoon(sounds));
+        ASSERT_TRUE(media_test::waitUntil([&] { return !sounds.deviceOpen(); }));
         // With the device goes SDL's audio, and with it the threads that would wake up.
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
         // The disk driver starts its file afresh on every opening: one sound's worth.

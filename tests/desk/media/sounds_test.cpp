@@ -1,9 +1,7 @@
 // PlaySound as a program uses it: what reaches the desk's player and what the desk keeps.
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "desk/present/headless.h"
 #include "desk/winapi/mmsystem.h"
 #include "desk/winapi/module.h"
+#include "tests/desk/media/support.h"
 
 namespace {
 
@@ -101,10 +100,7 @@ TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
     // The player's thread opens the device for the sound, and closes it, with SDL's audio and
     // its threads, once nothing plays any more.
     auto becomes = [&desk](bool open) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (desk.sounds->deviceOpen() != open && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return desk.sounds->deviceOpen() == open;
+        return media_test::waitUntil([&] { return desk.sounds->deviceOpen() == open; });
     };
     EXPECT_TRUE(becomes(true));
     desk::stopSound(desk);
