@@ -8,6 +8,9 @@
 #   make package  the Debian package of the Release build, in build/release
 
 JOBS ?= $(shell nproc)
+# Most tests spend much of their time waiting on a program, a child process or an X server:
+# twice as many at once as there are cores keep the cores busy.
+TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
@@ -43,7 +46,7 @@ run: release
 	@scripts/run-program $(RELEASE) $(PROGRAM)
 
 test: sanitize
-	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(SANITIZE) --output-on-failure -j $(TEST_JOBS)
 
 # Each target for FUZZ_SECONDS, what they find kept in build/sanitize/corpus for the next run;
 # then the random input over each program for as long, from further seeds.
