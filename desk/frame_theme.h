@@ -2,9 +2,11 @@
 // The look of frames and menus in one place: how much of a window its frame takes, where the
 // title bar, its boxes and the menu bar lie, where a point falls on them, and how they are
 // drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons; the colours
-// and edges of the controls and of a dialog's face. The engine asks
-// the theme its facade handed it in the dialect (desk/dialect.h) and keeps no look of its own: a
-// second look is a second theme, not a second frame.
+// and edges of the controls and of a dialog's face. The engine asks the theme its facade handed
+// it in the dialect (desk/dialect.h) and keeps no look of its own: a second look is a second
+// theme, not a second frame. What every look does alike (the insets, the border, the menu bar's
+// place, the hit test, the layout of menus) is written here once from the numbers a look fills
+// in; a look brings those numbers, the pieces of its title bar and its painting.
 
 #include <vector>
 

@@ -339,7 +339,11 @@ void onSearch(HWND dialog)
     LONG range = 0;
     spinValue(dialog, kSearchRange, range);
     if (isCommonRow(entry)) {
-        core::searchCommon(*tSearch.table, int(range));
+        // A merge short of memory would pass for a common result that finds no date.
+        if (core::searchCommon(*tSearch.table, int(range)) == core::SearchOutcome::OutOfMemory) {
+            message(dialog, core::kSearchNoMemoryText, core::kSearchNoMemoryCaption, MB_WARNING);
+            return;
+        }
         runResultWalk(dialog, tSearch.table->entries[entry].result, tSearch.table->startDate, true);
     } else {
         searchOnePerson(dialog, entry, int(range));

@@ -14,6 +14,14 @@ void outlineRect(Painter& p, const Rect& r, Pixel colour)
     p.fillRect({r.right - 1, r.top, r.right, r.bottom}, colour);
 }
 
+void fillAround(Painter& p, const Rect& outer, const Rect& inner, Pixel colour)
+{
+    p.fillRect({outer.left, outer.top, outer.right, inner.top}, colour);
+    p.fillRect({outer.left, inner.bottom, outer.right, outer.bottom}, colour);
+    p.fillRect({outer.left, inner.top, inner.left, inner.bottom}, colour);
+    p.fillRect({inner.right, inner.top, outer.right, inner.bottom}, colour);
+}
+
 void underlinedText(Painter& p, Point at, std::u32string_view text, int underline, const Font& font,
                     Pixel colour)
 {

@@ -150,12 +150,8 @@ void PmTheme::paintFrame(const Window& w, Bitmap& store, Point origin, const Reg
         return;
     Painter p(store, origin, clip);
     Rect whole{0, 0, w.rect.width(), w.rect.height()};
-    Rect client = clientArea(w);
-    // Everything outside the client area, as four bands around it, then the border.
-    p.fillRect({0, 0, whole.right, client.top}, kFace);
-    p.fillRect({0, client.bottom, whole.right, whole.bottom}, kFace);
-    p.fillRect({0, client.top, client.left, client.bottom}, kFace);
-    p.fillRect({client.right, client.top, whole.right, client.bottom}, kFace);
+    // Everything outside the client area, then the border.
+    fillAround(p, whole, clientArea(w), kFace);
     drawBorder(p, w, whole, parts.border);
     if (w.flags & kCaption) {
         drawTitle(w, parts.caption, how.active, store, origin, clip);

@@ -105,12 +105,8 @@ void WindowsTheme::paintFrame(const Window& w, Bitmap& store, Point origin, cons
         return;
     }
     HitCode pressed = how.pressed;
-    Rect client = clientArea(w);
-    // Everything outside the client area, as four bands around it, then the edges.
-    p.fillRect({0, 0, whole.right, client.top}, look::kFace);
-    p.fillRect({0, client.bottom, whole.right, whole.bottom}, look::kFace);
-    p.fillRect({0, client.top, client.left, client.bottom}, look::kFace);
-    p.fillRect({client.right, client.top, whole.right, client.bottom}, look::kFace);
+    // Everything outside the client area, then the edges.
+    fillAround(p, whole, clientArea(w), look::kFace);
     if (w.flags & (kSizingFrame | kDialogFrame))
         look::raisedEdge(p, whole);
     else

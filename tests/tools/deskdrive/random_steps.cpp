@@ -45,6 +45,10 @@ const std::vector<Opener> kWindowsOpeners = {
 const std::vector<Opener> kPmOpeners = {
     {"key ctrl+p", "Add / Delete Persons"},
     {"key ctrl+p\ntype ann lee\nkey Tab\ntype 03041977\nkey alt+a", "Add / Delete Persons"},
+    {"key ctrl+s", "Search for Important Dates"},
+    {"key ctrl+p\ntype bob roe\nkey Tab\ntype 03051977\nkey alt+a\ntype ann lee\nkey Tab\ntype "
+     "03041977\nkey alt+a\nkey Escape\nkey ctrl+s",
+     "Search for Important Dates"},
     {"key d", "Go to Date"},
     {"key d\ntype 13451996\nkey Enter", "Wavelore - Wrong date"},
     {"key alt+h\nkey o", "Welcom to WAVELORE Version 1.0"},
