@@ -36,8 +36,7 @@ bool takeTimer(Desk& desk, Message& out, const MessageFilter& filter, bool remov
     return true;
 }
 
-} // namespace
-
+// Takes what the host delivered: input into the queue, time, close requests, tasks.
 void collectInbox(Desk& desk)
 {
     Delivery d = desk.inbox.collect();
@@ -57,6 +56,8 @@ void collectInbox(Desk& desk)
     for (auto& task : d.tasks)
         task();
 }
+
+} // namespace
 
 bool peekMessage(Desk& desk, Message& out, const MessageFilter& filter, bool remove)
 {

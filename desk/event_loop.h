@@ -20,7 +20,4 @@ void waitForMessage(Desk& desk);
 // Posts the character message a key press types.
 bool translateMessage(Desk& desk, const Message& message);
 
-// Takes what the host delivered: input into the queue, time, close requests, tasks.
-void collectInbox(Desk& desk);
-
 } // namespace desk

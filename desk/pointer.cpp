@@ -92,19 +92,13 @@ Region PointerOverlay::takeDirty(Desk& desk)
     return dirty;
 }
 
-Bitmap PointerOverlay::pixels(Desk& desk, const Rect& area)
+void PointerOverlay::copyShown(Desk& desk, const Rect& area, Bitmap& into) const
 {
-    Bitmap out(area.width(), area.height());
     for (int y = 0; y < area.height(); ++y)
-        std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), out.row(y));
+        std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), into.row(y));
     if (shown_.intersect(area) != Rect{})
-        drawShown(desk, out, {area.left, area.top});
-    return out;
-}
-
-void PointerOverlay::drawShown(Desk& desk, Bitmap& target, Point origin) const
-{
-    drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, target, origin);
+        drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, into,
+                    {area.left, area.top});
 }
 
 void movePointer(Desk& desk, Point to)

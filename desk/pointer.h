@@ -32,12 +32,10 @@ public:
     // The screen's rectangles to show again (the desk's presentDirty, which it clears, and
     // the pointer's old and new places). Call under the inbox's lock.
     Region takeDirty(Desk& desk);
-    // The pixels of `area` as shown.
-    Bitmap pixels(Desk& desk, const Rect& area);
-    // Where the pointer is shown since the last takeDirty, and its image drawn over `target`,
-    // whose (0, 0) is the screen's `origin`.
+    // Where the pointer is shown since the last takeDirty.
     const Rect& shownRect() const { return shown_; }
-    void drawShown(Desk& desk, Bitmap& target, Point origin) const;
+    // The pixels of `area` as shown, into the top left of `into`, which is at least as large.
+    void copyShown(Desk& desk, const Rect& area, Bitmap& into) const;
 
 private:
     Rect shown_;

@@ -73,9 +73,7 @@ const std::vector<SDL_Rect>& HostCopy::frame(SDL_Surface* shown, int scale, bool
         }
         if (pointed_ == nullptr)
             return;
-        for (int y = 0; y < over.height(); ++y)
-            std::copy_n(desk_.screen.row(over.top + y) + over.left, over.width(), under_.row(y));
-        pointer_.drawShown(desk_, under_, {over.left, over.top});
+        pointer_.copyShown(desk_, over, under_);
         copy(pointed_, over, {over.left, over.top}, shown, scale);
     });
     return areas_;

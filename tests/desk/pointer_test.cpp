@@ -90,7 +90,8 @@ TEST(Pointer, IsShownOverTheScreenAndAMoveShowsAgainWhatItCovered)
     program.ui([&] {
         desk::Desk& desk = desk::current();
         overlay.takeDirty(desk);
-        desk::Bitmap shown = overlay.pixels(desk, {390, 290, 420, 330});
+        desk::Bitmap shown(30, 40);
+        overlay.copyShown(desk, {390, 290, 420, 330}, shown);
         EXPECT_EQ(shown.at(10, 10), desk::rgb(0, 0, 0)) << "the arrow's tip is on the point";
         EXPECT_EQ(shown.at(11, 12), desk::rgb(255, 255, 255));
         EXPECT_EQ(shown.at(5, 5), desk.screen.at(395, 295));
