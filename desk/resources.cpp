@@ -1,5 +1,8 @@
 #include "desk/resources.h"
 
+#include <cstdlib>
+#include <string>
+
 namespace desk {
 
 namespace {
@@ -73,6 +76,14 @@ const Image* Resources::image(ImageKind kind, ModuleId module, int number)
         }
     }
     return nullptr;
+}
+
+const Image* Resources::image(ImageKind kind, ModuleId module, std::string_view name)
+{
+    if (name.starts_with('#'))
+        name.remove_prefix(1);
+    // Read as the C library reads a number, so "103" and "103 " name the same image.
+    return image(kind, module, std::atoi(std::string(name).c_str()));
 }
 
 } // namespace desk

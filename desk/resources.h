@@ -92,6 +92,8 @@ public:
     const DialogTemplate* dialog(ModuleId module, int number) const;
     // The image made from a pointer, icon or bitmap resource, made once and kept.
     const Image* image(ImageKind kind, ModuleId module, int number);
+    // The same, named by a control's text: "#103" or "103".
+    const Image* image(ImageKind kind, ModuleId module, std::string_view name);
 
 private:
     std::multimap<ModuleId, ResourceTable> tables_;

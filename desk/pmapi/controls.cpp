@@ -139,10 +139,7 @@ Procedure staticClass()
         case SS_FGNDFRAME: o.kind = StaticKind::BlackFrame; break;
         case SS_ICON: {
             o.kind = StaticKind::Icon;
-            const char* name = w.text.c_str();
-            if (*name == '#')
-                ++name;
-            o.icon = current().resources.image(ImageKind::Pointer, w.module, std::atoi(name));
+            o.icon = current().resources.image(ImageKind::Pointer, w.module, w.text);
             break;
         }
         default: break;

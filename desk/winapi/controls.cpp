@@ -240,12 +240,7 @@ Procedure staticClass()
         case SS_BLACKFRAME: o.kind = StaticKind::BlackFrame; break;
         case SS_ICON: {
             o.kind = StaticKind::Icon;
-            // The icon is named by its number, "#103" or "103", as the text.
-            std::string name = w.text;
-            if (!name.empty() && name[0] == '#')
-                name.erase(0, 1);
-            int number = name.empty() ? 0 : std::atoi(name.c_str());
-            o.icon = current().resources.image(ImageKind::Icon, w.module, number);
+            o.icon = current().resources.image(ImageKind::Icon, w.module, w.text);
             break;
         }
         default: break;
