@@ -126,8 +126,7 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
     registerControlClasses();
     if (!IS_INTRESOURCE(name))
         return nullptr;
-    const DialogTemplate* t =
-        desk.resources.dialog(toModule(instance), int(reinterpret_cast<std::uintptr_t>(name)));
+    const DialogTemplate* t = desk.resources.dialog(toModule(instance), int(resourceNumber(name)));
     if (t == nullptr)
         return nullptr;
     auto record = std::make_shared<dialog::DialogRecord>();

@@ -37,8 +37,8 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name)
     if (!IS_INTRESOURCE(name))
         return nullptr;
     Desk& desk = current();
-    const MenuResource* resource = desk.resources.menu(winapi::toModule(instance),
-                                                       int(reinterpret_cast<std::uintptr_t>(name)));
+    const MenuResource* resource =
+        desk.resources.menu(winapi::toModule(instance), int(resourceNumber(name)));
     return resource ? toHandle(desk.menus.load(resource->items)) : nullptr;
 }
 

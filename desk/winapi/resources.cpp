@@ -12,7 +12,7 @@ constexpr int kArrow = 32512;
 
 int number(LPCSTR name)
 {
-    return IS_INTRESOURCE(name) ? int(reinterpret_cast<std::uintptr_t>(name)) : -1;
+    return IS_INTRESOURCE(name) ? int(resourceNumber(name)) : -1;
 }
 } // namespace
 

@@ -234,13 +234,29 @@ constexpr BYTE GetBValue(COLORREF c)
 {
     return BYTE(c >> 16);
 }
+// A resource number travels where a name's pointer would, and is told from a name by how it was
+// made, not by its value: MAKEINTRESOURCE points into a block kept for numbers alone, in which no
+// text ever lies. (A test of the value, "below 0x10000", would take a real string for a number on
+// a 32-bit target whose static data starts low, as WebAssembly's does at 1024.) Nothing is ever
+// stored in the block; it is uninitialised data, so it costs no bytes in the program's file.
+namespace winapi_detail {
+inline char resourceNumbers[0x10000];
+}
 inline LPSTR MAKEINTRESOURCE(WORD id)
 {
-    return reinterpret_cast<LPSTR>(std::uintptr_t(id));
+    return winapi_detail::resourceNumbers + id;
 }
 inline bool IS_INTRESOURCE(LPCSTR p)
 {
-    return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
+    auto offset = reinterpret_cast<std::uintptr_t>(p) -
+                  reinterpret_cast<std::uintptr_t>(winapi_detail::resourceNumbers);
+    return offset < sizeof winapi_detail::resourceNumbers;
+}
+// The number a name made by MAKEINTRESOURCE stands for; ask IS_INTRESOURCE first.
+inline WORD resourceNumber(LPCSTR p)
+{
+    return WORD(reinterpret_cast<std::uintptr_t>(p) -
+                reinterpret_cast<std::uintptr_t>(winapi_detail::resourceNumbers));
 }
 
 // Messages ---------------------------------------------------------------------------------
