@@ -49,14 +49,6 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name)
     return toCursor(n);
 }
 
-HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
-{
-    int n = number(name);
-    if (current().resources.image(ImageKind::Bitmap, toModule(instance), n) == nullptr)
-        return nullptr;
-    return reinterpret_cast<HBITMAP>(std::uintptr_t(n) + 1);
-}
-
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name)
 {
     const AcceleratorResource* table =
