@@ -69,11 +69,6 @@ unsigned numberAt(std::string_view line, std::size_t pos)
 
 } // namespace
 
-SearchCriterion nextCriterion(SearchCriterion criterion)
-{
-    return static_cast<SearchCriterion>((static_cast<int>(criterion) + 1) % 5);
-}
-
 std::span<const std::uint16_t> offsetsOf(DayOffsetList list)
 {
     if (!list.offsets)

@@ -30,9 +30,6 @@ enum class SearchCriterion : std::int16_t {
 inline constexpr std::array<const char*, 5> kSearchCriterionTexts{"High", "High->Low", "Low",
                                                                   "Low->High", "Not Queried"};
 
-// 0, 1, 2, 3, 4, then 0 again.
-SearchCriterion nextCriterion(SearchCriterion criterion);
-
 // By cycle (kCycles order) and criterion: the position within the cycle at which the criterion
 // holds, position 0 being the upward zero crossing on the day of birth. A quarter, half and
 // three quarters of the period, rounded up; -34, below minus every period, marks a cycle that

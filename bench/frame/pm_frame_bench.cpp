@@ -13,7 +13,7 @@
 #include "desk/pmapi/program.h"
 #include "desk/present/headless.h"
 #include "desk/window_manager.h"
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
 #include "pm/program.h"
 
 namespace {

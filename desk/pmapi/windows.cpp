@@ -170,19 +170,6 @@ HWND WinWindowFromID(HWND parent, ULONG id)
     return NULLHANDLE;
 }
 
-BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect)
-{
-    const Window* w = current().windows.find(toWindow(hwnd));
-    if (w == nullptr || rect == nullptr)
-        return FALSE;
-    // A frame is all of its rectangle (its parts are windows of their own in PM); a child
-    // window is its client area.
-    Rect c =
-        w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(current(), *w);
-    *rect = {0, 0, c.width(), c.height()};
-    return TRUE;
-}
-
 BOOL WinSetFocus(HWND, HWND hwnd)
 {
     Desk& desk = current();
@@ -240,18 +227,4 @@ BOOL WinEnableWindow(HWND hwnd, BOOL enable)
 BOOL WinIsWindowEnabled(HWND hwnd)
 {
     return current().windows.isEnabled(toWindow(hwnd)) ? TRUE : FALSE;
-}
-
-BOOL WinShowWindow(HWND hwnd, BOOL show)
-{
-    Desk& desk = current();
-    if (!desk.windows.exists(toWindow(hwnd)))
-        return FALSE;
-    showWindow(desk, toWindow(hwnd), show ? ShowCommand::ShowNoActivate : ShowCommand::Hide);
-    return TRUE;
-}
-
-BOOL WinIsWindowVisible(HWND hwnd)
-{
-    return current().windows.isShown(toWindow(hwnd)) ? TRUE : FALSE;
 }

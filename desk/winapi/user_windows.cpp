@@ -109,13 +109,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     return toHWND(createWindow(current(), p));
 }
 
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
-{
-    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu,
-                          instance, param);
-}
-
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     Desk& desk = current();
@@ -284,11 +277,6 @@ HWND GetParent(HWND window)
     return toHWND(w->parent ? w->parent : w->owner);
 }
 
-HWND GetDesktopWindow()
-{
-    return nullptr;
-}
-
 HWND WindowFromPoint(POINT point)
 {
     return toHWND(current().windows.windowAt({point.x, point.y}));
@@ -317,20 +305,6 @@ HWND SetActiveWindow(HWND window)
     WindowId previous = desk.active;
     activateWindow(desk, desk.windows.topLevelOf(toWindow(window)), ActivateState::Active);
     return toHWND(previous);
-}
-
-HWND SetCapture(HWND window)
-{
-    return toHWND(setCapture(current(), toWindow(window)));
-}
-BOOL ReleaseCapture()
-{
-    releaseCapture(current());
-    return TRUE;
-}
-HWND GetCapture()
-{
-    return toHWND(current().capture);
 }
 
 LONG_PTR GetWindowLongPtr(HWND window, int index)

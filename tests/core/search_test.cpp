@@ -64,18 +64,6 @@ protected:
 
 } // namespace
 
-TEST(SearchCriteria, TextsAndTheirStepOrder)
-{
-    const char* texts[] = {"High", "High->Low", "Low", "Low->High", "Not Queried"};
-    SearchCriterion c = SearchCriterion::High;
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(static_cast<int>(c), i);
-        EXPECT_EQ(std::string(kSearchCriterionTexts[i]), texts[i]);
-        c = nextCriterion(c);
-    }
-    EXPECT_EQ(c, SearchCriterion::High);
-}
-
 TEST(HitCount, GrowsWithTheMonths)
 {
     const std::pair<int, int> cases[] = {{0, 1}, {12, 16}, {200, 262}, {999, 1304}};
