@@ -113,9 +113,20 @@ void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
     invalidate(desk, w->parent, &rectInParent, true);
 }
 
+bool canTakeActivation(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    return w != nullptr && w->parent == 0 && !w->destroying && desk.windows.isShown(id) &&
+           desk.windows.isEnabled(id);
+}
+
+// The activation goes back where it came from (the search dialog that asked for help gets it
+// again when the help viewer closes), else to the owner, else to the topmost window left.
 WindowId nextToActivate(Desk& desk, WindowId leaving)
 {
     const Window* w = desk.windows.find(leaving);
+    if (w && w->activatedFrom != leaving && canTakeActivation(desk, w->activatedFrom))
+        return w->activatedFrom;
     if (w && w->owner && desk.windows.isShown(w->owner) && desk.windows.isEnabled(w->owner))
         return w->owner;
     for (WindowId top : desk.windows.topLevels()) {
@@ -143,6 +154,17 @@ void afterHidden(Desk& desk, WindowId id)
             sendMessage(desk, id, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), 0);
         }
     }
+}
+
+// Whether the active window is one that `id` owns. Placing the owner raises that window with
+// it, and the keyboard stays where the person left it: a dialog opened while the intro plays
+// keeps it when the intro moves the main window.
+bool ownsActive(Desk& desk, WindowId id)
+{
+    if (desk.active == 0 || desk.active == id)
+        return false;
+    std::vector<WindowId> owned = desk.windows.ownedBy(id);
+    return std::find(owned.begin(), owned.end(), desk.active) != owned.end();
 }
 
 // Raises a window with the windows it owns, and the screen shows them where they now lie.
@@ -427,7 +449,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
     if (moved)
         sendMove(desk, id);
     if (top && shown && !(flags & kNoActivate) && ((flags & kShowWindow) || !(flags & kNoZOrder)) &&
-        desk.windows.exists(id))
+        desk.windows.exists(id) && !ownsActive(desk, id))
         activateWindow(desk, id, ActivateState::Active);
     return true;
 }
@@ -438,6 +460,7 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
         return;
     WindowId old = desk.active;
     desk.active = topLevel;
+    desk.windows.find(topLevel)->activatedFrom = old;
     if (old != 0 && desk.windows.exists(old)) {
         sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive),
                     topLevel);

@@ -355,6 +355,29 @@ TEST_F(Search, TheDatesListedAreWhatTheQueryToolPrints)
                                   "1990-01-01:low,none,low-high"}));
 }
 
+TEST_F(Search, NoDateIsListedPastTheYear9999AndGoToReachesTheLastOne)
+{
+    chart.addPerson("Ann", 1971, 6, 3);
+    open();
+    startDate("1", "1", "9990", "999");
+    onlyPhysical();
+    dialog->click(kSearchButton);
+    Lines found = results();
+    // Ten years of Physical tops, as the query tool prints them, and none after 31 December 9999.
+    EXPECT_EQ(found, queried({"--start", "9990-01-01", "--months", "999", "--range", "3",
+                              "--person", "1971-06-03:high,none,none"}));
+    ASSERT_EQ(found.size(), 159u);
+    EXPECT_EQ(outcome(), "159 dates");
+    EXPECT_EQ(found.back(), "12/21/9999  Tue");
+
+    send(kSearchResults, LM_SELECTITEM, MPFROMSHORT(USHORT(found.size() - 1)), MPFROMSHORT(TRUE));
+    dialog->click(kSearchGoTo);
+    EXPECT_EQ(core::formatResultDate(current(), 0), found.back());
+    // The chart is in the years it keeps to, so it still moves.
+    chart.command(kCmdDayBackward);
+    EXPECT_EQ(current().day, 20);
+}
+
 // What the result list held when the chart's animation ticked.
 PFNWP chartProcedure = nullptr;
 HWND watchedDialog = NULLHANDLE;

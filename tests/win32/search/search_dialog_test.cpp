@@ -330,6 +330,33 @@ TEST_F(PhysicalFromBirth, GoToMovesTheChartToTheChosenDate)
     EXPECT_EQ(chart.state().currentDate.month, 3);
 }
 
+TEST(SearchNearTheEnd, ListsNoDatePastTheYear9999AndGoToReachesTheLastOne)
+{
+    Chart chart{9990, 1, 1};
+    chart.addPerson("Ann Lee", 1971, 6, 3);
+    SearchDialog search{chart};
+    search.open();
+    search.setCriteria(kPhysicalHigh);
+    search.setStart(9990, 1, 1);
+    search.type(kSearchMonths, "999");
+    search.click(kSearchButton);
+    std::vector<std::string> lines = search.lines();
+    // Ten years of Physical tops, one every 23 days, and none after 31 December 9999.
+    ASSERT_EQ(lines.size(), 159u);
+    EXPECT_EQ(search.text(kSearchCount), "159 dates");
+    EXPECT_EQ(lines.back(), "12/21/9999  Tue");
+
+    search.clickLine(0);
+    chart.key(desk::Key::End);
+    ASSERT_EQ(search.selectedLine(), int(lines.size()) - 1);
+    search.click(kSearchGoTo);
+    const core::CalendarDate date = chart.state().currentDate;
+    EXPECT_EQ(core::formatResultDate(date, 0), lines.back());
+    // The chart is in the years it keeps to, so it still moves.
+    chart.command(kCmdDayBackward);
+    EXPECT_EQ(chart.state().currentDate.day, 20);
+}
+
 TEST_F(PhysicalFromBirth, NextGoesOnFromTheLastLineToTheFirst)
 {
     searchMonths(1); // two dates
