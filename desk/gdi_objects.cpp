@@ -46,11 +46,6 @@ ObjectId GdiObjects::createBrush(const Brush& brush)
     return add({GdiObject::Kind::Brush, {}, brush, nullptr, false, 0});
 }
 
-ObjectId GdiObjects::createFont(const Font& font)
-{
-    return add({GdiObject::Kind::Font, {}, {}, &font, false, 0});
-}
-
 GdiObject* GdiObjects::find(ObjectId id)
 {
     auto& recent = recent_[id % recent_.size()];

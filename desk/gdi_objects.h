@@ -48,7 +48,6 @@ public:
 
     ObjectId createPen(const Pen& pen);
     ObjectId createBrush(const Brush& brush);
-    ObjectId createFont(const Font& font);
     ObjectId stock(StockObject which) const { return ObjectId(which) + 1; }
 
     GdiObject* find(ObjectId id);

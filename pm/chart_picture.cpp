@@ -1,8 +1,8 @@
 #include "pm/chart_picture.h"
 
 #include "core/people.h"
+#include "pm/chart_state.h"
 #include "pm/paint.h"
-#include "pm/pm_window.h"
 
 namespace pm {
 
@@ -26,21 +26,18 @@ struct PeopleHolder {
 
 } // namespace
 
-ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
-                                      const std::function<void(HWND client)>& take)
+core::ChartPictureOutcome paintChartPicture(const core::ChartPicture& picture,
+                                            const std::function<void(HWND client)>& take)
 {
     ChartState state;
     ChartScope scope(state);
     PeopleHolder holder{state.people};
     state.gridOn = picture.grid ? 1 : 0;
     state.currentDate = picture.date;
-    for (const ChartPicturePerson& person : picture.people) {
-        std::string name = core::normalizeName(person.name).value_or("");
-        if (name.empty())
-            return ChartPictureOutcome::NoName;
-        if (!core::addPerson(state.people, state.slotUsage, name, person.birth, core::kWholeName))
-            return ChartPictureOutcome::NoMemory;
-    }
+    const core::ChartPictureOutcome added =
+        core::addPicturePeople(picture, state.people, state.slotUsage, core::kWholeName);
+    if (added != core::ChartPictureOutcome::Painted)
+        return added;
 
     HAB hab = WinInitialize(0);
     HMQ hmq = WinCreateMsgQueue(hab, 0);
@@ -50,7 +47,7 @@ ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
     HWND client = NULLHANDLE;
     HWND frame =
         WinCreateStdWindow(HWND_DESKTOP, 0, &flags, kPictureClass, "", 0, NULLHANDLE, 0, &client);
-    ChartPictureOutcome outcome = ChartPictureOutcome::NoWindow;
+    core::ChartPictureOutcome outcome = core::ChartPictureOutcome::NoWindow;
     if (frame != NULLHANDLE) {
         state.anchorBlock = hab;
         HPS hps = WinGetPS(client);
@@ -66,7 +63,7 @@ ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
         WinUpdateWindow(client);
         take(client);
         WinDestroyWindow(frame);
-        outcome = ChartPictureOutcome::Painted;
+        outcome = core::ChartPictureOutcome::Painted;
     }
     WinDestroyMsgQueue(hmq);
     WinTerminate(hab);

@@ -27,8 +27,8 @@ struct PeopleHolder {
 
 } // namespace
 
-ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
-                                      const std::function<void(HWND)>& take)
+core::ChartPictureOutcome paintChartPicture(const core::ChartPicture& picture,
+                                            const std::function<void(HWND)>& take)
 {
     core::ClockScope today(systemDate);
     ChartState state;
@@ -38,14 +38,10 @@ ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
     state.introPlaying = 0;
     state.gridOn = picture.grid ? 1 : 0;
     state.currentDate = picture.date;
-    for (const ChartPicturePerson& person : picture.people) {
-        std::string name = core::normalizeName(person.name).value_or("");
-        if (name.empty())
-            return ChartPictureOutcome::NoName;
-        if (!core::addPerson(state.people, state.slotUsage, name, person.birth,
-                             core::kWindowsNameLength))
-            return ChartPictureOutcome::NoMemory;
-    }
+    const core::ChartPictureOutcome added =
+        core::addPicturePeople(picture, state.people, state.slotUsage, core::kWindowsNameLength);
+    if (added != core::ChartPictureOutcome::Painted)
+        return added;
 
     WNDCLASS wc{};
     wc.lpfnWndProc = pictureWindowProc;
@@ -55,7 +51,7 @@ ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
     HWND window = CreateWindowEx(0, kPictureClass, "", WS_POPUP, 0, 0, picture.width,
                                  picture.height, nullptr, nullptr, nullptr, nullptr);
     if (window == nullptr)
-        return ChartPictureOutcome::NoWindow;
+        return core::ChartPictureOutcome::NoWindow;
 
     // Measured as the main window measures its font; the chart begins at the top, where the
     // window's toolbar ends, and the status bar's top is the picture's bottom.
@@ -74,7 +70,7 @@ ChartPictureOutcome paintChartPicture(const ChartPicture& picture,
     UpdateWindow(window);
     take(window);
     DestroyWindow(window);
-    return ChartPictureOutcome::Painted;
+    return core::ChartPictureOutcome::Painted;
 }
 
 } // namespace win32

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,8 +87,22 @@ bool MovieDecoder::open()
     silenceLibrary();
     format.reset();
     codec.reset();
+    // The movie is an AVI file and nothing else: the AVI demuxer alone, reading the file itself
+    // through the file protocol alone. A playlist or concat list under the movie's name would
+    // otherwise open whatever files it names, itself included.
+    const AVInputFormat* avi = av_find_input_format("avi");
+    if (avi == nullptr) {
+        return false;
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", "avi", 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, path.c_str(), nullptr, nullptr) < 0) {
+    // "file:" so that a name with a colon in it is never taken for another protocol's address.
+    const std::string address = "file:" + path;
+    const int result = avformat_open_input(&opened, address.c_str(), avi, &options);
+    av_dict_free(&options);
+    if (result < 0) {
         return false;
     }
     format.reset(opened);

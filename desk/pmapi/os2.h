@@ -442,7 +442,6 @@ PFNWP WinSubclassWindow(HWND hwnd, PFNWP procedure);
 HWND WinQueryWindow(HWND hwnd, LONG relation);
 HWND WinWindowFromID(HWND parent, ULONG id);
 BOOL WinIsWindow(HAB hab, HWND hwnd);
-BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect);
 BOOL WinSetFocus(HWND desktop, HWND hwnd);
 HWND WinQueryFocus(HWND desktop);
 HWND WinQueryActiveWindow(HWND desktop);
@@ -451,8 +450,6 @@ LONG WinQueryWindowTextLength(HWND hwnd);
 BOOL WinSetWindowText(HWND hwnd, PCSZ text);
 BOOL WinEnableWindow(HWND hwnd, BOOL enable);
 BOOL WinIsWindowEnabled(HWND hwnd);
-BOOL WinShowWindow(HWND hwnd, BOOL show);
-BOOL WinIsWindowVisible(HWND hwnd);
 
 // Messages
 BOOL WinGetMsg(HAB hab, PQMSG qmsg, HWND filter, ULONG first, ULONG last);
@@ -493,7 +490,6 @@ BOOL GpiQueryFontMetrics(HPS hps, LONG size, PFONTMETRICS metrics);
 HPOINTER WinLoadPointer(HWND desktop, HMODULE module, ULONG id);
 BOOL WinDestroyPointer(HPOINTER pointer);
 BOOL WinSetPointer(HWND desktop, HPOINTER pointer);
-HPOINTER WinQueryPointer(HWND desktop);
 HPOINTER WinQuerySysPointer(HWND desktop, LONG id, BOOL copy);
 
 // Resources and message boxes

@@ -51,11 +51,6 @@ BOOL WinSetPointer(HWND, HPOINTER pointer)
     return TRUE;
 }
 
-HPOINTER WinQueryPointer(HWND)
-{
-    return toHPOINTER(current().pointer.shape);
-}
-
 HPOINTER WinQuerySysPointer(HWND, LONG id, BOOL)
 {
     switch (id) {

@@ -6,6 +6,7 @@
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/window_procedure.h"
+#include "desk/screen.h"
 #include "desk/window_manager.h"
 
 using namespace desk;
@@ -89,7 +90,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, U
     if (w == nullptr)
         return FALSE;
     const Window* parent = desk.windows.find(w->parent);
-    const int parentHeight = parent ? clientArea(desk, *parent).height() : kScreenHeight;
+    const int parentHeight = parent ? clientArea(desk, *parent).height() : screenSize(desk).height;
     const Rect now = w->rect;
     const int width = (options & SWP_SIZE) ? int(cx) : now.width();
     const int height = (options & SWP_SIZE) ? int(cy) : now.height();
@@ -169,19 +170,6 @@ HWND WinWindowFromID(HWND parent, ULONG id)
     return NULLHANDLE;
 }
 
-BOOL WinQueryWindowRect(HWND hwnd, PRECTL rect)
-{
-    const Window* w = current().windows.find(toWindow(hwnd));
-    if (w == nullptr || rect == nullptr)
-        return FALSE;
-    // A frame is all of its rectangle (its parts are windows of their own in PM); a child
-    // window is its client area.
-    Rect c =
-        w->parent == 0 ? Rect{0, 0, w->rect.width(), w->rect.height()} : clientArea(current(), *w);
-    *rect = {0, 0, c.width(), c.height()};
-    return TRUE;
-}
-
 BOOL WinSetFocus(HWND, HWND hwnd)
 {
     Desk& desk = current();
@@ -239,18 +227,4 @@ BOOL WinEnableWindow(HWND hwnd, BOOL enable)
 BOOL WinIsWindowEnabled(HWND hwnd)
 {
     return current().windows.isEnabled(toWindow(hwnd)) ? TRUE : FALSE;
-}
-
-BOOL WinShowWindow(HWND hwnd, BOOL show)
-{
-    Desk& desk = current();
-    if (!desk.windows.exists(toWindow(hwnd)))
-        return FALSE;
-    showWindow(desk, toWindow(hwnd), show ? ShowCommand::ShowNoActivate : ShowCommand::Hide);
-    return TRUE;
-}
-
-BOOL WinIsWindowVisible(HWND hwnd)
-{
-    return current().windows.isShown(toWindow(hwnd)) ? TRUE : FALSE;
 }

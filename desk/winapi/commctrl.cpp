@@ -145,8 +145,7 @@ std::string askTip(WindowId toolbar, int command)
         return {};
     if (IS_INTRESOURCE(request.lpszText)) {
         char text[256];
-        LoadString(request.hinst, UINT(reinterpret_cast<std::uintptr_t>(request.lpszText)), text,
-                   int(sizeof text));
+        LoadString(request.hinst, UINT(resourceNumber(request.lpszText)), text, int(sizeof text));
         return fromAnsi(text);
     }
     if (request.lpszText == request.szText)

@@ -126,8 +126,7 @@ HWND createFromTemplate(HINSTANCE instance, LPCSTR name, HWND owner, DLGPROC pro
     registerControlClasses();
     if (!IS_INTRESOURCE(name))
         return nullptr;
-    const DialogTemplate* t =
-        desk.resources.dialog(toModule(instance), int(reinterpret_cast<std::uintptr_t>(name)));
+    const DialogTemplate* t = desk.resources.dialog(toModule(instance), int(resourceNumber(name)));
     if (t == nullptr)
         return nullptr;
     auto record = std::make_shared<dialog::DialogRecord>();
@@ -217,18 +216,6 @@ BOOL IsDialogMessage(HWND window, MSG* message)
     return dialog::dialogMessage(desk, record->dialog, m) ? TRUE : FALSE;
 }
 
-LRESULT DefDlgProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    dialog::DialogRecord* record = recordOf(window);
-    if (record == nullptr)
-        return DefWindowProc(window, message, wParam, lParam);
-    Scratch scratch;
-    Message m = fromWin32(window, message, wParam, lParam, scratch);
-    if (isDialect(m.id))
-        return 0;
-    return dialog::defaultDialogProcedure(current(), record->dialog, m);
-}
-
 HWND GetDlgItem(HWND window, int id)
 {
     Desk& desk = current();
@@ -310,23 +297,6 @@ LRESULT SendDlgItemMessage(HWND window, int id, UINT message, WPARAM wParam, LPA
     return item ? SendMessage(item, message, wParam, lParam) : 0;
 }
 
-HWND GetNextDlgTabItem(HWND window, HWND control, BOOL previous)
-{
-    dialog::DialogRecord* record = recordOf(window);
-    if (record == nullptr)
-        return nullptr;
-    return toHWND(dialog::nextTabItem(current(), record->dialog, toWindow(control), previous != 0));
-}
-
-HWND GetNextDlgGroupItem(HWND window, HWND control, BOOL previous)
-{
-    dialog::DialogRecord* record = recordOf(window);
-    if (record == nullptr)
-        return nullptr;
-    return toHWND(
-        dialog::nextGroupItem(current(), record->dialog, toWindow(control), previous != 0));
-}
-
 BOOL MapDialogRect(HWND window, RECT* rect)
 {
     dialog::DialogRecord* record = recordOf(window);
@@ -336,21 +306,6 @@ BOOL MapDialogRect(HWND window, RECT* rect)
     *rect = {dialog::unitsToPixelsX(rect->left, u), dialog::unitsToPixelsY(rect->top, u),
              dialog::unitsToPixelsX(rect->right, u), dialog::unitsToPixelsY(rect->bottom, u)};
     return TRUE;
-}
-
-BOOL CheckDlgButton(HWND window, int id, UINT check)
-{
-    HWND item = GetDlgItem(window, id);
-    if (item == nullptr)
-        return FALSE;
-    SendMessage(item, BM_SETCHECK, check, 0);
-    return TRUE;
-}
-
-UINT IsDlgButtonChecked(HWND window, int id)
-{
-    HWND item = GetDlgItem(window, id);
-    return item ? UINT(SendMessage(item, BM_GETCHECK, 0, 0)) : 0;
 }
 
 BOOL CheckRadioButton(HWND window, int first, int last, int check)

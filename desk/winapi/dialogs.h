@@ -149,7 +149,6 @@ using LPNMUPDOWN = NMUPDOWN*;
 
 BOOL IsDialogMessage(HWND dialog, MSG* message);
 BOOL EndDialog(HWND dialog, INT_PTR result);
-LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND control);
 BOOL SetDlgItemText(HWND dialog, int id, LPCSTR text);
@@ -159,10 +158,6 @@ UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
 UINT GetDlgItemInt(HWND dialog, int id, BOOL* translated, BOOL signedValue);
 BOOL SetDlgItemInt(HWND dialog, int id, UINT value, BOOL signedValue);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam);
-HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
-HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 BOOL MapDialogRect(HWND dialog, RECT* rect);
 // Checks `check` and clears the other buttons from `first` to `last`.
 BOOL CheckRadioButton(HWND dialog, int first, int last, int check);
-BOOL CheckDlgButton(HWND dialog, int id, UINT check);
-UINT IsDlgButtonChecked(HWND dialog, int id);

@@ -51,26 +51,9 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
     return TRUE;
 }
 
-BOOL ValidateRect(HWND window, const RECT* rect)
-{
-    Rect r = rect ? toRect(*rect) : Rect{};
-    validate(current(), toWindow(window), rect ? &r : nullptr);
-    return TRUE;
-}
-
 BOOL UpdateWindow(HWND window)
 {
     return updateWindow(current(), toWindow(window));
-}
-
-BOOL GetUpdateRect(HWND window, RECT* rect, BOOL)
-{
-    const Window* w = current().windows.find(toWindow(window));
-    if (w == nullptr)
-        return FALSE;
-    if (rect)
-        *rect = toRECT(w->update.bounds());
-    return !w->update.empty();
 }
 
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint)

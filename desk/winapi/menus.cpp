@@ -37,18 +37,9 @@ HMENU LoadMenu(HINSTANCE instance, LPCSTR name)
     if (!IS_INTRESOURCE(name))
         return nullptr;
     Desk& desk = current();
-    const MenuResource* resource = desk.resources.menu(winapi::toModule(instance),
-                                                       int(reinterpret_cast<std::uintptr_t>(name)));
+    const MenuResource* resource =
+        desk.resources.menu(winapi::toModule(instance), int(resourceNumber(name)));
     return resource ? toHandle(desk.menus.load(resource->items)) : nullptr;
-}
-
-BOOL DestroyMenu(HMENU menu)
-{
-    Desk& desk = current();
-    if (!desk.menus.exists(toMenu(menu)))
-        return FALSE;
-    desk.menus.destroy(toMenu(menu));
-    return TRUE;
 }
 
 BOOL SetMenu(HWND window, HMENU menu)
@@ -67,15 +58,6 @@ HMENU GetMenu(HWND window)
     return w && !(w->flags & kChild) ? toHandle(w->menu) : nullptr;
 }
 
-BOOL DrawMenuBar(HWND window)
-{
-    Desk& desk = current();
-    if (!desk.windows.exists(winapi::toWindow(window)))
-        return FALSE;
-    repaintFrame(desk, winapi::toWindow(window));
-    return TRUE;
-}
-
 HMENU GetSubMenu(HMENU menu, int position)
 {
     const MenuItem* i = item(menu, UINT(position), MF_BYPOSITION);
@@ -89,18 +71,6 @@ BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect)
         return FALSE;
     *rect = winapi::toRECT(r);
     return TRUE;
-}
-
-int GetMenuItemCount(HMENU menu)
-{
-    const Menu* m = current().menus.find(toMenu(menu));
-    return m ? int(m->items.size()) : -1;
-}
-
-UINT GetMenuItemID(HMENU menu, int position)
-{
-    const MenuItem* i = item(menu, UINT(position), MF_BYPOSITION);
-    return i && !i->popup ? UINT(i->id) : UINT(-1);
 }
 
 UINT GetMenuState(HMENU menu, UINT which, UINT flags)

@@ -12,7 +12,7 @@ constexpr int kArrow = 32512;
 
 int number(LPCSTR name)
 {
-    return IS_INTRESOURCE(name) ? int(reinterpret_cast<std::uintptr_t>(name)) : -1;
+    return IS_INTRESOURCE(name) ? int(resourceNumber(name)) : -1;
 }
 } // namespace
 
@@ -47,14 +47,6 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name)
     if (n <= 0 || current().resources.image(ImageKind::Pointer, toModule(instance), n) == nullptr)
         return nullptr;
     return toCursor(n);
-}
-
-HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name)
-{
-    int n = number(name);
-    if (current().resources.image(ImageKind::Bitmap, toModule(instance), n) == nullptr)
-        return nullptr;
-    return reinterpret_cast<HBITMAP>(std::uintptr_t(n) + 1);
 }
 
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name)

@@ -18,15 +18,11 @@ constexpr UINT MF_SYSMENU = 0x2000;
 constexpr UINT MF_MOUSESELECT = 0x8000;
 
 HMENU LoadMenu(HINSTANCE instance, LPCSTR name);
-BOOL DestroyMenu(HMENU menu);
 BOOL SetMenu(HWND window, HMENU menu);
 HMENU GetMenu(HWND window);
-BOOL DrawMenuBar(HWND window);
 HMENU GetSubMenu(HMENU menu, int position);
 // On the screen: a title of the window's menu bar, or an item of a pop-up that is open.
 BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect);
-int GetMenuItemCount(HMENU menu);
-UINT GetMenuItemID(HMENU menu, int position); // -1 for a pop-up or no item
 // The item's MF_CHECKED, MF_GRAYED, MF_POPUP and MF_SEPARATOR bits; -1 when there is none.
 UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 // Both give the previous state, or -1 when the item is not there.

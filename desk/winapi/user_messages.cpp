@@ -65,15 +65,6 @@ BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove)
     return TRUE;
 }
 
-BOOL WaitMessage()
-{
-    Desk& desk = current();
-    Message m;
-    while (!peekMessage(desk, m, {}, false))
-        waitForMessage(desk);
-    return TRUE;
-}
-
 BOOL TranslateMessage(const MSG* message)
 {
     if (message == nullptr)
@@ -113,17 +104,6 @@ void PostQuitMessage(int exitCode)
     postQuit(current(), exitCode);
 }
 
-SHORT GetKeyState(int virtualKey)
-{
-    Desk& desk = current();
-    bool down = (virtualKey == VK_SHIFT && (desk.keyModifiers & kShift)) ||
-                (virtualKey == VK_CONTROL && (desk.keyModifiers & kControl)) ||
-                (virtualKey == VK_MENU && (desk.keyModifiers & kAlt)) ||
-                (virtualKey == VK_LBUTTON && (desk.mouseButtons & kLeftButton)) ||
-                (virtualKey == VK_RBUTTON && (desk.mouseButtons & kRightButton));
-    return down ? SHORT(0x8000) : 0;
-}
-
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC)
 {
     Desk& desk = current();
@@ -160,10 +140,4 @@ BOOL UnhookWindowsHookEx(HHOOK hook)
     auto id = std::uint32_t(reinterpret_cast<std::uintptr_t>(hook));
     return std::erase_if(current().messageFilters,
                          [id](const MessageFilterEntry& e) { return e.id == id; }) > 0;
-}
-
-// The desk asks every filter in turn itself, so there is nothing further down the chain.
-LRESULT CallNextHookEx(HHOOK, int, WPARAM, LPARAM)
-{
-    return 0;
 }

@@ -3,6 +3,7 @@
 #include "desk/frame.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
@@ -90,8 +91,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     p.width = coordinate(width);
     p.height = coordinate(height);
     if (!child && p.x != kUseDefault && p.width == kUseDefault) {
-        p.width = kScreenWidth * 3 / 4;
-        p.height = kScreenHeight * 3 / 4;
+        const Size screen = screenSize(current());
+        p.width = screen.width * 3 / 4;
+        p.height = screen.height * 3 / 4;
     }
     if (!child && p.x == kUseDefault && p.width != kUseDefault) {
         p.x = kUseDefault;
@@ -105,13 +107,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     p.module = toModule(instance);
     p.createParam = reinterpret_cast<std::intptr_t>(param);
     return toHWND(createWindow(current(), p));
-}
-
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param)
-{
-    return CreateWindowEx(0, className, windowName, style, x, y, width, height, parent, menu,
-                          instance, param);
 }
 
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -282,11 +277,6 @@ HWND GetParent(HWND window)
     return toHWND(w->parent ? w->parent : w->owner);
 }
 
-HWND GetDesktopWindow()
-{
-    return nullptr;
-}
-
 HWND WindowFromPoint(POINT point)
 {
     return toHWND(current().windows.windowAt({point.x, point.y}));
@@ -315,20 +305,6 @@ HWND SetActiveWindow(HWND window)
     WindowId previous = desk.active;
     activateWindow(desk, desk.windows.topLevelOf(toWindow(window)), ActivateState::Active);
     return toHWND(previous);
-}
-
-HWND SetCapture(HWND window)
-{
-    return toHWND(setCapture(current(), toWindow(window)));
-}
-BOOL ReleaseCapture()
-{
-    releaseCapture(current());
-    return TRUE;
-}
-HWND GetCapture()
-{
-    return toHWND(current().capture);
 }
 
 LONG_PTR GetWindowLongPtr(HWND window, int index)

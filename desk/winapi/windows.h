@@ -234,13 +234,29 @@ constexpr BYTE GetBValue(COLORREF c)
 {
     return BYTE(c >> 16);
 }
+// A resource number travels where a name's pointer would, and is told from a name by how it was
+// made, not by its value: MAKEINTRESOURCE points into a block kept for numbers alone, in which no
+// text ever lies. (A test of the value, "below 0x10000", would take a real string for a number on
+// a 32-bit target whose static data starts low, as WebAssembly's does at 1024.) Nothing is ever
+// stored in the block; it is uninitialised data, so it costs no bytes in the program's file.
+namespace winapi_detail {
+inline char resourceNumbers[0x10000];
+}
 inline LPSTR MAKEINTRESOURCE(WORD id)
 {
-    return reinterpret_cast<LPSTR>(std::uintptr_t(id));
+    return winapi_detail::resourceNumbers + id;
 }
 inline bool IS_INTRESOURCE(LPCSTR p)
 {
-    return (reinterpret_cast<std::uintptr_t>(p) >> 16) == 0;
+    auto offset = reinterpret_cast<std::uintptr_t>(p) -
+                  reinterpret_cast<std::uintptr_t>(winapi_detail::resourceNumbers);
+    return offset < sizeof winapi_detail::resourceNumbers;
+}
+// The number a name made by MAKEINTRESOURCE stands for; ask IS_INTRESOURCE first.
+inline WORD resourceNumber(LPCSTR p)
+{
+    return WORD(reinterpret_cast<std::uintptr_t>(p) -
+                reinterpret_cast<std::uintptr_t>(winapi_detail::resourceNumbers));
 }
 
 // Messages ---------------------------------------------------------------------------------
@@ -566,8 +582,6 @@ ATOM RegisterClass(const WNDCLASS* windowClass);
 HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                     LPVOID param);
-HWND CreateWindow(LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
-                  int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL DestroyWindow(HWND window);
@@ -583,16 +597,12 @@ BOOL GetWindowPlacement(HWND window, WINDOWPLACEMENT* placement);
 BOOL ClientToScreen(HWND window, POINT* point);
 BOOL ScreenToClient(HWND window, POINT* point);
 HWND GetParent(HWND window);
-HWND GetDesktopWindow();
 HWND WindowFromPoint(POINT point);
 BOOL EnableWindow(HWND window, BOOL enable);
 HWND SetFocus(HWND window);
 HWND GetFocus();
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND window);
-HWND SetCapture(HWND window);
-BOOL ReleaseCapture();
-HWND GetCapture();
 LONG GetWindowLong(HWND window, int index);
 LONG SetWindowLong(HWND window, int index, LONG value);
 LONG_PTR GetWindowLongPtr(HWND window, int index);
@@ -604,13 +614,11 @@ int GetWindowTextLength(HWND window);
 // Messages
 BOOL GetMessage(MSG* message, HWND window, UINT first, UINT last);
 BOOL PeekMessage(MSG* message, HWND window, UINT first, UINT last, UINT remove);
-BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessage(const MSG* message);
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
-SHORT GetKeyState(int virtualKey);
 
 // Timers
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC procedure);
@@ -618,9 +626,7 @@ BOOL KillTimer(HWND window, UINT_PTR id);
 
 // Painting
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
-BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL UpdateWindow(HWND window);
-BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
 HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 int ScrollWindowEx(HWND window, int dx, int dy, const RECT* scroll, const RECT* clip, HRGN update,
@@ -653,7 +659,6 @@ DWORD GetSysColor(int index);
 int LoadString(HINSTANCE instance, UINT id, LPSTR buffer, int size);
 HICON LoadIcon(HINSTANCE instance, LPCSTR name);
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
-HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name);
 HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL GetCursorPos(POINT* point);
@@ -673,7 +678,6 @@ DWORD GetCurrentThreadId();
 // The thread's message-filter hook
 HHOOK SetWindowsHookEx(int kind, HOOKPROC procedure, HINSTANCE instance, DWORD threadId);
 BOOL UnhookWindowsHookEx(HHOOK hook);
-LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wParam, LPARAM lParam);
 
 #include "desk/winapi/dialogs.h"
 #include "desk/winapi/user_frames.h"

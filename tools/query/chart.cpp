@@ -1,6 +1,7 @@
 #include "tools/query/chart.h"
 
 #include <optional>
+#include <tuple>
 
 #include "core/people.h"
 #include "desk/present/headless.h"
@@ -13,9 +14,9 @@ namespace {
 
 // The chart, painted on the UI thread of a headless desk of its own; nothing when that desk
 // did not see the painting through.
-std::optional<Painted> paint(const ChartRequest& request, desk::Bitmap& pixels)
+std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk::Bitmap& pixels)
 {
-    Painted result = Painted::NoWindow;
+    core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::present::Headless desk;
     desk.start([&] {
         result = request.edition == Edition::Pm ? paintPmChart(request, pixels)
@@ -29,23 +30,36 @@ std::optional<Painted> paint(const ChartRequest& request, desk::Bitmap& pixels)
 
 } // namespace
 
+core::ChartPicture pictureFor(const ChartRequest& request,
+                              std::string (*codePage)(std::string_view),
+                              std::pair<int, int> editionSize)
+{
+    core::ChartPicture picture;
+    picture.date = request.date;
+    for (const ChartPerson& person : request.people)
+        picture.people.push_back({codePage(person.name), person.birth});
+    picture.grid = request.grid;
+    std::tie(picture.width, picture.height) = request.size.value_or(editionSize);
+    return picture;
+}
+
 ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
 {
     desk::Bitmap pixels;
-    const std::optional<Painted> outcome = paint(request, pixels);
+    const std::optional<core::ChartPictureOutcome> outcome = paint(request, pixels);
     if (!outcome) {
         err << "wavelore-query: the chart could not be painted\n";
         return ChartOutcome::NoMemory;
     }
     switch (*outcome) {
-    case Painted::Yes: break;
-    case Painted::NoName:
+    case core::ChartPictureOutcome::Painted: break;
+    case core::ChartPictureOutcome::NoName:
         err << "wavelore-query: a person's name must have more than spaces in it\n";
         return ChartOutcome::Refused;
-    case Painted::NoMemory:
+    case core::ChartPictureOutcome::NoMemory:
         err << core::kAddPersonNoMemoryText << '\n';
         return ChartOutcome::NoMemory;
-    case Painted::NoWindow:
+    case core::ChartPictureOutcome::NoWindow:
         err << "wavelore-query: the chart's window could not be made\n";
         return ChartOutcome::NoMemory;
     }

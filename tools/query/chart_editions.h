@@ -3,44 +3,23 @@
 // platforms' names cannot meet in one file. Each runs on the UI thread of a desk and hands
 // back the client pixels of the window it painted.
 
+#include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
+#include "core/chart_picture.h"
 #include "desk/raster/bitmap.h"
 #include "tools/query/chart.h"
 
 namespace query {
 
-enum class Painted { Yes, NoName, NoMemory, NoWindow };
+core::ChartPictureOutcome paintWin32Chart(const ChartRequest& request, desk::Bitmap& pixels);
+core::ChartPictureOutcome paintPmChart(const ChartRequest& request, desk::Bitmap& pixels);
 
-Painted paintWin32Chart(const ChartRequest& request, desk::Bitmap& pixels);
-Painted paintPmChart(const ChartRequest& request, desk::Bitmap& pixels);
-
-// An edition's answer, whose values both front ends name alike.
-template <typename Outcome>
-Painted painted(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Painted: return Painted::Yes;
-    case Outcome::NoName: return Painted::NoName;
-    case Outcome::NoMemory: return Painted::NoMemory;
-    case Outcome::NoWindow: break;
-    }
-    return Painted::NoWindow;
-}
-
-// The edition's picture record, with the names in the edition's code page.
-template <typename Picture>
-Picture pictureFor(const ChartRequest& request, std::string (*codePage)(std::string_view))
-{
-    Picture picture;
-    picture.date = request.date;
-    for (const ChartPerson& person : request.people)
-        picture.people.push_back({codePage(person.name), person.birth});
-    picture.grid = request.grid;
-    if (request.size)
-        std::tie(picture.width, picture.height) = *request.size;
-    return picture;
-}
+// The picture the request asks for, with the names in the edition's code page and the
+// edition's own size where the request gives none.
+core::ChartPicture pictureFor(const ChartRequest& request,
+                              std::string (*codePage)(std::string_view),
+                              std::pair<int, int> editionSize);
 
 } // namespace query

@@ -6,14 +6,15 @@
 
 namespace query {
 
-Painted paintPmChart(const ChartRequest& request, desk::Bitmap& pixels)
+core::ChartPictureOutcome paintPmChart(const ChartRequest& request, desk::Bitmap& pixels)
 {
-    const auto picture = pictureFor<pm::ChartPicture>(request, desk::pmapi::toPm);
-    Painted result = Painted::NoWindow;
+    const core::ChartPicture picture =
+        pictureFor(request, desk::pmapi::toPm, {pm::kChartPictureWidth, pm::kChartPictureHeight});
+    core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::pmapi::runPmMain([&] {
-        result = painted(pm::paintChartPicture(picture, [&](HWND client) {
+        result = pm::paintChartPicture(picture, [&](HWND client) {
             pixels = desk::current().windows.clientPixels(desk::pmapi::toWindow(client));
-        }));
+        });
         return 0;
     });
     return result;

@@ -6,14 +6,15 @@
 
 namespace query {
 
-Painted paintWin32Chart(const ChartRequest& request, desk::Bitmap& pixels)
+core::ChartPictureOutcome paintWin32Chart(const ChartRequest& request, desk::Bitmap& pixels)
 {
-    const auto picture = pictureFor<win32::ChartPicture>(request, desk::winapi::toAnsi);
-    Painted result = Painted::NoWindow;
+    const core::ChartPicture picture = pictureFor(
+        request, desk::winapi::toAnsi, {win32::kChartPictureWidth, win32::kChartPictureHeight});
+    core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::winapi::runProgram([&] {
-        result = painted(win32::paintChartPicture(picture, [&](HWND window) {
+        result = win32::paintChartPicture(picture, [&](HWND window) {
             pixels = desk::current().windows.clientPixels(desk::winapi::toWindow(window));
-        }));
+        });
         return 0;
     });
     return result;
