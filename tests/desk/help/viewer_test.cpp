@@ -113,7 +113,7 @@ protected:
     enum class Bar { AtTop, AtBottom, Between };
     Bar thumbEnd(desk::WindowId page)
     {
-        const desk::Bitmap& screen = program.driver.desk().screen;
+        const desk::Bitmap& screen = program.driver.desk().screen->pixels;
         const Rect r = screenRect(page);
         auto plain = [&](int y) { return screen.at(r.right - 9, y) == screen.at(r.right - 8, y); };
         const int arrow = desk::widgets::kScrollBarWidth;
