@@ -45,7 +45,7 @@ std::string saidWithout(const std::string& display)
     return said;
 }
 
-TEST(Wavelore32Window, WithoutADisplaySaysSoInOneLineOfItsOwn)
+TEST(Wavelore32WithoutADisplay, SaysSoInOneLineOfItsOwn)
 {
     EXPECT_EQ(saidWithout("-u DISPLAY"), "Wavelore: no display to open a window on (neither "
                                          "DISPLAY nor WAYLAND_DISPLAY is set)\n");
