@@ -16,7 +16,7 @@ Desk::Desk(Clock c) : Desk(c, kDefaultScreenSize) {}
 
 Desk::Desk(Clock c, Size screenSize) : clock(c), screen(std::make_unique<Screen>(screenSize))
 {
-    pointer.at = {screenSize.width / 2, screenSize.height / 2};
+    input.pointer.at = {screenSize.width / 2, screenSize.height / 2};
 }
 
 Desk::~Desk() = default;
@@ -42,6 +42,16 @@ const FrameTheme& frameTheme(const Desk& desk)
         std::abort();
     }
     return *desk.dialect.frames;
+}
+
+Size screenSize(const Desk& desk)
+{
+    return {desk.screen->pixels.width(), desk.screen->pixels.height()};
+}
+
+Rect screenRect(const Desk& desk)
+{
+    return desk.screen->pixels.bounds();
 }
 
 Desk& current()

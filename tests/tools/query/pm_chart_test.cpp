@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/chart_driver.h"
 #include "tests/tools/query/chart_check.h"
