@@ -220,8 +220,9 @@ struct ScriptRun::Runner {
                 return fail(verb + " wants a file name");
             if (!driver->waitIdle(patience))
                 return notIdle();
-            if (verb == "shot" && !driver->shot(file))
-                return fail("cannot write " + file + " (a shot replaces only a regular file)");
+            std::string why;
+            if (verb == "shot" && !driver->shot(file, why))
+                return fail("cannot write " + file + ": " + why);
             if (verb == "dump") {
                 std::ofstream out(file);
                 out << driver->dump();
