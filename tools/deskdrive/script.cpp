@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
-#include <fstream>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -17,6 +16,7 @@
 #include "core/allocation.h"
 #include "core/calendar.h"
 #include "desk/present/headless.h"
+#include "desk/raster/replace_file.h"
 
 namespace deskdrive {
 
@@ -223,14 +223,8 @@ struct ScriptRun::Runner {
             std::string why;
             if (verb == "shot" && !driver->shot(file, why))
                 return fail("cannot write " + file + ": " + why);
-            if (verb == "dump") {
-                std::ofstream out(file);
-                out << driver->dump();
-                // The bytes reach the file when it closes: a full disk shows only then.
-                out.close();
-                if (!out)
-                    return fail("cannot write " + file);
-            }
+            if (verb == "dump" && !desk::replaceFile(file, driver->dump(), why))
+                return fail("cannot write " + file + ": " + why);
         } else if (verb == "quit") {
             return driver->quit(patience) ? 0 : notEnded();
         } else {

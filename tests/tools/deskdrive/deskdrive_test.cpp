@@ -1,17 +1,15 @@
 // deskdrive's scripts, run in process against the demo.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-<<<<<<< HEAD
 #include <atomic>
-=======
 #include <cstdio>
->>>>>>> main
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -524,4 +522,55 @@ TEST(Deskdrive, ALineThatComesAfterTheProgramHasEndedIsAnError)
         EXPECT_EQ(errors, c.says) << c.script;
     }
     EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST(Deskdrive, ADumpReplacesOnlyARegularFileAndOnlyOnceItIsComplete)
+{
+    ScratchFolder folder;
+    const std::string pipe = folder / "pipe.json", inner = folder / "folder.json",
+                      old = folder / "old.json", link = folder / "link.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(inner);
+    // A pipe is refused without being opened: nothing blocks on it.
+    for (const std::string& target : {pipe, inner, std::string("/dev/full")}) {
+        std::string errors;
+        EXPECT_EQ(run(lines({"dump " + target}), &errors), 2) << target;
+        EXPECT_NE(errors.find("line 1: cannot write " + target + ": "), std::string::npos)
+            << errors;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    // A file that cannot be written whole (here the process may write no more than 256 bytes
+    // to a file) keeps what it had, and nothing else is left beside it.
+    std::ofstream(old) << "the old dump";
+    const randominput::ChildEnd end = randominput::runInChild(
+        [&](std::ostream&) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{256, 256};
+            setrlimit(RLIMIT_FSIZE, &small);
+            std::istringstream in(lines({"dump " + old}));
+            return deskdrive::runScript(*deskdrive::findProgram("demo"), in, std::cerr);
+        },
+        120);
+    EXPECT_EQ(end.status, 2);
+    EXPECT_NE(end.errors.find("line 1: cannot write " + old + ": File too large"),
+              std::string::npos)
+        << end.errors;
+    std::stringstream kept;
+    kept << std::ifstream(old).rdbuf();
+    EXPECT_EQ(kept.str(), "the old dump");
+
+    // Through a link, the file it points to is replaced and the link stays.
+    std::filesystem::create_symlink(old, link);
+    ASSERT_EQ(run(lines({"dump " + link})), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::stringstream dumped;
+    dumped << std::ifstream(old).rdbuf();
+    EXPECT_NE(dumped.str().find("\"text\": \"Desk demo\""), std::string::npos);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"folder.json", "link.json", "old.json", "pipe.json"}));
 }
