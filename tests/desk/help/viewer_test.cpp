@@ -121,7 +121,9 @@ protected:
         return top && !bottom ? Bar::AtTop : bottom && !top ? Bar::AtBottom : Bar::Between;
     }
 
-    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + ".hlp";
+    // By the test's name too: under node every process has the same id.
+    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + "_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".hlp";
     HWND mainWindow = nullptr;
     desktest::Program program{[this] {
         mainWindow = desktest::makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400);
