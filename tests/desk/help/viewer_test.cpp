@@ -159,6 +159,27 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
 }
 
+TEST_F(HelpViewer, DrawsInThePaletteOfTheProgramsDialect)
+{
+    static desk::Palette palette;
+    program.ui([] {
+        desk::Desk& desk = desk::current();
+        palette = desk::palette(desk);
+        palette.face = desk::rgb(10, 20, 30);
+        palette.text = desk::rgb(0, 0, 255);
+        desk::Dialect dialect = desk.dialect;
+        dialect.palette = &palette;
+        desk::setDialect(desk, dialect);
+    });
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    auto v = view();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(drawn(v->page, "One two three four five.", palette.text));
+    const Rect client = program.driver.desk().windows.clientScreenRect(v->frame);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(client.right - 3, client.top + 2),
+              palette.face);
+}
+
 TEST_F(HelpViewer, ParagraphsWrapToTheWindowsWidth)
 {
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
