@@ -13,8 +13,8 @@
 #include "desk/device_context.h"
 #include "desk/keys.h"
 #include "desk/raster/font.h"
+#include "desk/raster/marks.h"
 #include "desk/raster/mnemonic.h"
-#include "desk/theme/windows_look.h"
 #include "desk/window.h"
 
 namespace desk {

@@ -3,6 +3,7 @@
 #include "desk/code_page.h"
 #include "desk/desk.h"
 #include "desk/multimedia/sounds.h"
+#include "desk/theme/windows_look.h"
 #include "desk/theme/windows_theme.h"
 #include "desk/winapi/module.h"
 
@@ -19,6 +20,8 @@ Dialect win32Dialect()
         {"&Close\tAlt+F4", SysCommandKind::Close},
     };
     d.frames = &windowsTheme();
+    d.controls = &windowsControlStyle();
+    d.palette = &look::kPalette;
     d.codePage = &kWindows1252;
     return d;
 }
