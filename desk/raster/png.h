@@ -13,5 +13,8 @@ namespace desk {
 // file it points to): a folder, a device or a pipe at `path` is refused.
 bool writePng(const Bitmap& bitmap, const std::string& path);
 bool writePng(const Image& image, const std::string& path);
+// The `area` of a picture of few colours, such as a chart: with a palette of as few bits a
+// pixel as its colours need when it has at most 256 of them, else as writePng writes it.
+bool writeFewColourPng(const Bitmap& bitmap, const Rect& area, const std::string& path);
 
 } // namespace desk

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
 #include "tools/query/chart_editions.h"
@@ -14,13 +15,13 @@ namespace {
 
 // The chart, painted on the UI thread of a headless desk of its own; nothing when that desk
 // did not see the painting through.
-std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk::Bitmap& pixels)
+std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, const TakePicture& take)
 {
     core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::present::Headless desk;
     desk.start([&] {
-        result = request.edition == Edition::Pm ? paintPmChart(request, pixels)
-                                                : paintWin32Chart(request, pixels);
+        result = request.edition == Edition::Pm ? paintPmChart(request, take)
+                                                : paintWin32Chart(request, take);
         return 0;
     });
     if (!desk.waitIdle() || !desk.finished() || desk.crashed())
@@ -29,6 +30,17 @@ std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk
 }
 
 } // namespace
+
+void takeClient(desk::WindowId window, const TakePicture& take)
+{
+    const desk::WindowStack& windows = desk::current().windows;
+    const desk::Window* top = windows.find(windows.topLevelOf(window));
+    if (top == nullptr)
+        return;
+    const desk::Point at = windows.clientStoreOffset(window);
+    const desk::Rect client = windows.clientScreenRect(window);
+    take(top->store, desk::Rect::fromSize(at.x, at.y, client.width(), client.height()));
+}
 
 core::ChartPicture pictureFor(const ChartRequest& request,
                               std::string (*codePage)(std::string_view),
@@ -45,8 +57,12 @@ core::ChartPicture pictureFor(const ChartRequest& request,
 
 ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
 {
-    desk::Bitmap pixels;
-    const std::optional<core::ChartPictureOutcome> outcome = paint(request, pixels);
+    // Written while the window still shows the picture.
+    bool written = false;
+    const std::optional<core::ChartPictureOutcome> outcome =
+        paint(request, [&](const desk::Bitmap& store, const desk::Rect& client) {
+            written = desk::writeFewColourPng(store, client, path);
+        });
     if (!outcome) {
         err << "wavelore-query: the chart could not be painted\n";
         return ChartOutcome::NoMemory;
@@ -63,7 +79,7 @@ ChartOutcome writeChart(const ChartRequest& request, const std::string& path, st
         err << "wavelore-query: the chart's window could not be made\n";
         return ChartOutcome::NoMemory;
     }
-    if (!desk::writePng(pixels, path)) {
+    if (!written) {
         err << "wavelore-query: cannot write " << path
             << " (a picture replaces only a regular file)\n";
         return ChartOutcome::Refused;
