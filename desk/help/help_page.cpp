@@ -92,13 +92,19 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
 {
     const Font& font = pageFont();
     Painter& painter = canvas.painter();
-    for (int i = 0; i < entryCount(viewer); ++i) {
-        const PageLine& line = viewer.layout.lines[std::size_t(i)];
+    // The lines stand in order down the page: only those in sight are looked at, so that a
+    // page of a million lines paints as fast as a short one.
+    const std::vector<PageLine>& lines = viewer.layout.lines;
+    const auto first = std::partition_point(lines.begin(), lines.end(), [&](const PageLine& l) {
+        return kTextTop + l.y - viewer.place.scroll + font.height <= 0;
+    });
+    for (int i = int(first - lines.begin()); i < entryCount(viewer); ++i) {
+        const PageLine& line = lines[std::size_t(i)];
         const int y = kTextTop + line.y - viewer.place.scroll;
-        if (y + font.height <= 0 || y >= canvas.size().height)
-            continue;
+        if (y >= canvas.size().height)
+            break;
         if (!isContents(viewer)) {
-            painter.text({kTextMargin, y}, line.text, font, look::kText, nullptr);
+            painter.text({kTextMargin, y}, line.text, font, canvas.palette().text, nullptr);
             continue;
         }
         // The contents' entries are links: green and underlined, the chosen one highlighted.
@@ -106,8 +112,8 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
         const bool chosen = i == viewer.place.selection;
         if (chosen)
             canvas.fill({kTextMargin - 2, y - 1, kTextMargin + width + 2, y + font.height + 1},
-                        look::kSelection);
-        const Pixel ink = chosen ? look::kSelectionText : kLinkInk;
+                        canvas.palette().selection);
+        const Pixel ink = chosen ? canvas.palette().selectionText : kLinkInk;
         painter.text({kTextMargin, y}, line.text, font, ink, nullptr);
         canvas.fill(Rect::fromSize(kTextMargin, y + font.ascent + 1, width, 1), ink);
     }
@@ -120,10 +126,10 @@ void paintPage(Desk& desk, Viewer& viewer, WindowId id)
     const Size size = canvas.size();
     const int paperRight = size.width - (bar ? widgets::kScrollBarWidth : 0);
     const int textRight = paperRight - kTextMargin;
-    canvas.fill({0, 0, paperRight, size.height}, canvas.colours().window);
+    canvas.fill({0, 0, paperRight, size.height}, canvas.palette().window);
     drawLines(canvas, viewer, textRight);
     // The text stops at the margin, and kept lines too wide for the page are cut there.
-    canvas.fill({textRight, 0, paperRight, size.height}, canvas.colours().window);
+    canvas.fill({textRight, 0, paperRight, size.height}, canvas.palette().window);
     if (bar)
         widgets::paintScrollBar(canvas, barRect(desk, viewer), scrollState(desk, viewer),
                                 viewer.held);

@@ -4,6 +4,7 @@
 #include "desk/present/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/png.h"
+#include "desk/screen.h"
 
 namespace desk::present {
 
@@ -157,12 +158,12 @@ std::string Headless::dump()
     return dumpJson(desk_);
 }
 
-bool Headless::shot(const std::string& path)
+bool Headless::shot(const std::string& path, std::string& why)
 {
     // The pointer is drawn over the screen, not into it.
-    Bitmap frame = desk_.screen;
+    Bitmap frame = desk_.screen->pixels;
     drawPointer(desk_, frame);
-    return writePng(frame, path);
+    return writePng(frame, path, why);
 }
 
 } // namespace desk::present

@@ -51,7 +51,9 @@ public:
     // Read only while the program is idle or has ended.
     Desk& desk() { return desk_; }
     std::string dump();
-    bool shot(const std::string& path);
+    // The screen with the pointer as a PNG file; false with the reason when it cannot be
+    // written (desk/raster/png.h).
+    bool shot(const std::string& path, std::string& why);
 
 private:
     Desk desk_;

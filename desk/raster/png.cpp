@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -16,82 +18,67 @@ namespace desk {
 
 namespace {
 
-// Where a picture for `path` goes: the path itself, or the file a link there points to, so that
-// the link stays. Nothing when something other than a regular file stands there: a folder, a
-// device or a pipe is never replaced by a picture.
-std::optional<std::filesystem::path> targetOf(const std::string& path)
+// The picture as rows of samples, one byte a channel, in `format`.
+struct Samples {
+    std::vector<unsigned char> bytes;
+    int width = 0;
+    int height = 0;
+    png_uint_32 format = PNG_FORMAT_RGB;
+};
+
+Samples rgbSamples(const Bitmap& bitmap)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return std::filesystem::path(path);
-    if (error || status.type() != std::filesystem::file_type::regular)
-        return std::nullopt;
-    std::filesystem::path target = std::filesystem::canonical(path, error);
-    if (error)
-        return std::nullopt;
-    return target;
+    Samples samples{{}, bitmap.width(), bitmap.height(), PNG_FORMAT_RGB};
+    samples.bytes.reserve(bitmap.pixels().size() * 3);
+    for (Pixel p : bitmap.pixels())
+        samples.bytes.insert(samples.bytes.end(), {redOf(p), greenOf(p), blueOf(p)});
+    return samples;
 }
 
-// A new file of our own beside `target`, never one that stands there already (O_EXCL does not
-// follow a link either); its mode is what the umask gives any new file.
-std::FILE* createBeside(const std::filesystem::path& target, std::string& name)
+Samples rgbaSamples(const Image& image)
 {
-    for (int n = 0; n < 100; ++n) {
-        name =
-            target.string() + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".partial";
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (std::FILE* file = fdopen(fd, "wb"))
-                return file;
-            close(fd);
-            unlink(name.c_str());
-            return nullptr;
+    const Bitmap& bitmap = image.pixels;
+    Samples samples{{}, bitmap.width(), bitmap.height(), PNG_FORMAT_RGBA};
+    samples.bytes.reserve(bitmap.pixels().size() * 4);
+    for (int y = 0; y < bitmap.height(); ++y) {
+        for (int x = 0; x < bitmap.width(); ++x) {
+            // A transparent pixel is written as transparent black, whatever the bitmap holds.
+            const bool opaque = image.isOpaque(x, y);
+            const Pixel p = opaque ? bitmap.at(x, y) : 0;
+            samples.bytes.insert(
+                samples.bytes.end(),
+                {redOf(p), greenOf(p), blueOf(p), static_cast<unsigned char>(opaque ? 255 : 0)});
         }
-        if (errno != EEXIST)
-            return nullptr;
     }
-    return nullptr;
+    return samples;
 }
 
-// Writes the picture through `write(file)` into a file of our own beside the target, renamed
-// into place, so a reader never sees half a file and a failed write leaves what was there.
-template <class Write>
-bool writeFile(const std::string& path, Write&& write)
+// The PNG file of the samples, made in memory so that writing it is one plain write whose
+// failure the system explains.
+std::vector<unsigned char> encode(const Samples& samples)
 {
-    const std::optional<std::filesystem::path> target = targetOf(path);
-    if (!target)
-        return false;
-    std::string partial;
-    std::FILE* file = createBeside(*target, partial);
-    if (file == nullptr)
-        return false;
-    bool written = write(file);
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(partial.c_str(), target->c_str()) == 0)
-        return true;
-    std::remove(partial.c_str());
-    return false;
-}
-
-// `samples` holds the rows of a width x height picture in `format`, one byte a channel.
-bool writeSamples(const std::vector<unsigned char>& samples, int width, int height,
-                  png_uint_32 format, const std::string& path)
-{
-    return writeFile(path, [&](std::FILE* file) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(width);
-        image.height = png_uint_32(height);
-        image.format = format;
-        const bool written =
-            png_image_write_to_stdio(&image, file, 0, samples.data(),
-                                     png_int_32(width * int(PNG_IMAGE_PIXEL_SIZE(format))),
-                                     nullptr) != 0;
-        png_image_free(&image);
-        return written;
-    });
+    std::vector<unsigned char> file;
+    if (samples.width <= 0 || samples.height <= 0)
+        return file;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(samples.width);
+    image.height = png_uint_32(samples.height);
+    image.format = samples.format;
+    const png_int_32 stride = png_int_32(samples.width * int(PNG_IMAGE_PIXEL_SIZE(samples.format)));
+    png_alloc_size_t size = 0;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, samples.bytes.data(), stride,
+                                  nullptr) != 0) {
+        file.resize(size);
+        if (png_image_write_to_memory(&image, file.data(), &size, 0, samples.bytes.data(), stride,
+                                      nullptr) != 0)
+            file.resize(size);
+        else
+            file.clear();
+    }
+    png_image_free(&image);
+    return file;
 }
 
 // The colours of a picture that has at most 256 of them, each pixel's index found by a small
@@ -195,9 +182,20 @@ void packRow(const Pixel* in, int width, int depth, Palette& palette, unsigned c
     }
 }
 
-// libpng reports a failure by a jump back here; what the jump passes over is plain data.
-bool writeIndexed(std::FILE* file, const Bitmap& bitmap, const Rect& area, Palette& palette,
-                  unsigned char* row)
+void appendBytes(png_structp png, png_bytep data, png_size_t length)
+{
+    auto* file = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    try {
+        file->insert(file->end(), data, data + length);
+    } catch (const std::bad_alloc&) {
+        png_error(png, "out of memory");
+    }
+}
+
+// The PNG file of `area` with the palette's colours, appended to `file`. libpng reports a
+// failure by a jump back here, over nothing but plain data.
+bool encodeIndexed(const Bitmap& bitmap, const Rect& area, Palette& palette, unsigned char* row,
+                   std::vector<unsigned char>& file)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -211,7 +209,7 @@ bool writeIndexed(std::FILE* file, const Bitmap& bitmap, const Rect& area, Palet
     }
     const std::size_t colours = palette.size();
     const int depth = colours <= 2 ? 1 : colours <= 4 ? 2 : colours <= 16 ? 4 : 8;
-    png_init_io(png, file);
+    png_set_write_fn(png, &file, appendBytes, nullptr);
     png_set_IHDR(png, info, png_uint_32(area.width()), png_uint_32(area.height()), depth,
                  PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -238,65 +236,177 @@ bool writeIndexed(std::FILE* file, const Bitmap& bitmap, const Rect& area, Palet
     return true;
 }
 
-} // namespace
-
-bool writePng(const Bitmap& bitmap, const std::string& path)
+// The PNG file of `area`, with a palette when it has at most 256 colours; empty when it cannot
+// be made.
+std::vector<unsigned char> encodeFewColours(const Bitmap& bitmap, const Rect& area)
 {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) {
-        return false;
-    }
-    std::vector<unsigned char> rgb;
-    rgb.reserve(bitmap.pixels().size() * 3);
-    for (Pixel p : bitmap.pixels()) {
-        rgb.push_back(redOf(p));
-        rgb.push_back(greenOf(p));
-        rgb.push_back(blueOf(p));
-    }
-    return writeSamples(rgb, bitmap.width(), bitmap.height(), PNG_FORMAT_RGB, path);
-}
-
-bool writePng(const Image& image, const std::string& path)
-{
-    const Bitmap& bitmap = image.pixels;
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) {
-        return false;
-    }
-    std::vector<unsigned char> rgba;
-    rgba.reserve(bitmap.pixels().size() * 4);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            // A transparent pixel is written as transparent black, whatever the bitmap holds.
-            const bool opaque = image.isOpaque(x, y);
-            const Pixel p = opaque ? bitmap.at(x, y) : 0;
-            rgba.insert(rgba.end(), {redOf(p), greenOf(p), blueOf(p),
-                                     static_cast<unsigned char>(opaque ? 255 : 0)});
-        }
-    }
-    return writeSamples(rgba, bitmap.width(), bitmap.height(), PNG_FORMAT_RGBA, path);
-}
-
-bool writeFewColourPng(const Bitmap& bitmap, const Rect& area, const std::string& path)
-{
+    std::vector<unsigned char> file;
     const Rect part = area.intersect(bitmap.bounds());
-    if (part.empty()) {
-        return false;
-    }
+    if (part.empty())
+        return file;
     Palette palette;
     bool few = true;
-    for (int y = part.top; y < part.bottom && few; ++y) {
+    for (int y = part.top; y < part.bottom && few; ++y)
         few = palette.add(bitmap.row(y) + part.left, std::size_t(part.width()));
-    }
     if (!few) {
         Bitmap copy(part.width(), part.height());
-        for (int y = part.top; y < part.bottom; ++y) {
+        for (int y = part.top; y < part.bottom; ++y)
             std::copy_n(bitmap.row(y) + part.left, part.width(), copy.row(y - part.top));
-        }
-        return writePng(copy, path);
+        return encode(rgbSamples(copy));
     }
     std::vector<unsigned char> row(std::size_t(part.width()));
-    return writeFile(path, [&](std::FILE* file) {
-        return writeIndexed(file, bitmap, part, palette, row.data());
-    });
+    if (!encodeIndexed(bitmap, part, palette, row.data(), file))
+        file.clear();
+    return file;
+}
+
+std::string systemReason(int error)
+{
+    return std::strerror(error);
+}
+
+// Where a picture for `path` goes: the path itself, or the file a link there points to, so that
+// the link stays. Nothing, with the reason, when what stands there may not be replaced.
+std::optional<std::filesystem::path> targetOf(const std::string& path, std::string& why)
+{
+    std::error_code error;
+    const std::filesystem::file_status link = std::filesystem::symlink_status(path, error);
+    if (link.type() == std::filesystem::file_type::not_found)
+        return std::filesystem::path(path);
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        // Writing through it would make a file somewhere else, wherever the link leads.
+        why = "Is a link to a file that does not exist";
+        return std::nullopt;
+    }
+    if (error) {
+        why = error.message();
+        return std::nullopt;
+    }
+    if (status.type() == std::filesystem::file_type::directory) {
+        why = systemReason(EISDIR);
+        return std::nullopt;
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        why = "Not a regular file";
+        return std::nullopt;
+    }
+    std::filesystem::path target = std::filesystem::canonical(path, error);
+    if (error) {
+        why = error.message();
+        return std::nullopt;
+    }
+    // A file without write permission stays, also for whoever could replace it anyway.
+    using std::filesystem::perms;
+    const perms writable = perms::owner_write | perms::group_write | perms::others_write;
+    if (access(target.c_str(), W_OK) != 0 || (status.permissions() & writable) == perms::none) {
+        why = systemReason(EACCES);
+        return std::nullopt;
+    }
+    return target;
+}
+
+// A new file of our own beside `target`, never one that stands there already (O_EXCL does not
+// follow a link either); its mode is what the umask gives any new file. -1 with the reason
+// when none can be made.
+int createBeside(const std::filesystem::path& target, std::string& name, std::string& why)
+{
+    for (int n = 0; n < 100; ++n) {
+        name =
+            target.string() + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".partial";
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            return fd;
+        if (errno != EEXIST)
+            break;
+    }
+    why = systemReason(errno);
+    return -1;
+}
+
+bool writeAll(int fd, const std::vector<unsigned char>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// The file `encode()` makes, written at `path`; an empty picture is none.
+template <class Encode>
+bool writeFile(const std::string& path, bool empty, Encode&& encode, std::string& why)
+{
+    const std::optional<std::filesystem::path> target = targetOf(path, why);
+    if (!target)
+        return false;
+    if (empty) {
+        why = "The picture is empty";
+        return false;
+    }
+    const std::vector<unsigned char> file = encode();
+    if (file.empty()) {
+        why = systemReason(ENOMEM);
+        return false;
+    }
+    // Written beside the target and renamed into place, so a reader never sees half a file and
+    // a failed write leaves what was there.
+    std::string partial;
+    const int fd = createBeside(*target, partial, why);
+    if (fd < 0)
+        return false;
+    bool written = writeAll(fd, file);
+    int error = errno;
+    if (close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(partial.c_str(), target->c_str()) == 0)
+        return true;
+    why = systemReason(written ? errno : error);
+    unlink(partial.c_str());
+    return false;
+}
+
+bool writeSamples(const Samples& samples, const std::string& path, std::string& why)
+{
+    return writeFile(
+        path, samples.width <= 0 || samples.height <= 0, [&] { return encode(samples); }, why);
+}
+
+} // namespace
+
+bool writePng(const Bitmap& bitmap, const std::string& path, std::string& why)
+{
+    return writeSamples(rgbSamples(bitmap), path, why);
+}
+
+bool writePng(const Image& image, const std::string& path, std::string& why)
+{
+    return writeSamples(rgbaSamples(image), path, why);
+}
+
+std::vector<unsigned char> encodePng(const Bitmap& bitmap)
+{
+    return encode(rgbSamples(bitmap));
+}
+
+bool writeFewColourPng(const Bitmap& bitmap, const Rect& area, const std::string& path,
+                       std::string& why)
+{
+    return writeFile(
+        path, area.intersect(bitmap.bounds()).empty(),
+        [&] { return encodeFewColours(bitmap, area); }, why);
+}
+
+std::vector<unsigned char> encodeFewColourPng(const Bitmap& bitmap, const Rect& area)
+{
+    return encodeFewColours(bitmap, area);
 }
 
 } // namespace desk

@@ -168,8 +168,9 @@ struct ScriptRun::Runner {
                 return fail(verb + " wants a file name");
             if (!driver->waitIdle())
                 return fail("the program does not become idle", 3);
-            if (verb == "shot" && !driver->shot(file))
-                return fail("cannot write " + file + " (a shot replaces only a regular file)");
+            std::string why;
+            if (verb == "shot" && !driver->shot(file, why))
+                return fail("cannot write " + file + ": " + why);
             if (verb == "dump") {
                 std::ofstream out(file);
                 out << driver->dump();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "core/people.h"
 #include "desk/desk.h"
@@ -55,33 +56,47 @@ core::ChartPicture pictureFor(const ChartRequest& request,
     return picture;
 }
 
-ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
+ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& out,
+                        std::string& why)
 {
-    // Written while the window still shows the picture.
+    // The picture is encoded, or written, while its window still shows it: nothing is copied.
+    std::vector<unsigned char> file;
     bool written = false;
+    std::string reason;
     const std::optional<core::ChartPictureOutcome> outcome =
         paint(request, [&](const desk::Bitmap& store, const desk::Rect& client) {
-            written = desk::writeFewColourPng(store, client, path);
+            if (path == "-")
+                file = desk::encodeFewColourPng(store, client);
+            else
+                written = desk::writeFewColourPng(store, client, path, reason);
         });
     if (!outcome) {
-        err << "wavelore-query: the chart could not be painted\n";
+        why = "the chart could not be painted";
         return ChartOutcome::NoMemory;
     }
     switch (*outcome) {
     case core::ChartPictureOutcome::Painted: break;
     case core::ChartPictureOutcome::NoName:
-        err << "wavelore-query: a person's name must have more than spaces in it\n";
+        why = "a person's name must have more than spaces in it";
         return ChartOutcome::Refused;
     case core::ChartPictureOutcome::NoMemory:
-        err << core::kAddPersonNoMemoryText << '\n';
+        why = core::kAddPersonNoMemoryText;
         return ChartOutcome::NoMemory;
     case core::ChartPictureOutcome::NoWindow:
-        err << "wavelore-query: the chart's window could not be made\n";
+        why = "the chart's window could not be made";
         return ChartOutcome::NoMemory;
     }
+    if (path == "-") {
+        if (file.empty()) {
+            why = "the picture could not be made";
+            return ChartOutcome::NoMemory;
+        }
+        // Whether it got there is the standard output's own check, made once at the end.
+        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        return ChartOutcome::Written;
+    }
     if (!written) {
-        err << "wavelore-query: cannot write " << path
-            << " (a picture replaces only a regular file)\n";
+        why = "cannot write " + path + ": " + reason;
         return ChartOutcome::Refused;
     }
     return ChartOutcome::Written;

@@ -101,7 +101,9 @@ TEST(Png, APictureOfFewColoursReadsBackFromAPaletteOfAsFewBitsAsItNeeds)
                 bitmap.set(x, y, rgb(std::uint8_t(n % 256), std::uint8_t(n / 256), 200));
             }
         }
-        ASSERT_TRUE(writeFewColourPng(bitmap, Rect{2, 2, c.width + 2, 10}, path)) << c.colours;
+        std::string why;
+        ASSERT_TRUE(writeFewColourPng(bitmap, Rect{2, 2, c.width + 2, 10}, path, why))
+            << c.colours << ": " << why;
         const ReadBack back = readPng(path);
         EXPECT_EQ(back.depth, c.depth) << c.colours;
         EXPECT_EQ(back.colourType, c.colourType) << c.colours;
@@ -121,7 +123,9 @@ TEST(Png, AnUnwritablePathFailsAndLeavesNothing)
 {
     const std::string path = "/nonexistent-folder/shot.png";
     EXPECT_FALSE(writePng(Bitmap(4, 4), path));
-    EXPECT_FALSE(writeFewColourPng(Bitmap(4, 4), Rect{0, 0, 4, 4}, path));
+    std::string why;
+    EXPECT_FALSE(writeFewColourPng(Bitmap(4, 4), Rect{0, 0, 4, 4}, path, why));
+    EXPECT_EQ(why, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
 }
 

@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -116,23 +118,33 @@ struct ScratchFolder {
     std::string path = scratch("folder");
 };
 
-TEST(Deskdrive, AShotReplacesOnlyARegularFileAndAFailedWriteIsAnError)
+TEST(Deskdrive, AShotReplacesOnlyARegularFileItMayWriteAndAFailedWriteIsAnError)
 {
     ScratchFolder folder;
     const std::string pipe = folder / "pipe.png", device = folder / "null.png",
-                      inner = folder / "folder.png";
+                      inner = folder / "folder.png", readOnly = folder / "read-only.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(inner);
-    std::vector<std::string> refused{pipe, inner};
+    std::ofstream(readOnly) << "kept";
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    std::vector<std::pair<std::string, std::string>> refused{
+        {pipe, "Not a regular file"},
+        {inner, "Is a directory"},
+        {readOnly, "Permission denied"},
+        {folder / "no-such-folder/shot.png", "No such file or directory"}};
     // A device of our own (as /dev/null is), where the test may make one.
     const bool madeDevice = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     if (madeDevice)
-        refused.push_back(device);
-    for (const std::string& target : refused) {
+        refused.emplace_back(device, "Not a regular file");
+    for (const auto& [target, reason] : refused) {
         std::string errors;
         EXPECT_EQ(run(lines({"shot " + target}), &errors), 2) << target;
-        EXPECT_NE(errors.find("line 1: cannot write " + target), std::string::npos) << errors;
+        EXPECT_NE(errors.find("line 1: cannot write " + target + ": " + reason + "\n"),
+                  std::string::npos)
+            << errors;
     }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+    std::filesystem::remove(readOnly);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_TRUE(std::filesystem::is_directory(inner));
     EXPECT_TRUE(std::filesystem::is_empty(inner));
@@ -204,6 +216,29 @@ TEST(DeskdriveCommandLine, RefusesWhatItDoesNotUnderstandWithTwo)
             << err.str();
         EXPECT_EQ(err.str(), "");
     }
+}
+
+TEST(Deskdrive, HelpFitsEightyColumnsAndAFullStandardOutputIsAnError)
+{
+    std::string help;
+    FILE* pipe = popen(DESKDRIVE_PATH " --help", "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        help += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+
+    pipe = popen("(" DESKDRIVE_PATH " --help >/dev/full) 2>&1", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        said += buffer;
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(said, "deskdrive: cannot write the standard output: No space left on device\n");
 }
 
 TEST(Deskdrive, KeyNamesTakeModifiers)
