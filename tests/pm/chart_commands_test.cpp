@@ -6,6 +6,7 @@
 
 #include "desk/pmapi/palette.h"
 #include "desk/tracking/menu_loop.h"
+#include "tests/day.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.
@@ -25,20 +26,8 @@ using desk::Key;
 using pmtest::Chart;
 using pmtest::CommandRecorder;
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
+using testday::Day;
+using testday::dayOf;
 
 TEST(PmMoves, ADayScrollsOneDayAndPaintsOnlyTheUncoveredColumnsAndTheTwoMarks)
 {

@@ -121,7 +121,9 @@ protected:
         return top && !bottom ? Bar::AtTop : bottom && !top ? Bar::AtBottom : Bar::Between;
     }
 
-    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + ".hlp";
+    // By the test's name too: under node every process has the same id.
+    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + "_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".hlp";
     HWND mainWindow = nullptr;
     desktest::Program program{[this] {
         mainWindow = desktest::makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400);
@@ -155,6 +157,27 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     ASSERT_TRUE(key && f1);
     EXPECT_EQ(f1->x, key->x);
     EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
+}
+
+TEST_F(HelpViewer, DrawsInThePaletteOfTheProgramsDialect)
+{
+    static desk::Palette palette;
+    program.ui([] {
+        desk::Desk& desk = desk::current();
+        palette = desk::palette(desk);
+        palette.face = desk::rgb(10, 20, 30);
+        palette.text = desk::rgb(0, 0, 255);
+        desk::Dialect dialect = desk.dialect;
+        dialect.palette = &palette;
+        desk::setDialect(desk, dialect);
+    });
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    auto v = view();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(drawn(v->page, "One two three four five.", palette.text));
+    const Rect client = program.driver.desk().windows.clientScreenRect(v->frame);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(client.right - 3, client.top + 2),
+              palette.face);
 }
 
 TEST_F(HelpViewer, ParagraphsWrapToTheWindowsWidth)
