@@ -5,7 +5,7 @@
 #   make bench  build Release and run the benchmarks
 #   make fuzz [FUZZ_SECONDS=N]  run each fuzz target for N seconds (120), keeping what it finds
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
-#   make package  the Debian package of the Release build, in build/release
+#   make package  the Debian package, built as Debian builds one, in build/package
 
 JOBS ?= $(shell nproc)
 # Most tests spend much of their time waiting on a program, a child process or an X server:
@@ -67,5 +67,12 @@ install:
 	    $(MAKE) --no-print-directory release; fi
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
 
-package: release
-	@cd $(RELEASE) && cpack
+# dpkg-buildpackage with debhelper and the distribution's hardening flags, from a copy of the
+# tree: what it leaves beside the tree it builds lands in build/package. lintian then checks
+# the package.
+PACKAGE := build/package
+package: deps
+	@rm -rf $(PACKAGE) && mkdir -p $(PACKAGE)/wavelore
+	@tar -c --exclude=./build --exclude=./.git . | tar -x -C $(PACKAGE)/wavelore
+	@cd $(PACKAGE)/wavelore && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -b -us -uc
+	@lintian --fail-on error,warning $(PACKAGE)/wavelore_*.changes

@@ -58,7 +58,12 @@ std::vector<std::uint8_t> waveFileOf(const Mix& mix)
         for (int i = 0; i < bytes; ++i)
             file.push_back(std::uint8_t(value >> (8 * i)));
     };
-    auto name = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    // A character at a time: g++ 12 at -O2 takes a range insert after reserve for an
+    // overflow.
+    auto name = [&](const char* four) {
+        for (int i = 0; i < 4; ++i)
+            file.push_back(std::uint8_t(four[i]));
+    };
     name("RIFF");
     put(36 + dataBytes, 4);
     name("WAVE");
