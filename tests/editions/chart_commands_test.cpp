@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/day.h"
 #include "tests/editions/edition_chart.h"
 
 namespace {
@@ -15,20 +15,8 @@ using desk::Key;
 using editions::Edition;
 using editions::EditionChart;
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
+using testday::Day;
+using testday::dayOf;
 
 class EditionTest : public testing::TestWithParam<Edition> {
 protected:

@@ -1,37 +1,13 @@
 // wavelore behind the editions' one face.
 
-#include "tests/editions/edition_chart.h"
+#include "tests/editions/chart_of.h"
 #include "tests/pm/chart_driver.h"
 
 namespace editions {
 
-namespace {
-
-class PmChart : public EditionChart {
-public:
-    PmChart(int year, int month, int day) : chart_(year, month, day) {}
-
-    void key(desk::Key key, desk::Modifiers modifiers) override { chart_.key(key, modifiers); }
-    void advance(int ms) override { chart_.advance(ms); }
-    core::CalendarDate currentDate() override { return chart_.state().currentDate; }
-    int pendingMove() override { return chart_.state().pendingMove; }
-    int lastStep() override { return chart_.state().lastStep; }
-    bool animating() override { return chart_.state().animating != 0; }
-    void refuseTimers() override
-    {
-        chart_.ui([] { desk::current().timers.refuse(true); });
-    }
-    std::string dump() override { return chart_.driver.dump(); }
-
-private:
-    pmtest::Chart chart_;
-};
-
-} // namespace
-
 std::unique_ptr<EditionChart> openPmChart(int year, int month, int day)
 {
-    return std::make_unique<PmChart>(year, month, day);
+    return std::make_unique<ChartOf<pmtest::Chart>>(year, month, day);
 }
 
 } // namespace editions

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pmapi/palette.h"
 #include "desk/tracking/menu_loop.h"
+#include "tests/day.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.
@@ -25,20 +27,8 @@ using desk::Key;
 using pmtest::Chart;
 using pmtest::CommandRecorder;
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
+using testday::Day;
+using testday::dayOf;
 
 TEST(PmMoves, ADayScrollsOneDayAndPaintsOnlyTheUncoveredColumnsAndTheTwoMarks)
 {
@@ -221,7 +211,7 @@ TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)
     });
     EXPECT_EQ(parent, frame);
     EXPECT_NE(menu, NULLHANDLE);
-    EXPECT_EQ(chart.driver.desk().focus, desk::WindowId(client));
+    EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(client));
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find("\"class\": \"#1\", \"text\": \"Zidezevida: Physical, Emotional, "
                         "Intellectual\""),

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
+#include "tests/day.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/program.h"
 #include "win32/resource_ids.h"
@@ -13,20 +15,8 @@ using charttest::Chart;
 
 constexpr desk::Pixel kYellow = desk::rgb(255, 255, 0);
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
+using testday::Day;
+using testday::dayOf;
 
 // The main window's paints since `from`, as one region.
 desk::Region paintedSince(Chart& chart, std::size_t from)
