@@ -1,5 +1,6 @@
 #include "desk/dialog/modal_loop.h"
 
+#include "desk/desk.h"
 #include "desk/dialog/navigation.h"
 #include "desk/event_loop.h"
 #include "desk/window_manager.h"
@@ -49,7 +50,7 @@ std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
     // The owner comes back before the dialog goes, so the activation returns to it.
     if (ownerWasEnabled && desk.windows.exists(owner)) {
         enableWindow(desk, owner, true);
-        if (desk.windows.exists(frame) && desk.active == frame)
+        if (desk.windows.exists(frame) && desk.input.active == frame)
             activateWindow(desk, owner, ActivateState::Active);
     }
     if (desk.windows.exists(frame))

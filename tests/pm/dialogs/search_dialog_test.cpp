@@ -9,6 +9,7 @@
 
 #include "core/allocation.h"
 #include "core/search.h"
+#include "desk/desk.h"
 #include "desk/inbox.h"
 #include "desk/input.h"
 #include "desk/screen.h"
