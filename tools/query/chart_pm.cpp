@@ -1,3 +1,4 @@
+#include "desk/desk.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/program.h"

@@ -1,3 +1,4 @@
+#include "desk/desk.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/module.h"
