@@ -7,6 +7,20 @@
 
 namespace desk::dialog {
 
+namespace {
+
+// The dialog whose keys a message may be: this one, or where the platform's dialogs handle
+// their own keys, the dialog of the window it is for (a modeless one beside this).
+Dialog& dialogFor(Desk& desk, Dialog& modal, const Message& m)
+{
+    if (!desk.dialect.dialogsTakeTheirKeysInAnyLoop || !desk.windows.exists(m.window))
+        return modal;
+    DialogRecord* record = dialogRecordOf(desk, desk.windows.topLevelOf(m.window));
+    return record != nullptr ? record->dialog : modal;
+}
+
+} // namespace
+
 std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
 {
     WindowId frame = dialog.window;
@@ -26,7 +40,7 @@ std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
         }
         if (filterMessage(desk, m, FilterContext::Dialog))
             continue;
-        if (!dialogMessage(desk, dialog, m)) {
+        if (!dialogMessage(desk, dialogFor(desk, dialog, m), m)) {
             translateMessage(desk, m);
             dispatchMessage(desk, m);
         }
