@@ -222,6 +222,43 @@ TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
     EXPECT_TRUE(program.driver.finished());
 }
 
+TEST(Frame, ARightClickOnTheTitleBarOpensTheWindowMenuWhereItWasClicked)
+{
+    static HMENU windowMenu = nullptr;
+    frames::Options options;
+    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
+            windowMenu = reinterpret_cast<HMENU>(wParam);
+        return false;
+    };
+    Program program(options);
+    RECT r = program.windowRect();
+    // In the client area a right click is the program's: no menu.
+    program.driver.click({r.left + 200, r.top + 200}, desk::MouseButton::Right);
+    program.settle();
+    EXPECT_EQ(windowMenu, nullptr);
+
+    const desk::Point at{r.left + 300, r.top + 4 + 9};
+    program.driver.click(at, desk::MouseButton::Right);
+    program.settle();
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_EQ(program.driver.desk().nestedLoops, 1);
+    RECT first = program.menuItem(windowMenu, 0), close = program.menuItem(windowMenu, 6);
+    EXPECT_GE(first.left, at.x);
+    EXPECT_LE(first.left, at.x + 4);
+    EXPECT_GE(first.top, at.y);
+    EXPECT_LE(first.top, at.y + 4);
+    // Nothing is chosen yet: Escape closes it, and it opens again.
+    program.driver.key(desk::Key::Escape);
+    program.settle();
+    EXPECT_EQ(program.driver.desk().nestedLoops, 0);
+    program.driver.click(at, desk::MouseButton::Right);
+    program.settle();
+    program.driver.click(Program::centre(close));
+    program.driver.waitIdle();
+    EXPECT_TRUE(program.driver.finished());
+}
+
 TEST(Frame, ADoubleClickOnTheIconClosesTheWindow)
 {
     Program program;
