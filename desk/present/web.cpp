@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
-#include "desk/present/dump.h"
+#include "desk/inspect/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
 
@@ -144,7 +145,7 @@ public:
                 for (const Pixel *p = screen.row(y) + r.left, *end = p + r.width(); p != end; ++p)
                     pixels_.insert(pixels_.end(), {redOf(*p), greenOf(*p), blueOf(*p), 255});
         }
-        const PointerShape shape = desk.pointer.publishedShape;
+        const PointerShape shape = desk.input.pointer.publishedShape;
         cursorChanged_ = shape != cursorShape_;
         if (cursorChanged_) {
             cursorShape_ = shape;
@@ -316,6 +317,6 @@ EMSCRIPTEN_KEEPALIVE void wavelore_mouse(int kind, int x, int y, int button, int
 EMSCRIPTEN_KEEPALIVE void wavelore_dump()
 {
     desk::present::post(std::function<void()>(
-        [] { wavelore_page_dumped(desk::present::dumpJson(desk::current()).c_str()); }));
+        [] { wavelore_page_dumped(desk::inspect::dumpJson(desk::current()).c_str()); }));
 }
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/help_file.h"
 #include "desk/help/help_viewer.h"
@@ -148,8 +149,8 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     EXPECT_EQ(v->kind, PageKind::Topic);
     EXPECT_EQ(text(v->frame), "Test Help");
     EXPECT_EQ(text(v->title), "First Topic");
-    EXPECT_EQ(program.driver.desk().active, v->frame);
-    EXPECT_EQ(program.driver.desk().focus, v->page);
+    EXPECT_EQ(program.driver.desk().input.active, v->frame);
+    EXPECT_EQ(program.driver.desk().input.focus, v->page);
     // The paragraph's two lines are joined; the table keeps its columns.
     EXPECT_TRUE(drawn(v->page, "One two three four five."));
     auto key = drawn(v->page, "  Key   Meaning");
@@ -157,6 +158,27 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     ASSERT_TRUE(key && f1);
     EXPECT_EQ(f1->x, key->x);
     EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
+}
+
+TEST_F(HelpViewer, DrawsInThePaletteOfTheProgramsDialect)
+{
+    static desk::Palette palette;
+    program.ui([] {
+        desk::Desk& desk = desk::current();
+        palette = desk::palette(desk);
+        palette.face = desk::rgb(10, 20, 30);
+        palette.text = desk::rgb(0, 0, 255);
+        desk::Dialect dialect = desk.dialect;
+        dialect.palette = &palette;
+        desk::setDialect(desk, dialect);
+    });
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    auto v = view();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(drawn(v->page, "One two three four five.", palette.text));
+    const Rect client = program.driver.desk().windows.clientScreenRect(v->frame);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(client.right - 3, client.top + 2),
+              palette.face);
 }
 
 TEST_F(HelpViewer, ParagraphsWrapToTheWindowsWidth)
@@ -176,16 +198,34 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
     const desk::WindowId frame = view()->frame;
     program.ui([&] { SetActiveWindow(mainWindow); });
-    ASSERT_NE(program.driver.desk().active, frame);
+    ASSERT_NE(program.driver.desk().input.active, frame);
 
     ASSERT_TRUE(help(HELP_CONTEXT, 20));
     auto v = view();
     EXPECT_EQ(v->frame, frame);
-    EXPECT_EQ(program.driver.desk().active, frame);
+    EXPECT_EQ(program.driver.desk().input.active, frame);
     EXPECT_EQ(program.driver.desk().windows.topLevels().front(), frame);
     EXPECT_EQ(text(v->title), "Second Topic");
     EXPECT_TRUE(drawn(v->page, "Only line."));
     EXPECT_FALSE(drawn(v->page, "One two three four five."));
+}
+
+// The viewer is a program of its own beside ours, as the system's help is: ours comes above it
+// when clicked, and closing ours is not closing the viewer.
+TEST_F(HelpViewer, IsAWindowOfItsOwnThatTheProgramsWindowCanCover)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame, main = desk::winapi::toWindow(mainWindow);
+    EXPECT_EQ(program.driver.desk().windows.find(frame)->owner, 0u);
+    click({100, 200});
+    EXPECT_EQ(program.driver.desk().input.active, main);
+    EXPECT_EQ(program.driver.desk().windows.topLevels().front(), main);
+    EXPECT_TRUE(program.driver.desk().windows.isShown(frame));
+
+    // Asked to close while the viewer is in front, the program's window closes.
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    EXPECT_EQ(program.driver.desk().input.active, frame);
+    EXPECT_TRUE(program.driver.quit());
 }
 
 TEST_F(HelpViewer, AnotherFilesTopicLeavesNoWayBackIntoTheFirstFile)
@@ -270,7 +310,7 @@ TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
     EXPECT_TRUE(help(HELP_QUIT, 0));
     EXPECT_FALSE(view());
     EXPECT_FALSE(program.driver.desk().windows.exists(frame));
-    EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+    EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     EXPECT_TRUE(help(HELP_QUIT, 0)) << "quitting a closed viewer is no failure";
 }
 
@@ -318,14 +358,14 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
         });
         EXPECT_FALSE(result->has_value());
         const std::string* says =
-            desk::messageBoxText(program.driver.desk(), program.driver.desk().active);
+            desk::messageBoxText(program.driver.desk(), program.driver.desk().input.active);
         ASSERT_NE(says, nullptr) << "a message box is up";
         EXPECT_EQ(*says, c.says);
         key(desk::Key::Enter);
         EXPECT_EQ(*result, std::optional<BOOL>(FALSE));
         EXPECT_FALSE(view());
         EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
-        EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+        EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     }
     EXPECT_FALSE(help(nullptr, HELP_CONTEXT, 10)) << "no file named: no box either";
     EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
