@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "desk/desk.h"
-#include "desk/pointer.h"
 #include "desk/inspect/dump.h"
+#include "desk/pointer.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
 
