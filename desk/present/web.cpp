@@ -123,8 +123,8 @@ public:
                 continue;
             rects_.insert(rects_.end(), {r.left, r.top, r.width(), r.height()});
             for (int y = r.top; y < r.bottom; ++y)
-                for (const Pixel *p = desk.screen->pixels.row(y) + r.left, *end = p + r.width(); p != end;
-                     ++p)
+                for (const Pixel *p = desk.screen->pixels.row(y) + r.left, *end = p + r.width();
+                     p != end; ++p)
                     pixels_.insert(pixels_.end(), {redOf(*p), greenOf(*p), blueOf(*p), 255});
         }
         const PointerShape shape = desk.input.pointer.publishedShape;
