@@ -34,8 +34,8 @@ int main()
             core::CalendarDate birth{std::uint8_t(1 + i % 28), std::uint8_t(1 + i % 12),
                                      std::uint16_t(1950 + 3 * i), 0};
             core::validateDate(birth);
-            core::addPerson(s.people, s.slotUsage, "Person " + std::string(1, char('A' + i)),
-                            birth, core::kWindowsNameLength);
+            core::addPerson(s.people, s.slotUsage, "Person " + std::string(1, char('A' + i)), birth,
+                            core::kWindowsNameLength);
         }
         constexpr int kPaints = 50;
         for (int batch = 0; batch < 11; ++batch) {
@@ -44,10 +44,10 @@ int main()
                 InvalidateRect(s.mainWindow, nullptr, TRUE);
                 UpdateWindow(s.mainWindow);
             }
-            batches.push_back(std::chrono::duration<double, std::milli>(
-                                  std::chrono::steady_clock::now() - start)
-                                  .count() /
-                              kPaints);
+            batches.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count() /
+                kPaints);
         }
     });
     driver.quit();
