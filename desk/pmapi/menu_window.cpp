@@ -7,10 +7,11 @@
 
 #include "desk/desk.h"
 #include "desk/frame.h"
+#include "desk/inspect/dump.h"
 #include "desk/inspect/top_level_fields.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
-#include "desk/pmapi/frame.h"
+#include "desk/pmapi/frame_window.h"
 #include "desk/window_manager.h"
 
 namespace desk::pmapi {
