@@ -1,6 +1,7 @@
-// The movie loader fed damaged files: whatever the file holds, opening it, showing its frames
-// (whole at the corner's size, or a part of a far larger picture) and going back to the start
-// is safe, and a movie that cannot play says so with an empty size and no frames.
+// The movie module's decoder (FFmpeg, opening only an AVI file) fed damaged files: whatever the
+// file holds, opening it, showing its frames (whole at the corner's size, or a part of a far larger
+// picture) and going back to the start is safe, and a movie that cannot play says so with an empty
+// size and no frames.
 
 #include <cstddef>
 #include <cstdint>

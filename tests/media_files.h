@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace media_test {
 
@@ -70,6 +71,61 @@ inline std::string waveBytes(const WaveSpec& w)
     for (std::uint32_t i = 0; i < w.dataBytes; ++i)
         out += char(i * 37 % 256);
     return out;
+}
+
+// A movie of Microsoft Video 1 in an AVI file, written byte by byte: one video stream whose
+// frames hold the codes given, a palette when it has 8 bits a pixel, and an index.
+struct AviSpec {
+    int width = 8;
+    int height = 8;
+    int bits = 16;
+    std::vector<std::uint32_t> palette; // 0x00RRGGBB
+    std::vector<std::string> frames;    // each frame's codes
+    int rate = 15;
+    std::string codec = "MSVC";
+};
+
+inline std::string aviBytes(const AviSpec& a)
+{
+    auto word = [](std::uint32_t value, int bytes = 4) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    auto chunk = [&word](const std::string& id, const std::string& data) {
+        return id + word(std::uint32_t(data.size())) + data +
+               (data.size() % 2 ? std::string(1, '\0') : "");
+    };
+    auto list = [&chunk](const std::string& kind, const std::string& body) {
+        return chunk("LIST", kind + body);
+    };
+    const auto frames = std::uint32_t(a.frames.size());
+    const auto width = std::uint32_t(a.width), height = std::uint32_t(a.height);
+    const std::string mainHeader = word(1000000 / std::uint32_t(a.rate)) + word(0) + word(0) +
+                                   word(0x10) + word(frames) + word(0) + word(1) + word(0) +
+                                   word(width) + word(height) + std::string(16, '\0');
+    const std::string streamHeader = "vids" + a.codec + word(0) + word(0) + word(0) + word(1) +
+                                     word(std::uint32_t(a.rate)) + word(0) + word(frames) +
+                                     word(0) + word(0xFFFFFFFF) + word(0) + word(0, 2) +
+                                     word(0, 2) + word(width, 2) + word(height, 2);
+    std::string format = word(40) + word(width) + word(height) + word(1, 2) +
+                         word(std::uint32_t(a.bits), 2) + a.codec +
+                         word(width * height * std::uint32_t(a.bits) / 8) + word(0) + word(0) +
+                         word(std::uint32_t(a.palette.size())) + word(0);
+    for (std::uint32_t colour : a.palette)
+        format += word(colour & 0xFFFFFF); // blue, green, red and a zero
+    const std::string headers =
+        list("hdrl", chunk("avih", mainHeader) +
+                         list("strl", chunk("strh", streamHeader) + chunk("strf", format)));
+    std::string movie = "movi", index;
+    for (const std::string& codes : a.frames) {
+        index += "00dc" + word(0x10) + word(std::uint32_t(movie.size())) +
+                 word(std::uint32_t(codes.size()));
+        movie += chunk("00dc", codes);
+    }
+    const std::string body = "AVI " + headers + chunk("LIST", movie) + chunk("idx1", index);
+    return "RIFF" + word(std::uint32_t(body.size())) + body;
 }
 
 } // namespace media_test

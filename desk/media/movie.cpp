@@ -1,11 +1,8 @@
 #include "desk/media/movie.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
-#include <map>
-#include <mutex>
 
+#include "desk/media/avi_movie.h"
 #include "desk/media/movie_module.h"
 
 namespace desk::media {
@@ -28,38 +25,6 @@ Millis FrameTiming::frameStart(int k) const
     return (scaled + rateNumerator - 1) / rateNumerator;
 }
 
-const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& folders)
-{
-    // A module once loaded stays, for every movie after; a folder without one is looked in
-    // again next time, as a missing movie file is.
-    static std::mutex lock;
-    static std::map<std::filesystem::path, const MovieModule*> loaded;
-    std::lock_guard hold(lock);
-    for (const std::filesystem::path& folder : folders) {
-        if (folder.empty()) {
-            continue;
-        }
-        const std::filesystem::path file = (folder / kMovieModuleFile).lexically_normal();
-        if (auto known = loaded.find(file); known != loaded.end()) {
-            return known->second;
-        }
-        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            continue;
-        }
-        using Entry = const MovieModule* (*)();
-        auto entry = reinterpret_cast<Entry>(dlsym(library, kMovieModuleEntry));
-        const MovieModule* module = entry != nullptr ? entry() : nullptr;
-        if (module == nullptr || module->version != kMovieModuleVersion) {
-            dlclose(library);
-            continue;
-        }
-        loaded.emplace(file, module);
-        return module;
-    }
-    return nullptr;
-}
-
 void MovieCloser::operator()(MovieDecoder* decoder) const
 {
     module->close(decoder);
@@ -77,6 +42,16 @@ Movie::Movie(const std::string& path, const MovieModule* module)
         size_ = module->sourceSize(decoder_.get());
         timing_ = module->timing(decoder_.get());
     }
+}
+
+Movie openMovie(const std::string& path, const std::function<const MovieModule*()>& loadModule)
+{
+    switch (movieKind(path)) {
+    case MovieKind::None: return {};
+    case MovieKind::Video1: return {path, &aviMovieTable()};
+    case MovieKind::Other: return {path, loadModule()};
+    }
+    return {};
 }
 
 Movie::~Movie() = default;

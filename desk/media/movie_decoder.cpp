@@ -33,7 +33,7 @@ constexpr std::size_t kKeptBytes = 4 << 20;
 
 } // namespace
 
-struct MovieDecoder {
+struct FfmpegMovie : MovieDecoder {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
     ffmpeg::Codec codec;
@@ -55,7 +55,11 @@ struct MovieDecoder {
     int shownIndex = -1;
     int aheadIndex = -1;
     bool fileEnded = false; // the decoder has been told there are no more packets
-    bool drained = false;   // and has given every frame it had
+    // The movie's packets read since the start: once there are as many as the movie has frames,
+    // nothing more is read, so a file far larger than its frames (padded, or with an index that
+    // points anywhere) is not searched to its end for more.
+    int packetsRead = 0;
+    bool drained = false; // and has given every frame it had
     // The last picture scaled: frame scaledIndex at scaledSize, the part scaledPart of it.
     Bitmap scaled;
     int scaledIndex = -1;
@@ -82,7 +86,7 @@ struct MovieDecoder {
     int countFrames() const;
 };
 
-bool MovieDecoder::open()
+bool FfmpegMovie::open()
 {
     silenceLibrary();
     format.reset();
@@ -134,7 +138,7 @@ bool MovieDecoder::open()
     return decodeFirst();
 }
 
-int MovieDecoder::countFrames() const
+int FfmpegMovie::countFrames() const
 {
     const AVStream* video = format->streams[stream];
     const AVRational framePeriod = av_inv_q(rate);
@@ -149,7 +153,7 @@ int MovieDecoder::countFrames() const
     return int(std::clamp<std::int64_t>(count, 1, 1 << 30));
 }
 
-bool MovieDecoder::seekToStart()
+bool FfmpegMovie::seekToStart()
 {
     const std::int64_t start = format->streams[stream]->start_time;
     if (av_seek_frame(format.get(), stream, start == AV_NOPTS_VALUE ? 0 : start,
@@ -160,9 +164,10 @@ bool MovieDecoder::seekToStart()
     return decodeFirst();
 }
 
-bool MovieDecoder::decodeFirst()
+bool FfmpegMovie::decodeFirst()
 {
     fileEnded = false;
+    packetsRead = 0;
     drained = false;
     aheadIndex = -1;
     scaledIndex = -1;
@@ -174,7 +179,7 @@ bool MovieDecoder::decodeFirst()
     return true;
 }
 
-bool MovieDecoder::decodeNext(AVFrame* into)
+bool FfmpegMovie::decodeNext(AVFrame* into)
 {
     for (;;) {
         const int received = avcodec_receive_frame(codec.get(), into);
@@ -185,8 +190,9 @@ bool MovieDecoder::decodeNext(AVFrame* into)
             drained = true;
             return false;
         }
-        int read = 0;
-        while ((read = av_read_frame(format.get(), packet.get())) >= 0 &&
+        int read = AVERROR_EOF;
+        while (packetsRead < timing.frames &&
+               (read = av_read_frame(format.get(), packet.get())) >= 0 &&
                packet->stream_index != stream) {
             av_packet_unref(packet.get());
         }
@@ -195,13 +201,14 @@ bool MovieDecoder::decodeNext(AVFrame* into)
             avcodec_send_packet(codec.get(), nullptr);
         } else {
             // A damaged packet is passed over; the next one may decode.
+            ++packetsRead;
             avcodec_send_packet(codec.get(), packet.get());
             av_packet_unref(packet.get());
         }
     }
 }
 
-int MovieDecoder::indexOf(const AVFrame* frame) const
+int FfmpegMovie::indexOf(const AVFrame* frame) const
 {
     const int next = shownIndex + 1;
     const std::int64_t stamp = frame->best_effort_timestamp;
@@ -215,7 +222,7 @@ int MovieDecoder::indexOf(const AVFrame* frame) const
     return int(std::clamp<std::int64_t>(index, next, 1 << 30));
 }
 
-void MovieDecoder::advanceTo(int k)
+void FfmpegMovie::advanceTo(int k)
 {
     for (;;) {
         if (aheadIndex < 0) {
@@ -232,7 +239,7 @@ void MovieDecoder::advanceTo(int k)
     }
 }
 
-const Bitmap* MovieDecoder::keptFrame(int k, Size size)
+const Bitmap* FfmpegMovie::keptFrame(int k, Size size)
 {
     if (keptSize != size) {
         kept.clear();
@@ -250,7 +257,7 @@ const Bitmap* MovieDecoder::keptFrame(int k, Size size)
     return &kept[std::size_t(k)];
 }
 
-const Bitmap& MovieDecoder::keep(int k)
+const Bitmap& FfmpegMovie::keep(int k)
 {
     if (kept.empty()) {
         return scaled;
@@ -281,9 +288,19 @@ Span reach(int from, int to, int source, int scaled)
     return s;
 }
 
-bool rewind(MovieDecoder* d)
+FfmpegMovie& movieOf(MovieDecoder* decoder)
 {
-    return d->seekToStart() || d->open();
+    return *static_cast<FfmpegMovie*>(decoder);
+}
+const FfmpegMovie& movieOf(const MovieDecoder* decoder)
+{
+    return *static_cast<const FfmpegMovie*>(decoder);
+}
+
+bool rewind(MovieDecoder* decoder)
+{
+    FfmpegMovie& d = movieOf(decoder);
+    return d.seekToStart() || d.open();
 }
 
 const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect seen, Point* at)
@@ -295,7 +312,7 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     if (part.empty()) {
         return &kNothing;
     }
-    MovieDecoder& d = *decoder;
+    FfmpegMovie& d = movieOf(decoder);
     k = std::clamp(k, 0, d.timing.frames - 1);
     const bool whole = part == Rect{0, 0, width, height};
     if (whole) {
@@ -338,8 +355,8 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
             return &d.scaled;
         }
     }
-    const MovieDecoder::ScalerKey key{source->width, source->height, source->format,
-                                      covered.width(), covered.height()};
+    const FfmpegMovie::ScalerKey key{source->width, source->height, source->format, covered.width(),
+                                     covered.height()};
     if (!d.scaler || !(d.scalerKey == key)) {
         d.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
                                       covered.width(), covered.height(), AV_PIX_FMT_0RGB32,
@@ -368,25 +385,26 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
 
 MovieDecoder* open(const char* path)
 {
-    auto decoder = std::make_unique<MovieDecoder>();
+    auto decoder = std::make_unique<FfmpegMovie>();
     decoder->path = path;
     return decoder->open() ? decoder.release() : nullptr;
 }
 
 void close(MovieDecoder* decoder)
 {
-    delete decoder;
+    delete &movieOf(decoder);
 }
 
-Size sourceSize(const MovieDecoder* d)
+Size sourceSize(const MovieDecoder* decoder)
 {
+    const FfmpegMovie* d = &movieOf(decoder);
     const AVCodecParameters* video = d->format->streams[d->stream]->codecpar;
     return {video->width, video->height};
 }
 
-FrameTiming timing(const MovieDecoder* d)
+FrameTiming timing(const MovieDecoder* decoder)
 {
-    return d->timing;
+    return movieOf(decoder).timing;
 }
 
 } // namespace
