@@ -126,8 +126,8 @@ std::string todayText()
 
 bool withinTypedYears(std::int32_t number)
 {
-    static const std::int32_t first = dayNumber({1, 1, 1, 0});
-    static const std::int32_t last = dayNumber({31, 12, 9999, 0});
+    static const std::int32_t first = dayNumber(kFirstDate);
+    static const std::int32_t last = dayNumber(kLastDate);
     return number >= first && number <= last;
 }
 

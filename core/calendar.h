@@ -57,8 +57,13 @@ CalendarDate today();
 // Today for the status bar: " MM/DD/YYYY", with the leading space.
 std::string todayText();
 
+// The first and last days of the years a date can be typed in, 1 to 9999 (a Monday and a
+// Friday).
+inline constexpr CalendarDate kFirstDate{1, 1, 1, 1};
+inline constexpr CalendarDate kLastDate{31, 12, 9999, 5};
+
 // The day number lies in the years a date can be typed in, 1 to 9999: the chart's current
-// date keeps to them.
+// date keeps to them, and so does every date the search lists.
 bool withinTypedYears(std::int32_t number);
 
 // The check of a date assembled from typed fields. When the year is not 0, the month is 1 to

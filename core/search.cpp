@@ -49,6 +49,21 @@ bool keep(KeptValues& kept, std::size_t room, std::uint16_t value)
     return true;
 }
 
+// The search's span ends with the last day a date may have, 31 December 9999: a hit list keeps
+// the days up to it and is absent when none is left.
+void endAtLastDay(DayOffsetList& list, std::int32_t lastOffset)
+{
+    if (!list.offsets || lastOffset >= kOffsetEnd)
+        return;
+    std::uint16_t* past = list.offsets;
+    while (*past != kOffsetEnd && *past <= lastOffset)
+        ++past;
+    if (past == list.offsets)
+        releaseOffsets(list);
+    else
+        *past = kOffsetEnd;
+}
+
 std::uint16_t midpoint(int a, int b)
 {
     return static_cast<std::uint16_t>((a + b) / 2);
@@ -181,6 +196,7 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
     table.startDate = startDate;
 
     const int hitCount = hitCountForMonths(months);
+    const std::int32_t lastOffset = dayNumber(kLastDate) - dayNumber(startDate);
     std::array<DayOffsetList, 3> hits;
     auto releaseHits = [&hits] {
         for (DayOffsetList& list : hits)
@@ -193,7 +209,9 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
             releaseHits();
             return SearchOutcome::OutOfMemory;
         }
-        if (hits[cycle].offsets)
+        endAtLastDay(hits[cycle], lastOffset);
+        // A queried cycle with no day left before the end still takes part: it has no dates.
+        if (entry.criteria[cycle] != SearchCriterion::NotQueried)
             ++queried;
     }
 
@@ -211,14 +229,14 @@ SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, 
     case 2: {
         // The cycle after the one left out comes first, in a circle.
         int out = 0;
-        while (hits[out].offsets)
+        while (entry.criteria[out] != SearchCriterion::NotQueried)
             ++out;
         outcome = mergeHotSpots(hits[(out + 1) % 3], hits[(out + 2) % 3], range, result);
         break;
     }
     case 1: {
         int only = 0;
-        while (!hits[only].offsets)
+        while (entry.criteria[only] == SearchCriterion::NotQueried)
             ++only;
         std::swap(result, hits[only]); // the hit list itself, with no tolerance applied
         break;

@@ -110,8 +110,9 @@ SearchOutcome mergeHotSpots(DayOffsetList first, DayOffsetList second, int range
 
 // Searches the person of the row (whose result is absent; a present result is left alone)
 // from a valid start date, for months 0 to 999 and a range of 0 or more: stores the start
-// date in the table and the merged hit lists of the queried cycles in the row. OutOfMemory
-// leaves the row's result absent.
+// date in the table and the merged hit lists of the queried cycles in the row. The span ends
+// at kLastDate at the latest, so no date past 31 December 9999 is found. OutOfMemory leaves
+// the row's result absent.
 SearchOutcome searchPerson(SearchTable& table, int row, CalendarDate startDate, std::int16_t months,
                            int range);
 

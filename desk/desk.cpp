@@ -4,16 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desk/screen.h"
+
 namespace desk {
 
 namespace {
 thread_local Desk* running = nullptr;
 } // namespace
 
-Desk::Desk(Clock c) : clock(c)
+Desk::Desk(Clock c) : Desk(c, kDefaultScreenSize) {}
+
+Desk::Desk(Clock c, Size screenSize) : clock(c), screen(std::make_unique<Screen>(screenSize))
 {
-    screenDirty.unite(screen.bounds());
+    pointer.at = {screenSize.width / 2, screenSize.height / 2};
 }
+
+Desk::~Desk() = default;
 
 void setDialect(Desk& desk, Dialect dialect)
 {

@@ -26,9 +26,7 @@
 
 namespace desk {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr Pixel kDesktopColour = rgb(0, 128, 128);
+struct Screen; // desk/screen.h
 
 // The contexts in which a modal loop hands its messages to the message filter.
 enum class FilterContext : std::uint8_t { Dialog, Menu };
@@ -40,7 +38,7 @@ struct MessageFilterEntry {
 };
 
 struct PointerState {
-    Point at{kScreenWidth / 2, kScreenHeight / 2};
+    Point at; // the middle of the screen at the start
     PointerShape shape = 0;
     // As the compositor last published it, so that a pointer that moved alone makes a frame.
     Point publishedAt{-1, -1};
@@ -57,6 +55,8 @@ struct ClickMemory {
 
 struct Desk {
     explicit Desk(Clock clock);
+    Desk(Clock clock, Size screenSize);
+    ~Desk();
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 
@@ -64,10 +64,7 @@ struct Desk {
     Inbox inbox;
     Dialect dialect; // the facade's, set once when its program starts
 
-    // Screen: what the compositor made, and what changed since the presenter last looked.
-    Bitmap screen{kScreenWidth, kScreenHeight, kDesktopColour};
-    Region screenDirty;  // to be composed
-    Region presentDirty; // composed, not yet shown
+    std::unique_ptr<Screen> screen;
 
     WindowStack windows;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes; // by lower-case name

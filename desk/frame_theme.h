@@ -135,7 +135,7 @@ public:
 
     // A maximised top-level window's rectangle on the screen: its sizing border lies off the
     // screen, so what is inside reaches the edges.
-    Rect maximized(const Window& window) const;
+    Rect maximized(const Window& window, const Rect& screen) const;
     // A minimised top-level window's size, and the smallest a window is sized to by the mouse.
     Size minimizedSize() const { return frame_.minimizedSize; }
     virtual Size smallestTrack(const Window& window) const = 0;

@@ -83,6 +83,7 @@ struct Window {
     bool destroying = false;
     bool hiddenWithOwner = false; // an owned window hidden while its owner is minimised
     WindowId lastFocus = 0;       // top-level windows: the window in it that last had the focus
+    WindowId activatedFrom = 0;   // top-level windows: the window active before it last was
 
     Region update; // client coordinates
     bool eraseNeeded = false;

@@ -6,6 +6,7 @@
 #include "desk/compositor.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -56,8 +57,9 @@ Rect defaultRect(Desk& desk, const CreateParams& p)
     Rect r;
     r.left = p.x == kUseDefault ? kStep * (n + 1) : p.x;
     r.top = p.x == kUseDefault ? kStep * (n + 1) : p.y;
-    int width = p.width == kUseDefault ? kScreenWidth * 3 / 4 : p.width;
-    int height = p.width == kUseDefault ? kScreenHeight * 3 / 4 : p.height;
+    const Size screen = screenSize(desk);
+    int width = p.width == kUseDefault ? screen.width * 3 / 4 : p.width;
+    int height = p.width == kUseDefault ? screen.height * 3 / 4 : p.height;
     r.right = r.left + std::max(0, width);
     r.bottom = r.top + std::max(0, height);
     return r;
@@ -88,8 +90,9 @@ Rect minimizedPlace(Desk& desk, WindowId id)
 {
     constexpr int kGap = 4;
     const Size size = frameTheme(desk).minimizedSize();
-    Rect place = Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
-    for (; place.right <= kScreenWidth; place = place.offset(size.width + kGap, 0)) {
+    const Size screen = screenSize(desk);
+    Rect place = Rect::fromSize(kGap, screen.height - size.height - kGap, size.width, size.height);
+    for (; place.right <= screen.width; place = place.offset(size.width + kGap, 0)) {
         bool taken = false;
         for (WindowId top : desk.windows.topLevels()) {
             const Window* w = desk.windows.find(top);
@@ -99,7 +102,7 @@ Rect minimizedPlace(Desk& desk, WindowId id)
         if (!taken)
             return place;
     }
-    return Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
+    return Rect::fromSize(kGap, screen.height - size.height - kGap, size.width, size.height);
 }
 
 void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
@@ -110,9 +113,20 @@ void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
     invalidate(desk, w->parent, &rectInParent, true);
 }
 
+bool canTakeActivation(Desk& desk, WindowId id)
+{
+    const Window* w = desk.windows.find(id);
+    return w != nullptr && w->parent == 0 && !w->destroying && desk.windows.isShown(id) &&
+           desk.windows.isEnabled(id);
+}
+
+// The activation goes back where it came from (the search dialog that asked for help gets it
+// again when the help viewer closes), else to the owner, else to the topmost window left.
 WindowId nextToActivate(Desk& desk, WindowId leaving)
 {
     const Window* w = desk.windows.find(leaving);
+    if (w && w->activatedFrom != leaving && canTakeActivation(desk, w->activatedFrom))
+        return w->activatedFrom;
     if (w && w->owner && desk.windows.isShown(w->owner) && desk.windows.isEnabled(w->owner))
         return w->owner;
     for (WindowId top : desk.windows.topLevels()) {
@@ -140,6 +154,17 @@ void afterHidden(Desk& desk, WindowId id)
             sendMessage(desk, id, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), 0);
         }
     }
+}
+
+// Whether the active window is one that `id` owns. Placing the owner raises that window with
+// it, and the keyboard stays where the person left it: a dialog opened while the intro plays
+// keeps it when the intro moves the main window.
+bool ownsActive(Desk& desk, WindowId id)
+{
+    if (desk.active == 0 || desk.active == id)
+        return false;
+    std::vector<WindowId> owned = desk.windows.ownedBy(id);
+    return std::find(owned.begin(), owned.end(), desk.active) != owned.end();
 }
 
 // Raises a window with the windows it owns, and the screen shows them where they now lie.
@@ -322,7 +347,7 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
                 w->restoreRect = w->rect;
             Rect to = w->restoreRect;
             if (want == ShowState::Maximized && top)
-                to = frameTheme(desk).maximized(*w);
+                to = frameTheme(desk).maximized(*w, screenRect(desk));
             if (want == ShowState::Minimized && top)
                 to = minimizedPlace(desk, id);
             w->showState = want;
@@ -424,7 +449,7 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
     if (moved)
         sendMove(desk, id);
     if (top && shown && !(flags & kNoActivate) && ((flags & kShowWindow) || !(flags & kNoZOrder)) &&
-        desk.windows.exists(id))
+        desk.windows.exists(id) && !ownsActive(desk, id))
         activateWindow(desk, id, ActivateState::Active);
     return true;
 }
@@ -435,6 +460,7 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
         return;
     WindowId old = desk.active;
     desk.active = topLevel;
+    desk.windows.find(topLevel)->activatedFrom = old;
     if (old != 0 && desk.windows.exists(old)) {
         sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive),
                     topLevel);

@@ -1,8 +1,8 @@
 #include "pm/chart_picture.h"
 
 #include "core/people.h"
+#include "pm/chart_state.h"
 #include "pm/paint.h"
-#include "pm/pm_window.h"
 
 namespace pm {
 

@@ -1,4 +1,4 @@
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
 
 namespace pm {
 

@@ -157,56 +157,53 @@ void openSearch(HWND window)
 
 } // namespace
 
-MRESULT onCommand(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+bool onCommand(HWND window, int command)
 {
     ChartState& s = chart();
-    int command = SHORT1FROMMP(mp1);
     switch (command) {
     case kCmdPerson:
         WinDlgBox(HWND_DESKTOP, window, personDialogProc, NULLHANDLE, kPersonDialogId, &s.people);
         repaintAll(window);
-        return nullptr;
-    case kCmdGoToDate: goToDate(window); return nullptr;
+        return true;
+    case kCmdGoToDate: goToDate(window); return true;
     case kCmdAbout:
         WinDlgBox(HWND_DESKTOP, window, aboutDialogProc, NULLHANDLE, kAboutDialogId, nullptr);
-        return nullptr;
-    case kCmdSearch: openSearch(window); return nullptr;
+        return true;
+    case kCmdSearch: openSearch(window); return true;
     case kCmdToday:
         s.currentDate = core::today();
         repaintAll(window);
-        return nullptr;
-    case kCmdExit: WinSendMsg(window, WM_CLOSE, nullptr, nullptr); return nullptr;
-    case kCmdCurveMoving: toggleAnimation(window); return nullptr;
+        return true;
+    case kCmdExit: WinSendMsg(window, WM_CLOSE, nullptr, nullptr); return true;
+    case kCmdCurveMoving: toggleAnimation(window); return true;
     case kCmdGrid:
         s.gridOn = !s.gridOn;
         repaintAll(window);
-        return nullptr;
+        return true;
     default:
         // Moves, and commands the window does not know, take the move step and go on.
         s.pendingMove = std::int16_t(moveStep(command));
         moveChart(window);
-        return WinDefWindowProc(window, message, mp1, mp2);
+        return false;
     }
 }
 
-MRESULT onTimer(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+bool onTimer(HWND window, int timer)
 {
-    if (SHORT1FROMMP(mp1) != kAnimationTimer)
-        return WinDefWindowProc(window, message, mp1, mp2);
+    if (timer != kAnimationTimer)
+        return false;
     chart().pendingMove = chart().lastStep;
     moveChart(window);
-    return nullptr;
+    return true;
 }
 
-MRESULT onInitMenu(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+bool onInitMenu(HWND window, int menu)
 {
     const ChartState& s = chart();
-    switch (SHORT1FROMMP(mp1)) {
-    case kAnimationMenu:
-        check(menuWindow(window), kCmdCurveMoving, s.animating != 0);
-        return nullptr;
-    case kOptionMenu: check(menuWindow(window), kCmdGrid, s.gridOn != 0); return nullptr;
-    default: return WinDefWindowProc(window, message, mp1, mp2);
+    switch (menu) {
+    case kAnimationMenu: check(menuWindow(window), kCmdCurveMoving, s.animating != 0); return true;
+    case kOptionMenu: check(menuWindow(window), kCmdGrid, s.gridOn != 0); return true;
+    default: return false;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
 
 namespace pm {
 

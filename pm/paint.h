@@ -3,7 +3,7 @@
 // margin, the bands with their lines and labels, and the legend. PM clips it all to the update
 // region, so a paint after a scroll draws only the uncovered columns.
 
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
 
 namespace pm {
 

@@ -7,8 +7,8 @@
 #include "core/allocation.h"
 #include "core/calendar.h"
 #include "core/people.h"
+#include "pm/chart_state.h"
 #include "pm/dialogs.h"
-#include "pm/pm_window.h"
 
 namespace pm {
 

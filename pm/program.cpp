@@ -1,7 +1,8 @@
 #include "pm/program.h"
 
 #include "core/clock.h"
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
+#include "pm/chart_window.h"
 #include "pm/resource_ids.h"
 #include "pm/resources.h"
 

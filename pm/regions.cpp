@@ -48,7 +48,7 @@ const char* bandName(const ChartGeometry& g, int y)
 
 } // namespace
 
-MRESULT onMouseMove(HWND window, MPARAM mp1)
+MRESULT onMouseMove(HWND window, USHORT x, USHORT y)
 {
     const ChartState& s = chart();
     if (WinQueryFocus(HWND_DESKTOP) != window) {
@@ -56,9 +56,6 @@ MRESULT onMouseMove(HWND window, MPARAM mp1)
         return MRFROMSHORT(TRUE);
     }
     ChartGeometry g = chartGeometry(s);
-    // The position as unsigned values: a point left of or below the client lies far right or
-    // high up.
-    const int x = SHORT1FROMMP(mp1), y = SHORT2FROMMP(mp1);
     const int m = g.margin, r = g.legendLeft, strip = g.stripHeight - 1;
     const char* status = kBlank;
     if (m < x && x < r) {
@@ -80,10 +77,9 @@ MRESULT onMouseMove(HWND window, MPARAM mp1)
     return MRFROMSHORT(TRUE);
 }
 
-MRESULT onButton1Down(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+void onButton1Down(HWND window, int x, int y)
 {
     ChartGeometry g = chartGeometry(chart());
-    const int x = SHORT(SHORT1FROMMP(mp1)), y = SHORT(SHORT2FROMMP(mp1));
     const int m = g.margin, r = g.legendLeft, strip = g.stripHeight - 1;
     int command = 0;
     if (m < x && x < r && y > strip)
@@ -97,12 +93,11 @@ MRESULT onButton1Down(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
     // The command runs to its end, a modal dialog included, before the click goes on.
     if (command != 0)
         WinSendMsg(window, WM_COMMAND, MPFROMSHORT(USHORT(command)), nullptr);
-    return WinDefWindowProc(window, message, mp1, mp2);
 }
 
-MRESULT onSetFocus(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
+void onSetFocus(HWND window, bool gained)
 {
-    if (!SHORT1FROMMP(mp2)) {
+    if (!gained) {
         const ChartState& s = chart();
         ChartGeometry g = chartGeometry(s);
         HPS hps = WinGetPS(window);
@@ -110,7 +105,6 @@ MRESULT onSetFocus(HWND window, ULONG message, MPARAM mp1, MPARAM mp2)
         WinFillRect(hps, &status, CLR_BLACK);
         WinReleasePS(hps);
     }
-    return WinDefWindowProc(window, message, mp1, mp2);
 }
 
 MRESULT onHelp(HWND window)

@@ -5,6 +5,7 @@
 #include "desk/winapi/commctrl.h"
 #include "desk/winapi/mmsystem.h"
 #include "desk/winapi/vfw.h"
+#include "win32/art/art.h"
 #include "win32/chart_state.h"
 #include "win32/commands.h"
 #include "win32/geometry.h"
@@ -64,9 +65,9 @@ LRESULT onCreate(HWND window)
     ReleaseDC(window, dc);
 
     if (s.ownPointers) {
-        s.peoplePointer = LoadCursor(s.instance, MAKEINTRESOURCE(102));
-        s.calendarPointer = LoadCursor(s.instance, MAKEINTRESOURCE(101));
-        s.searchPointer = LoadCursor(s.instance, MAKEINTRESOURCE(114));
+        s.peoplePointer = LoadCursor(s.instance, MAKEINTRESOURCE(art::kPeoplePointerId));
+        s.calendarPointer = LoadCursor(s.instance, MAKEINTRESOURCE(art::kCalendarPointerId));
+        s.searchPointer = LoadCursor(s.instance, MAKEINTRESOURCE(art::kSearchPointerId));
     }
     s.toolbar = createChartToolbar(window, s.instance);
     s.statusBar =

@@ -1,6 +1,7 @@
 #include "win32/program.h"
 
 #include "desk/winapi/commctrl.h"
+#include "win32/art/art.h"
 #include "win32/chart_state.h"
 #include "win32/chart_window.h"
 #include "win32/resources.h"
@@ -16,7 +17,7 @@ bool registerChartClass(HINSTANCE instance, bool ownPointers)
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = chartWindowProc;
     wc.hInstance = instance;
-    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(103));
+    wc.hIcon = LoadIcon(instance, MAKEINTRESOURCE(art::kWaveloreIconId));
     // wavelore32 sets the pointer itself on every move; the plain edition keeps the arrow.
     wc.hCursor = ownPointers ? nullptr : LoadCursor(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));

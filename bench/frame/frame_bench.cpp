@@ -6,19 +6,28 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/frame/bench_options.h"
 #include "core/people.h"
 #include "desk/compositor.h"
 #include "desk/present/headless.h"
 #include "desk/present/host_frame.h"
+#include "desk/screen.h"
 #include "desk/winapi/module.h"
 #include "win32/chart_state.h"
+#include "win32/geometry.h"
 #include "win32/program.h"
 
 namespace {
@@ -38,8 +47,9 @@ void pumpPaints()
 
 // The host window's side of a frame: the surface SDL gives a window on an X server of 24 bits.
 struct HostSide {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, desk::kScreenWidth, desk::kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, desk::kDefaultScreenSize.width,
+                                       desk::kDefaultScreenSize.height, 32, SDL_PIXELFORMAT_RGB888);
     desk::present::HostCopy copy{desk::current()};
 
     HostSide(const HostSide&) = delete;
@@ -68,10 +78,11 @@ struct ChartRun {
         driver.call([people] {
             win32::ChartState& s = win32::chart();
             for (int i = 0; i < people; ++i) {
-                core::CalendarDate birth{std::uint8_t(1 + i), std::uint8_t(1 + i % 12),
+                core::CalendarDate birth{std::uint8_t(1 + i % 28), std::uint8_t(1 + i % 12),
                                          std::uint16_t(1950 + 3 * i), 0};
                 core::validateDate(birth);
-                std::string name = "Person " + std::string(1, char('A' + i));
+                std::string name =
+                    "Person " + (i < 26 ? std::string(1, char('A' + i)) : std::to_string(i));
                 core::addPerson(s.people, s.slotUsage, name, birth, core::kWindowsNameLength);
             }
             InvalidateRect(s.mainWindow, nullptr, TRUE);
@@ -143,7 +154,26 @@ void fullPaint(benchmark::State& state)
         UpdateWindow(window);
     });
 }
-BENCHMARK(fullPaint)->ArgName("people")->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Apply(timed);
+BENCHMARK(fullPaint)->ArgName("people")->Arg(0)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Apply(timed);
+
+// What an animation tick paints after its scroll: the day's strip the scroll uncovers at the
+// chart's right end, with the animation on (it marks no day).
+void stripPaint(benchmark::State& state)
+{
+    ChartRun run(16);
+    RECT strip{};
+    run.driver.call([&] {
+        win32::ChartState& s = win32::chart();
+        SendMessage(s.mainWindow, WM_COMMAND, 40015, 0);
+        win32::ChartGeometry g = win32::chartGeometry(s);
+        strip = {g.legendLeft - 1 - g.dayWidth, g.toolbarHeight, g.legendLeft - 1, g.statusTop - 2};
+    });
+    run.onUiThread(state, [&](HWND window) {
+        InvalidateRect(window, &strip, TRUE);
+        UpdateWindow(window);
+    });
+}
+BENCHMARK(stripPaint)->Apply(timed);
 
 // All of the window's client painted again, with its children, composed and shown.
 void fullFrame(benchmark::State& state)
@@ -192,5 +222,48 @@ void startToFirstFrame(benchmark::State& state)
     }
 }
 BENCHMARK(startToFirstFrame)->Apply(fixedIterations)->UseManualTime();
+
+// `wavelore-query chart` as a user runs it: the biggest picture with sixteen people, start to
+// exit; its peak memory is the counter peakMB.
+void queryChart4096(benchmark::State& state)
+{
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string out =
+        std::string(tmp ? tmp : "/tmp") + "/frame_bench-chart-" + std::to_string(getpid()) + ".png";
+    std::vector<std::string> args{WAVELORE_QUERY, "chart",     "--date", "1996-02-01",
+                                  "--size",       "4096x4096", "--out",  out};
+    for (int i = 0; i < 16; ++i) {
+        char person[64];
+        std::snprintf(person, sizeof person, "Person %c:%04d-%02d-%02d", 'A' + i, 1950 + 3 * i,
+                      1 + i % 12, 1 + i);
+        args.insert(args.end(), {"--person", person});
+    }
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    long peakKb = 0;
+    for (auto _ : state) {
+        auto started = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("wavelore-query did not start");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("wavelore-query chart failed");
+            break;
+        }
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+    }
+    state.counters["peakMB"] = double(peakKb) / 1024;
+    std::remove(out.c_str());
+}
+BENCHMARK(queryChart4096)->Apply(fixedIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -13,7 +13,7 @@
 #include "desk/pmapi/program.h"
 #include "desk/present/headless.h"
 #include "desk/window_manager.h"
-#include "pm/pm_window.h"
+#include "pm/chart_state.h"
 #include "pm/program.h"
 
 namespace {
@@ -34,25 +34,26 @@ void sizeClient(HWND frame)
         desk::kNoZOrder);
 }
 
-// wavelore with sixteen people.
+// wavelore with `people` people of every line type and colour.
 struct PmChartRun {
     desk::present::Headless driver{kDay};
     HWND client = NULLHANDLE;
 
-    PmChartRun()
+    explicit PmChartRun(int people = 16)
     {
         driver.start([] { return desk::pmapi::runPmMain(pm::waveloreMain); });
         driver.waitIdle();
-        driver.call([this] {
+        driver.call([this, people] {
             HWND frame = WinQueryActiveWindow(HWND_DESKTOP);
             client = WinWindowFromID(frame, FID_CLIENT);
             sizeClient(frame);
             pm::ChartState& s = pm::chart();
-            for (int i = 0; i < 16; ++i) {
-                core::CalendarDate birth{std::uint8_t(1 + i), std::uint8_t(1 + i % 12),
+            for (int i = 0; i < people; ++i) {
+                core::CalendarDate birth{std::uint8_t(1 + i % 28), std::uint8_t(1 + i % 12),
                                          std::uint16_t(1950 + 3 * i), 0};
                 core::validateDate(birth);
-                std::string name = "Person " + std::string(1, char('A' + i));
+                std::string name =
+                    "Person " + (i < 26 ? std::string(1, char('A' + i)) : std::to_string(i));
                 core::addPerson(s.people, s.slotUsage, name, birth, core::kWholeName);
             }
         });
@@ -119,13 +120,13 @@ BENCHMARK(pmPlainFill)->Apply(timed);
 
 void pmFullPaint(benchmark::State& state)
 {
-    PmChartRun run;
+    PmChartRun run(int(state.range(0)));
     run.onUiThread(state, [](HWND window) {
         WinInvalidateRect(window, nullptr, FALSE);
         WinUpdateWindow(window);
     });
 }
-BENCHMARK(pmFullPaint)->Apply(timed);
+BENCHMARK(pmFullPaint)->ArgName("people")->Arg(16)->Arg(64)->Apply(timed);
 
 void pmAnimationTick(benchmark::State& state)
 {

@@ -35,6 +35,8 @@ public:
             if (median)
                 times.clear();
             times.push_back(run.real_accumulated_time / double(run.iterations));
+            if (auto peak = run.counters.find("peakMB"); peak != run.counters.end())
+                peakMB_[name] = std::max(peakMB_[name], double(peak->second));
         }
     }
 
@@ -48,20 +50,34 @@ public:
         }
         std::printf("\nas multiples of plainFill, measured in this run:\n");
         for (const std::string& name : order_)
-            std::printf("  %-28s %8.2f\n", name.c_str(), median(name) / floor);
+            if (!peakMB_.count(name)) // a whole process, not a frame: its figures are its own
+                std::printf("  %-28s %8.2f\n", name.c_str(), median(name) / floor);
         // The PM chart against its own floor: a PM window of its client's size.
         if (double pmFloor = median("pmPlainFill"); pmFloor > 0) {
             std::printf("the PM chart as multiples of pmPlainFill:\n");
-            for (const char* name : {"pmFullPaint", "pmAnimationTick", "pmDayMove"})
+            for (const char* name :
+                 {"pmFullPaint/people:16", "pmFullPaint/people:64", "pmAnimationTick", "pmDayMove"})
                 if (double t = median(name); t > 0)
                     std::printf("  %-28s %8.2f\n", name, t / pmFloor);
         }
         std::printf("goals:\n");
         goal("fullPaint/people:16 / plainFill", median("fullPaint/people:16"), floor, 4);
+        goal("fullPaint/people:64 / plainFill", median("fullPaint/people:64"), floor, 8);
+        goal("stripPaint / plainFill", median("stripPaint"), floor, 0.5);
+        const double pmFloor = median("pmPlainFill");
+        goal("pmFullPaint/people:16 / pmPlainFill", median("pmFullPaint/people:16"), pmFloor, 4);
+        goal("pmFullPaint/people:64 / pmPlainFill", median("pmFullPaint/people:64"), pmFloor, 8);
         goal("animationFrame / fullFrame", median("animationFrame"), median("fullFrame"), 0.1);
         if (double start = median("startToFirstFrame"); start > 0)
             std::printf("  %-36s %8.2f ms  (goal < 30 ms)  %s\n", "startToFirstFrame", start * 1000,
                         start < 0.030 ? "met" : "NOT MET");
+        if (double chart = median("queryChart4096"); chart > 0) {
+            std::printf("  %-36s %8.1f ms  (goal < 150 ms)  %s\n", "queryChart4096", chart * 1000,
+                        chart < 0.150 ? "met" : "NOT MET");
+            const double peak = peakMB_["queryChart4096"];
+            std::printf("  %-36s %8.1f MB  (goal < 100 MB)  %s\n", "queryChart4096 peak memory",
+                        peak, peak < 100 ? "met" : "NOT MET");
+        }
     }
 
 private:
@@ -86,6 +102,7 @@ private:
 
     std::vector<std::string> order_;
     std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, double> peakMB_;
 };
 
 } // namespace

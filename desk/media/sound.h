@@ -15,13 +15,14 @@
 // header no real sound has), stays silent: it is judged by its header alone, at once.
 //
 // The samples are read, decoded and converted on the player's own thread, which also opens
-// the audio device for a sound and closes it again, with SDL's audio, when the sound has
-// ended: a program that plays nothing has no audio thread running. Where there is no audio
-// device (no sound card, or SoundOutput::None, as the headless desk uses so that nothing
+// the audio device for a sound and closes it again when the sound has ended: a program that
+// plays nothing has no audio thread running. The device is the build's output
+// (audio_output.h): SDL's audio natively, the page's Web Audio in a browser. Where there is no
+// audio device (no sound card, or SoundOutput::None, as the headless desk uses so that nothing
 // depends on real time), every call is silent and returns at once; play() still says what
-// would have been heard. Only SDL's audio subsystem is used; the caller's SDL video, if any,
-// is left alone, and the player is to be gone before anyone calls SDL_Quit. Use it from one
-// thread.
+// would have been heard. Natively only SDL's audio subsystem is used; the caller's SDL video,
+// if any, is left alone, and the player is to be gone before anyone calls SDL_Quit. Use it
+// from one thread.
 
 #include <cstdint>
 #include <memory>
@@ -59,7 +60,7 @@ enum class SoundOutput : std::uint8_t {
 };
 
 // The samples of a WAV file's bytes in the device's format, or none when the player refuses
-// them or SDL cannot decode them. The whole way from bytes to what the device plays.
+// them or SDL cannot decode them. The whole way from bytes to what the device plays, natively.
 std::optional<std::vector<std::uint8_t>> decodeSound(std::span<const std::uint8_t> file);
 
 class SoundPlayer {

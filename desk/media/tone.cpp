@@ -48,6 +48,35 @@ std::vector<std::int16_t> toPcm16(const Mix& mix, double peak)
     return pcm;
 }
 
+std::vector<std::uint8_t> waveFileOf(const Mix& mix)
+{
+    const std::vector<std::int16_t> pcm = toPcm16(mix);
+    const auto dataBytes = std::uint32_t(pcm.size() * 2);
+    std::vector<std::uint8_t> file;
+    file.reserve(44 + dataBytes);
+    auto put = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            file.push_back(std::uint8_t(value >> (8 * i)));
+    };
+    auto name = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    name("RIFF");
+    put(36 + dataBytes, 4);
+    name("WAVE");
+    name("fmt ");
+    put(16, 4); // format chunk size
+    put(1, 2);  // PCM
+    put(1, 2);  // channels
+    put(std::uint32_t(mix.rate), 4);
+    put(std::uint32_t(mix.rate) * 2, 4); // bytes per second
+    put(2, 2);                           // bytes per sample frame
+    put(16, 2);                          // bits per sample
+    name("data");
+    put(dataBytes, 4);
+    for (std::int16_t sample : pcm)
+        put(std::uint16_t(sample), 2);
+    return file;
+}
+
 Mix defaultTone()
 {
     Mix mix;

@@ -23,6 +23,9 @@ void addBell(Mix& mix, double startSeconds, double hertz, double amplitude, doub
 // 16-bit samples, the loudest at `peak` of full scale.
 std::vector<std::int16_t> toPcm16(const Mix& mix, double peak = 0.7);
 
+// A canonical WAV file of the mix: a 44-byte header and 16-bit mono PCM.
+std::vector<std::uint8_t> waveFileOf(const Mix& mix);
+
 // The short tone we play when a sound is asked for and its file cannot be read.
 Mix defaultTone();
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "desk/desk.h"
+#include "desk/screen.h"
 #include "desk/theme/pm_look.h"
 #include "desk/theme/pm_theme.h"
 

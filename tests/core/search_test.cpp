@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@ std::vector<int> hitList(int cycle, SearchCriterion criterion, int daysSinceBirt
     OwnedList list;
     EXPECT_EQ(buildHitList(cycle, criterion, daysSinceBirth, hits, list.list), SearchOutcome::Done);
     return values(list.list);
+}
+
+DayOffsetList buildList(const std::vector<int>& offsets)
+{
+    DayOffsetList list;
+    if (offsets.empty())
+        return list;
+    list.offsets = allocateArray<std::uint16_t>(offsets.size() + 1);
+    std::copy(offsets.begin(), offsets.end(), list.offsets);
+    list.offsets[offsets.size()] = kOffsetEnd;
+    return list;
 }
 
 std::vector<int> merged(const OwnedList& first, const OwnedList& second, int range)
@@ -219,6 +231,68 @@ TEST_F(Search, AStartBeforeTheBirthIsRefusedAndTheBirthItselfIsFine)
     EXPECT_EQ(table->entries[0].result.offsets, nullptr);
     EXPECT_EQ(table->startDate.year, 0);
     EXPECT_EQ(searchPerson(*table, 0, birth, 12, 3), SearchOutcome::Done);
+}
+
+TEST_F(Search, TheSpanEndsOnTheLastDayOfTheYear9999)
+{
+    // Every date of a long search from near the end lies on or before 31 December 9999, and
+    // the search finds what the hit lists cut at that day give.
+    const CalendarDate birth = date(3, 6, 1971, 4);
+    const CalendarDate start = date(1, 1, 9990, 1);
+    const int lastOffset = dayNumber(kLastDate) - dayNumber(start);
+    const int days = dayNumber(start) - dayNumber(birth);
+    makeTable({birth});
+    setCriteria(0, kHigh, kLow, kNone);
+    ASSERT_EQ(searchPerson(*table, 0, start, 999, 4), SearchOutcome::Done);
+    ASSERT_FALSE(result(0).empty());
+    EXPECT_LE(result(0).back(), lastOffset);
+    auto cut = [&](int cycle, SearchCriterion criterion) {
+        std::vector<int> hits = hitList(cycle, criterion, days, hitCountForMonths(999));
+        std::erase_if(hits, [&](int offset) { return offset > lastOffset; });
+        return hits;
+    };
+    const std::vector<int> physical = cut(0, kHigh), emotional = cut(1, kLow);
+    OwnedList first(buildList(physical)), second(buildList(emotional));
+    EXPECT_EQ(result(0), merged(first, second, 4));
+
+    // One cycle alone: its hits up to the last day, which ends the last line.
+    makeTable({birth});
+    setCriteria(0, kHigh, kNone, kNone);
+    ASSERT_EQ(searchPerson(*table, 0, start, 999, 4), SearchOutcome::Done);
+    EXPECT_EQ(result(0), physical);
+    EXPECT_EQ(formatResultDate(start, static_cast<std::uint16_t>(physical.back())).substr(6, 4),
+              "9999");
+}
+
+TEST_F(Search, ACycleWithNoDayLeftBeforeTheEndFindsNothingInsteadOfDroppingOut)
+{
+    // Born six days before the last day: from that day Physical tops at once, Emotional only
+    // a day later, past the end. The two together have no date; Physical alone has the one.
+    const CalendarDate birth = date(25, 12, 9999, 6);
+    struct Case {
+        SearchCriterion p, e, i;
+        std::vector<int> dates;
+    } cases[] = {
+        {kHigh, kHigh, kNone, {}},
+        {kHigh, kHigh, kHigh, {}},
+        {kNone, kHigh, kNone, {}},
+        {kHigh, kNone, kNone, {0}},
+    };
+    for (const Case& c : cases) {
+        makeTable({birth});
+        setCriteria(0, c.p, c.e, c.i);
+        EXPECT_EQ(searchPerson(*table, 0, kLastDate, 999, 4), SearchOutcome::Done);
+        EXPECT_EQ(result(0), c.dates) << int(c.p) << int(c.e) << int(c.i);
+    }
+}
+
+TEST_F(Search, TheFirstYearIsSearchedFromItsFirstDay)
+{
+    makeTable({kFirstDate});
+    setCriteria(0, kHigh, kNone, kNone);
+    ASSERT_EQ(searchPerson(*table, 0, kFirstDate, 0, 0), SearchOutcome::Done);
+    ASSERT_EQ(result(0), std::vector<int>{6});
+    EXPECT_EQ(formatResultDate(kFirstDate, 6), "01/07/   1  Sun");
 }
 
 TEST_F(Search, APresentResultIsNotSearchedAgain)

@@ -10,8 +10,8 @@
 #include "desk/frame_theme.h"
 #include "desk/pmapi/os2.h"
 #include "desk/present/headless.h"
+#include "pm/chart_state.h"
 #include "pm/geometry.h"
-#include "pm/pm_window.h"
 
 namespace pmtest {
 

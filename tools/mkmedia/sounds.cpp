@@ -48,34 +48,11 @@ Mix chord()
     return mix;
 }
 
-void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        out.put(char((value >> (8 * i)) & 0xFF));
-    }
-}
-
-// A canonical 44-byte header and 16-bit mono PCM.
 bool writeWav(const std::string& path, const Mix& mix)
 {
-    const std::vector<std::int16_t> pcm = desk::media::toPcm16(mix);
-    const auto dataBytes = std::uint32_t(pcm.size() * 2);
+    const std::vector<std::uint8_t> file = desk::media::waveFileOf(mix);
     std::ofstream out(path, std::ios::binary);
-    out.write("RIFF", 4);
-    putLittleEndian(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
-    putLittleEndian(out, 16, 4); // format chunk size
-    putLittleEndian(out, 1, 2);  // PCM
-    putLittleEndian(out, 1, 2);  // channels
-    putLittleEndian(out, std::uint32_t(mix.rate), 4);
-    putLittleEndian(out, std::uint32_t(mix.rate) * 2, 4); // bytes per second
-    putLittleEndian(out, 2, 2);                           // bytes per sample frame
-    putLittleEndian(out, 16, 2);                          // bits per sample
-    out.write("data", 4);
-    putLittleEndian(out, dataBytes, 4);
-    for (std::int16_t sample : pcm) {
-        putLittleEndian(out, std::uint16_t(sample), 2);
-    }
+    out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
     if (!out.flush()) {
         std::fprintf(stderr, "wavelore-mkmedia: %s: cannot write\n", path.c_str());
         return false;

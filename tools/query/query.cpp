@@ -205,7 +205,9 @@ int runValues(const ValuesArguments& args, std::ostream& out)
 {
     const CalendarDate birth = parseDate(args.birth);
     CalendarDate day = parseDate(args.from);
-    checkRange(args.days, 0, kMaxDays, "The days");
+    // No day past the last one a date may have.
+    const int daysLeft = core::dayNumber(core::kLastDate) - core::dayNumber(day) + 1;
+    checkRange(args.days, 0, std::min(kMaxDays, daysLeft), "The days");
     if (args.csv)
         out << "date,weekday,physical,emotional,intellectual\n";
     for (int i = 0; i < args.days; ++i, day = core::addDays(day, 1)) {

@@ -6,6 +6,7 @@
 #include "desk/dialog/dialog_units.h"
 #include "desk/frame.h"
 #include "desk/raster/mnemonic.h"
+#include "desk/screen.h"
 #include "desk/theme/pm_theme.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
@@ -74,7 +75,7 @@ TEST(DialogPlaces, EachDialogStandsOnTheScreenWithItsControlsInsideItsFrame)
         OpenDialog dialog{chart, command};
         desk::Desk& desk = chart.driver.desk();
         desk::Rect frame = desk.windows.screenRect(id(dialog.dialog));
-        desk::Rect screen{0, 0, desk::kScreenWidth, desk::kScreenHeight};
+        desk::Rect screen{0, 0, desk::kDefaultScreenSize.width, desk::kDefaultScreenSize.height};
         EXPECT_EQ(frame.intersect(screen), frame) << command;
         desk::Rect client = desk.windows.clientScreenRect(id(dialog.dialog));
         for (desk::WindowId child : desk.windows.find(id(dialog.dialog))->children) {

@@ -11,6 +11,7 @@
 #include "core/search.h"
 #include "desk/inbox.h"
 #include "desk/input.h"
+#include "desk/screen.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "pm/search_dialog.h"
@@ -141,8 +142,8 @@ TEST_F(Search, OpensOnceOnTheScreenAndAfterCloseAFreshOne)
     desk::Rect r = chart.driver.desk().windows.screenRect(desk::WindowId(first));
     EXPECT_GE(r.left, 0);
     EXPECT_GE(r.top, 0);
-    EXPECT_LE(r.right, desk::kScreenWidth);
-    EXPECT_LE(r.bottom, desk::kScreenHeight);
+    EXPECT_LE(r.right, desk::kDefaultScreenSize.width);
+    EXPECT_LE(r.bottom, desk::kDefaultScreenSize.height);
     chart.ui([&] { EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, kSearchDialogId), first); });
     EXPECT_TRUE(chart.state().searchOpen);
 
@@ -352,6 +353,29 @@ TEST_F(Search, TheDatesListedAreWhatTheQueryToolPrints)
     EXPECT_EQ(results(), queried({"--start", "1996-04-26", "--months", "24", "--range", "3",
                                   "--common", "--person", "1985-06-06:high,high,high", "--person",
                                   "1990-01-01:low,none,low-high"}));
+}
+
+TEST_F(Search, NoDateIsListedPastTheYear9999AndGoToReachesTheLastOne)
+{
+    chart.addPerson("Ann", 1971, 6, 3);
+    open();
+    startDate("1", "1", "9990", "999");
+    onlyPhysical();
+    dialog->click(kSearchButton);
+    Lines found = results();
+    // Ten years of Physical tops, as the query tool prints them, and none after 31 December 9999.
+    EXPECT_EQ(found, queried({"--start", "9990-01-01", "--months", "999", "--range", "3",
+                              "--person", "1971-06-03:high,none,none"}));
+    ASSERT_EQ(found.size(), 159u);
+    EXPECT_EQ(outcome(), "159 dates");
+    EXPECT_EQ(found.back(), "12/21/9999  Tue");
+
+    send(kSearchResults, LM_SELECTITEM, MPFROMSHORT(USHORT(found.size() - 1)), MPFROMSHORT(TRUE));
+    dialog->click(kSearchGoTo);
+    EXPECT_EQ(core::formatResultDate(current(), 0), found.back());
+    // The chart is in the years it keeps to, so it still moves.
+    chart.command(kCmdDayBackward);
+    EXPECT_EQ(current().day, 20);
 }
 
 // What the result list held when the chart's animation ticked.

@@ -6,6 +6,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -140,6 +141,26 @@ TEST(QuerySearch, ADateIsExactlyYearMonthDayOfARealDayInYears1To9999)
                           "--csv"})
                   .status,
               0);
+}
+
+TEST(QuerySearch, NoDateIsPrintedPastTheLastDayOfTheYear9999)
+{
+    Outcome run = runCommand({"search", "--start", "9990-01-01", "--months", "999", "--range", "3",
+                              "--person", "1971-06-03:high,none,none"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    // Ten years of Physical tops, the last on 21 December 9999, and nothing else said.
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 159);
+    EXPECT_TRUE(run.out.ends_with("\n12/21/9999  Tue\n")) << run.out.substr(run.out.size() - 40);
+
+    run = runCommand(
+        {"values", "--birth", "9999-12-01", "--from", "9999-12-30", "--days", "2", "--csv"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.ends_with("\n9999-12-31,Fri,0.9423,0.4339,-0.5406\n")) << run.out;
+    run = runCommand({"values", "--birth", "9999-12-01", "--from", "9999-12-30", "--days", "3"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "The days must be 0 to 2.\n");
+    EXPECT_EQ(run.out, "");
 }
 
 TEST(QuerySearch, ANumberIsWrittenInDecimalAndNothingElse)

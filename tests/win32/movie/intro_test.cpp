@@ -10,6 +10,7 @@
 #include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
 #include "win32/program.h"
+#include "win32/resource_ids.h"
 
 namespace {
 
@@ -99,6 +100,38 @@ TEST(Intro, EndsWhenTheMovieDoes)
     program.advance(1);
     EXPECT_EQ(program.state().introPlaying, 0);
     expectWorkingPlace(program);
+}
+
+TEST(Intro, ADialogOpenedDuringItKeepsTheKeyboardWhenItEnds)
+{
+    struct Case {
+        const char* what;
+        int command;
+    } cases[] = {{"person dialog (modal)", win32::kCmdPerson},
+                 {"search dialog (modeless)", win32::kCmdSearch}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WorkingFolder folder({"wavelore.avi"});
+        Program program;
+        program.command(c.command);
+        desk::Desk& desk = program.driver.desk();
+        desk::WindowId dialog = 0, focus = 0;
+        program.ui([&] { dialog = desk.active, focus = desk.focus; });
+        auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(program.state().mainWindow));
+        ASSERT_NE(dialog, main);
+        ASSERT_TRUE(inIntro(program));
+
+        program.advance(3000);
+        ASSERT_EQ(program.state().introPlaying, 0);
+        program.ui([&] {
+            EXPECT_EQ(desk.active, dialog);
+            EXPECT_EQ(desk.focus, focus);
+        });
+        // A letter the chart would take as a command goes to the dialog instead.
+        program.type("a");
+        EXPECT_EQ(program.state().animating, 0);
+        program.ui([&] { EXPECT_EQ(desk.windows.topLevelOf(desk.focus), dialog); });
+    }
 }
 
 TEST(Intro, AWindowMinimisedWhenItEndsIsRestoredFirst)

@@ -113,10 +113,12 @@ TEST_F(SearchBesideItsOwner, StaysAboveTheMainWindowWhereverThatIsClicked)
     }
 }
 
-TEST_F(SearchBesideItsOwner, StaysAboveTheMainWindowAfterTheHelpViewerCloses)
+TEST_F(SearchBesideItsOwner, IsActiveAgainWithItsFocusAfterTheHelpViewerCloses)
 {
-    for (bool byKey : {false, true}) {
+    for (bool byKey : {true, false}) {
         SCOPED_TRACE(byKey ? "F1" : "Help button");
+        HWND focus = nullptr;
+        chart.ui([&] { focus = GetFocus(); });
         if (byKey)
             chart.key(desk::functionKey(1));
         else
@@ -129,9 +131,13 @@ TEST_F(SearchBesideItsOwner, StaysAboveTheMainWindowAfterTheHelpViewerCloses)
         chart.driver.waitIdle();
         ASSERT_FALSE(desk::help::viewerView(chart.driver.desk()).has_value());
         expectAboveTheMainWindow();
-        // The way back to the dialog is open: a click on it gives it the keys again.
-        search.click(kSearchMonths);
-        EXPECT_TRUE(search.focused(kSearchMonths));
+        HWND active = nullptr, focusAfter = nullptr;
+        chart.ui([&] { active = GetActiveWindow(), focusAfter = GetFocus(); });
+        EXPECT_EQ(active, search.window());
+        if (byKey)
+            EXPECT_EQ(focusAfter, focus) << "the keys go where they went before";
+        else
+            EXPECT_TRUE(search.focused(kSearchHelp)) << "the button that was pressed";
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/allocation.h"
 #include "desk/help/help_viewer.h"
+#include "desk/screen.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/resource_ids.h"
 #include "win32/search_dialog.h"
@@ -146,8 +147,8 @@ TEST(SearchOpening, IsACentredDialogWithACaptionAndNoSystemMenu)
     EXPECT_EQ(caption, "Search for Important Dates");
     EXPECT_EQ(style & WS_CAPTION, LONG(WS_CAPTION));
     EXPECT_EQ(style & WS_SYSMENU, 0);
-    EXPECT_LE(std::abs((r.left + r.right) - desk::kScreenWidth), 1);
-    EXPECT_LE(std::abs((r.top + r.bottom) - desk::kScreenHeight), 1);
+    EXPECT_LE(std::abs((r.left + r.right) - desk::kDefaultScreenSize.width), 1);
+    EXPECT_LE(std::abs((r.top + r.bottom) - desk::kDefaultScreenSize.height), 1);
 }
 
 TEST(SearchOpening, EachUpDownStandsWhereItsTemplatePutsItAsHighAsItsField)
@@ -327,6 +328,33 @@ TEST_F(PhysicalFromBirth, GoToMovesTheChartToTheChosenDate)
     search.doubleClickLine(1);
     EXPECT_EQ(chart.state().currentDate.day, 28);
     EXPECT_EQ(chart.state().currentDate.month, 3);
+}
+
+TEST(SearchNearTheEnd, ListsNoDatePastTheYear9999AndGoToReachesTheLastOne)
+{
+    Chart chart{9990, 1, 1};
+    chart.addPerson("Ann Lee", 1971, 6, 3);
+    SearchDialog search{chart};
+    search.open();
+    search.setCriteria(kPhysicalHigh);
+    search.setStart(9990, 1, 1);
+    search.type(kSearchMonths, "999");
+    search.click(kSearchButton);
+    std::vector<std::string> lines = search.lines();
+    // Ten years of Physical tops, one every 23 days, and none after 31 December 9999.
+    ASSERT_EQ(lines.size(), 159u);
+    EXPECT_EQ(search.text(kSearchCount), "159 dates");
+    EXPECT_EQ(lines.back(), "12/21/9999  Tue");
+
+    search.clickLine(0);
+    chart.key(desk::Key::End);
+    ASSERT_EQ(search.selectedLine(), int(lines.size()) - 1);
+    search.click(kSearchGoTo);
+    const core::CalendarDate date = chart.state().currentDate;
+    EXPECT_EQ(core::formatResultDate(date, 0), lines.back());
+    // The chart is in the years it keeps to, so it still moves.
+    chart.command(kCmdDayBackward);
+    EXPECT_EQ(chart.state().currentDate.day, 20);
 }
 
 TEST_F(PhysicalFromBirth, NextGoesOnFromTheLastLineToTheFirst)

@@ -1,6 +1,6 @@
 #pragma once
-// The main window of the PM program: its one record, which lives for the whole run, and the
-// client window's procedure. Nothing in it is saved between runs.
+// The main window of the PM program: its one record, which lives for the whole run. Nothing in
+// it is saved between runs.
 
 #include <cstdint>
 
@@ -45,7 +45,5 @@ struct ChartScope {
     ChartScope(const ChartScope&) = delete;
     ChartScope& operator=(const ChartScope&) = delete;
 };
-
-MRESULT EXPENTRY clientWindowProc(HWND window, ULONG message, MPARAM mp1, MPARAM mp2);
 
 } // namespace pm
