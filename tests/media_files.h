@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,6 +129,49 @@ inline std::string aviBytes(const AviSpec& a)
     }
     const std::string body = "AVI " + headers + chunk("LIST", movie) + chunk("idx1", index);
     return "RIFF" + word(std::uint32_t(body.size())) + body;
+}
+
+// What this process has read so far, by any means; -1 where the system does not say.
+inline std::int64_t bytesRead()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::int64_t value = 0;
+    while (io >> name >> value) {
+        if (name == "rchar:")
+            return value;
+    }
+    return -1;
+}
+
+inline void put32(std::string& bytes, std::size_t at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + std::size_t(i)] = char(value >> (8 * i));
+}
+
+constexpr std::int64_t kTwoGigabytes = std::int64_t(2) << 30;
+
+// The movie `sample` grown to 2 GB at `path`: the zeros after it are a hole in the file, taking no
+// room. Told to lie, its RIFF and movie lists say they reach to the end, and its index sends every
+// frame into the zeros, each a quarter of a gigabyte long.
+inline std::string hugeMovie(const std::string& sample, const std::string& path, bool lying)
+{
+    std::ifstream in(sample, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (lying) {
+        put32(bytes, 4, std::uint32_t(kTwoGigabytes - 8));
+        const std::size_t movie = bytes.find("movi") - 8;
+        put32(bytes, movie + 4, std::uint32_t(kTwoGigabytes - 8 - movie));
+        const std::size_t index = bytes.rfind("idx1");
+        for (std::size_t entry = index + 8; entry + 16 <= bytes.size(); entry += 16) {
+            put32(bytes, entry + 8, std::uint32_t(0x40000000 + entry * 4096));
+            put32(bytes, entry + 12, 0x10000000);
+        }
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::filesystem::resize_file(path, std::uintmax_t(kTwoGigabytes));
+    return path;
 }
 
 } // namespace media_test

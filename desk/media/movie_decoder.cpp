@@ -27,6 +27,13 @@ void silenceLibrary()
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
+// What the library may read for one step, beyond which the step is given up: opening (the
+// headers, the index and a few frames to learn the stream's format) and each packet or seek
+// after. A file padded with zeros, or whose index points into them, would otherwise be searched
+// byte by byte to its end for a chunk that is not there.
+constexpr std::int64_t kOpeningBytes = 32 << 20;
+constexpr std::int64_t kStepBytes = 16 << 20;
+
 // What the scaled frames of one movie may take: the sample movie in its corner needs about 1 MB,
 // at the size of the intro 16, and plays there once.
 constexpr std::size_t kKeptBytes = 4 << 20;
@@ -36,6 +43,10 @@ constexpr std::size_t kKeptBytes = 4 << 20;
 struct FfmpegMovie : MovieDecoder {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
+    // The file being read, and what it may read in the step under way from where it stood.
+    AVFormatContext* reading = nullptr;
+    std::int64_t stepFrom = 0;
+    std::int64_t stepBytes = 0;
     ffmpeg::Codec codec;
     ffmpeg::Packet packet;
     // The frame on show, and the one decoded after it but not yet due.
@@ -84,12 +95,32 @@ struct FfmpegMovie : MovieDecoder {
     // Decodes forwards until the frame on show is the one due at k.
     void advanceTo(int k);
     int countFrames() const;
+
+    // The library asks whether to give up what it is reading.
+    static int overBudget(void* movie);
+    void allow(std::int64_t bytes);
 };
+
+int FfmpegMovie::overBudget(void* movie)
+{
+    const FfmpegMovie& m = *static_cast<const FfmpegMovie*>(movie);
+    if (m.reading == nullptr || m.reading->pb == nullptr) {
+        return 0;
+    }
+    return m.reading->pb->bytes_read - m.stepFrom > m.stepBytes ? 1 : 0;
+}
+
+void FfmpegMovie::allow(std::int64_t bytes)
+{
+    stepFrom = reading != nullptr && reading->pb != nullptr ? reading->pb->bytes_read : 0;
+    stepBytes = bytes;
+}
 
 bool FfmpegMovie::open()
 {
     silenceLibrary();
     format.reset();
+    reading = nullptr;
     codec.reset();
     // The movie is an AVI file and nothing else: the AVI demuxer alone, reading the file itself
     // through the file protocol alone. A playlist or concat list under the movie's name would
@@ -101,12 +132,20 @@ bool FfmpegMovie::open()
     AVDictionary* options = nullptr;
     av_dict_set(&options, "format_whitelist", "avi", 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (opened == nullptr) {
+        av_dict_free(&options);
+        return false;
+    }
+    opened->interrupt_callback = {overBudget, this};
+    reading = opened;
+    allow(kOpeningBytes);
     // "file:" so that a name with a colon in it is never taken for another protocol's address.
     const std::string address = "file:" + path;
     const int result = avformat_open_input(&opened, address.c_str(), avi, &options);
     av_dict_free(&options);
     if (result < 0) {
+        reading = nullptr;
         return false;
     }
     format.reset(opened);
@@ -156,6 +195,7 @@ int FfmpegMovie::countFrames() const
 bool FfmpegMovie::seekToStart()
 {
     const std::int64_t start = format->streams[stream]->start_time;
+    allow(kStepBytes);
     if (av_seek_frame(format.get(), stream, start == AV_NOPTS_VALUE ? 0 : start,
                       AVSEEK_FLAG_BACKWARD) < 0) {
         return false;
@@ -191,6 +231,7 @@ bool FfmpegMovie::decodeNext(AVFrame* into)
             return false;
         }
         int read = AVERROR_EOF;
+        allow(kStepBytes);
         while (packetsRead < timing.frames &&
                (read = av_read_frame(format.get(), packet.get())) >= 0 &&
                packet->stream_index != stream) {
