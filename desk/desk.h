@@ -102,8 +102,11 @@ struct Desk {
 // The facade's dialect for the run; a program's entry point sets it before anything else.
 void setDialect(Desk& desk, Dialect dialect);
 char32_t mnemonicMarker(const Desk& desk);
-// The theme of the run's frames and menus; a run without one has no facade and draws none.
+// The theme of the run's frames and menus, the style of its controls and the colours of its
+// look; a run without them has no facade and draws none.
 const FrameTheme& frameTheme(const Desk& desk);
+const ControlStyle& controlStyle(const Desk& desk);
+const Palette& palette(const Desk& desk);
 
 // The desk of the calling UI thread. Only the UI thread of a run has one.
 Desk& current();

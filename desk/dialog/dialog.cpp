@@ -5,8 +5,8 @@
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
-#include "desk/frame_theme.h"
 #include "desk/messages.h"
+#include "desk/palette.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/screen.h"
 #include "desk/update.h"
@@ -187,7 +187,7 @@ std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& 
         Rect all = dc->clip.bounds().offset(-dc->origin.x, -dc->origin.y);
         if (brush == 0) {
             Painter p(desk.windows.find(desk.windows.topLevelOf(id))->store, dc->origin, dc->clip);
-            p.fillRect(all, frameTheme(desk).controlColours().face);
+            p.fillRect(all, palette(desk).face);
         } else {
             fillRect(desk, ContextId(m.first), all, brush);
         }

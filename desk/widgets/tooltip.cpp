@@ -23,10 +23,10 @@ std::intptr_t tipProcedure(WindowId id, const Message& m)
     case MessageId::Paint: {
         Canvas c(desk, id);
         c.fill(c.bounds(), kTipColour);
-        edge(c, c.bounds(), c.colours().darkShadow, c.colours().darkShadow);
+        edge(c, c.bounds(), c.palette().darkShadow, c.palette().darkShadow);
         const Font& font = dialogFont();
         c.painter().text({1 + kPadding, 1 + kPadding}, decodeUtf8(windowText(desk, id)), font,
-                         c.colours().text, nullptr);
+                         c.palette().text, nullptr);
         return 0;
     }
     case MessageId::EraseBackground: return 1;

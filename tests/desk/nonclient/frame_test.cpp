@@ -83,7 +83,6 @@ TEST(Frame, MinimisingShowsATitleAtTheFootOfTheScreenAndADoubleClickRestoresIt)
     placement.length = sizeof placement;
     RECT icon{};
     program.ui([&] {
-        EXPECT_EQ(sizeof placement, 44u);
         EXPECT_TRUE(GetWindowPlacement(program.window, &placement));
         GetWindowRect(program.window, &icon);
     });

@@ -7,7 +7,7 @@
 #include "desk/frame.h"
 #include "desk/raster/mnemonic.h"
 #include "desk/screen.h"
-#include "desk/theme/pm_theme.h"
+#include "desk/theme/pm_look.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/dialogs/dialog_driver.h"
@@ -94,7 +94,7 @@ TEST(DialogLook, TheFaceIsPmsGreyAndADisabledLabelIsPlainGrey)
     OpenDialog dialog{chart, kCmdGoToDate};
     ASSERT_FALSE(dialog.enabled(DID_OK));
     desk::Desk& desk = chart.driver.desk();
-    const desk::ControlColours& pm = desk::pmTheme().controlColours();
+    const desk::Palette& pm = desk::pmlook::kPalette;
     desk::Rect client = desk.windows.clientScreenRect(id(dialog.dialog));
     EXPECT_EQ(dialog.pixel({client.left + 1, client.top + 1}), pm.face);
     desk::Rect ok = dialog.screenRect(DID_OK);
