@@ -152,9 +152,9 @@ inline void put32(std::string& bytes, std::size_t at, std::uint32_t value)
 
 constexpr std::int64_t kTwoGigabytes = std::int64_t(2) << 30;
 
-// The movie `sample` grown to 2 GB at `path`: the zeros after it are a hole in the file, taking no
-// room. Told to lie, its RIFF and movie lists say they reach to the end, and its index sends every
-// frame into the zeros, each a quarter of a gigabyte long.
+// The movie `sample` grown to 2 GB at `path`: the zeros after it are a hole in the file, taking
+// no room. Told to lie, its RIFF and movie lists say they reach to the end, its last frame says
+// it does too, and its index sends every frame into the zeros, each a quarter of a gigabyte.
 inline std::string hugeMovie(const std::string& sample, const std::string& path, bool lying)
 {
     std::ifstream in(sample, std::ios::binary);
@@ -164,6 +164,7 @@ inline std::string hugeMovie(const std::string& sample, const std::string& path,
         const std::size_t movie = bytes.find("movi") - 8;
         put32(bytes, movie + 4, std::uint32_t(kTwoGigabytes - 8 - movie));
         const std::size_t index = bytes.rfind("idx1");
+        put32(bytes, bytes.rfind("00dc", index) + 4, 0x7FFF0000);
         for (std::size_t entry = index + 8; entry + 16 <= bytes.size(); entry += 16) {
             put32(bytes, entry + 8, std::uint32_t(0x40000000 + entry * 4096));
             put32(bytes, entry + 12, 0x10000000);

@@ -14,6 +14,7 @@ namespace {
 struct AviMovie : MovieDecoder {
     AviReader reader;
     Video1Stream stream;
+    std::size_t mostCodes = 0;
     std::vector<std::uint8_t> codes;
     // The frame on show, as the file stores it; -1 before the first.
     Bitmap picture;
@@ -29,7 +30,7 @@ struct AviMovie : MovieDecoder {
     void advanceTo(int k)
     {
         while (shown < k && !ended) {
-            if (!reader.readFrame(shown + 1, codes)) {
+            if (!reader.readFrame(shown + 1, mostCodes, codes)) {
                 ended = true;
                 return;
             }
@@ -63,7 +64,9 @@ MovieDecoder* open(const char* path)
     auto movie = std::make_unique<AviMovie>();
     if (movie->reader.open(path) != AviOpen::Opened || !isVideo1(movie->reader.video().codec))
         return nullptr;
-    movie->stream = {movie->reader.video().bitsPerPixel == 8, movie->reader.video().palette};
+    const AviVideo& video = movie->reader.video();
+    movie->stream = {video.bitsPerPixel == 8, video.palette};
+    movie->mostCodes = mostVideo1Bytes(movie->stream, {video.width, video.height});
     return movie->restart() ? movie.release() : nullptr;
 }
 

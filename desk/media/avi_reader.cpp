@@ -16,7 +16,7 @@ namespace {
 // picture a movie window shows; the headers of real files take a few kilobytes, and the chunks
 // a writer puts between two frames (sound, padding) are a handful.
 constexpr int kLargestSide = 4096;
-constexpr std::uint32_t kLargestHeaders = 1 << 20;
+constexpr std::int64_t kLargestHeaders = 1 << 20;
 constexpr int kMostChunksBeforeFrames = 256;
 constexpr int kMostChunksBetweenFrames = 4096;
 constexpr std::int64_t kMostFrames = 1 << 30;
@@ -150,8 +150,7 @@ AviOpen AviReader::open(const std::string& path)
         const std::uint32_t id = word32(head), size = word32(head + 4);
         const bool list = id == fourCc("LIST") && riffEnd - at >= 12;
         if (list && word32(head + 8) == fourCc("hdrl")) {
-            if (!readHeaders(at + 12,
-                             std::uint32_t(std::min<std::int64_t>(size, riffEnd - at - 8)) - 4))
+            if (!readHeaders(at + 12, std::min<std::int64_t>(size, riffEnd - at - 8) - 4))
                 return AviOpen::Damaged;
             headers = true;
         } else if (list && word32(head + 8) == fourCc("movi")) {
@@ -167,12 +166,12 @@ AviOpen AviReader::open(const std::string& path)
     return AviOpen::Damaged;
 }
 
-bool AviReader::readHeaders(std::int64_t offset, std::uint32_t size)
+bool AviReader::readHeaders(std::int64_t offset, std::int64_t size)
 {
-    if (size > kLargestHeaders)
+    if (size < 0 || size > kLargestHeaders)
         return false;
-    std::vector<std::uint8_t> bytes(size);
-    if (!read(offset, bytes.data(), size))
+    std::vector<std::uint8_t> bytes(std::size_t(size), 0);
+    if (!read(offset, bytes.data(), bytes.size()))
         return false;
     const std::vector<Chunk> header = chunksOf(bytes.data(), bytes.size());
     const Chunk* main = find(header, fourCc("avih"));
@@ -257,7 +256,7 @@ bool AviReader::findNextFrame()
     return false;
 }
 
-bool AviReader::readFrame(int k, std::vector<std::uint8_t>& bytes)
+bool AviReader::readFrame(int k, std::size_t most, std::vector<std::uint8_t>& bytes)
 {
     bytes.clear();
     if (k < 0 || file_ < 0)
@@ -267,8 +266,8 @@ bool AviReader::readFrame(int k, std::vector<std::uint8_t>& bytes)
             return false;
     }
     const Place& place = frames_[std::size_t(k)];
-    bytes.resize(place.size);
-    return read(place.offset, bytes.data(), place.size);
+    bytes.resize(std::min<std::size_t>(place.size, most));
+    return read(place.offset, bytes.data(), bytes.size());
 }
 
 } // namespace desk::media

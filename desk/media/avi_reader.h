@@ -48,10 +48,12 @@ public:
     AviOpen open(const std::string& path);
     const AviVideo& video() const { return video_; }
 
-    // The bytes of the video stream's frame k (frames are asked for in order from 0, or again
-    // from any frame already read); false when the file holds no frame k (it ends before it,
-    // or is damaged there). A frame the file left empty is true with no bytes.
-    bool readFrame(int k, std::vector<std::uint8_t>& bytes);
+    // The bytes of the video stream's frame k, at most `most` of them (what the codec can use
+    // of a frame: a chunk that says it is larger is not read to its end); false when the file
+    // holds no frame k (it ends before it, or is damaged there). A frame the file left empty
+    // is true with no bytes. The frames are found in order, each read once as far as the one
+    // asked for.
+    bool readFrame(int k, std::size_t most, std::vector<std::uint8_t>& bytes);
 
 private:
     struct Place {
@@ -59,7 +61,7 @@ private:
         std::uint32_t size;
     };
     bool read(std::int64_t offset, void* into, std::size_t size) const;
-    bool readHeaders(std::int64_t offset, std::uint32_t size);
+    bool readHeaders(std::int64_t offset, std::int64_t size);
     bool findNextFrame();
 
     int file_ = -1;

@@ -41,6 +41,12 @@ bool isVideo1(std::uint32_t codec)
     return std::find(std::begin(kNames), std::end(kNames), codec) != std::end(kNames);
 }
 
+std::size_t mostVideo1Bytes(const Video1Stream& stream, Size size)
+{
+    const std::size_t blocks = std::size_t(size.width / 4) * std::size_t(size.height / 4);
+    return blocks * (stream.palettised ? 2 + 8 : 2 + 16);
+}
+
 void decodeVideo1(const Video1Stream& stream, std::span<const std::uint8_t> bytes, Bitmap& picture)
 {
     const int blocksWide = picture.width() / 4, blocksHigh = picture.height() / 4;

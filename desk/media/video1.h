@@ -20,6 +20,9 @@ struct Video1Stream {
     std::vector<Pixel> palette; // an index past its end is black
 };
 
+// The most codes a frame of that size can use: eight colours for every block.
+std::size_t mostVideo1Bytes(const Video1Stream& stream, Size size);
+
 // Paints one frame's codes over `picture`, which holds the frame before it (black before the
 // first). A frame that ends early leaves the blocks it did not reach as they were; a frame
 // whose sides are no multiple of 4 leaves the pixels past its last whole blocks alone.
