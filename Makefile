@@ -6,6 +6,8 @@
 #   make fuzz [FUZZ_SECONDS=N]  run each fuzz target for N seconds (120), keeping what it finds
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
 #   make package  the Debian package of the Release build, in build/release
+#   make web      the three programs for a browser, and their pages, in build/web/site
+#   make web-serve  serve build/web/site on 127.0.0.1 with the headers its pages need
 
 JOBS ?= $(shell nproc)
 # Most tests spend much of their time waiting on a program, a child process or an X server:
@@ -14,10 +16,12 @@ TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
+WEB := build/web
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 120
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release configure-sanitize sanitize install fuzz fuzzers package
+.PHONY: run test bench deps release web web-serve configure-sanitize sanitize install fuzz fuzzers package
 
 deps:
 	@scripts/install-deps
@@ -69,3 +73,11 @@ install:
 
 package: release
 	@cd $(RELEASE) && cpack
+
+# The web edition, from the Release build's sample media, icons and tools.
+web: release
+	@scripts/install-deps web
+	@scripts/build-web $(RELEASE) $(WEB) $(JOBS)
+
+web-serve: web
+	@node web/serve.mjs $(WEB)/site $(WEB_PORT)

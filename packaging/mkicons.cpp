@@ -78,8 +78,10 @@ int main(int argc, char** argv)
             std::error_code error;
             std::filesystem::create_directories(apps, error);
             const std::string path = (apps / (std::string(icon.name) + ".png")).string();
-            if (!desk::writePng(scaled(art, size), path)) {
-                std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
+            std::string why;
+            if (!desk::writePng(scaled(art, size), path, why)) {
+                std::fprintf(stderr, "wavelore-mkicons: cannot write %s: %s\n", path.c_str(),
+                             why.c_str());
                 return 1;
             }
         }

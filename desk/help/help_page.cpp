@@ -92,11 +92,17 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
 {
     const Font& font = pageFont();
     Painter& painter = canvas.painter();
-    for (int i = 0; i < entryCount(viewer); ++i) {
-        const PageLine& line = viewer.layout.lines[std::size_t(i)];
+    // The lines stand in order down the page: only those in sight are looked at, so that a
+    // page of a million lines paints as fast as a short one.
+    const std::vector<PageLine>& lines = viewer.layout.lines;
+    const auto first = std::partition_point(lines.begin(), lines.end(), [&](const PageLine& l) {
+        return kTextTop + l.y - viewer.place.scroll + font.height <= 0;
+    });
+    for (int i = int(first - lines.begin()); i < entryCount(viewer); ++i) {
+        const PageLine& line = lines[std::size_t(i)];
         const int y = kTextTop + line.y - viewer.place.scroll;
-        if (y + font.height <= 0 || y >= canvas.size().height)
-            continue;
+        if (y >= canvas.size().height)
+            break;
         if (!isContents(viewer)) {
             painter.text({kTextMargin, y}, line.text, font, canvas.palette().text, nullptr);
             continue;

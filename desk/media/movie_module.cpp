@@ -1,6 +1,8 @@
 #include "desk/media/movie_module.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <map>
 #include <mutex>
@@ -9,6 +11,11 @@ namespace desk::media {
 
 const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& folders)
 {
+#ifdef __EMSCRIPTEN__
+    // A build without dynamic linking has no modules, and its dlopen would end the program.
+    (void)folders;
+    return nullptr;
+#else
     // A module once loaded stays, for every movie after; a folder without one is looked in
     // again next time, as a missing movie file is.
     static std::mutex lock;
@@ -37,6 +44,7 @@ const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& fol
         return module;
     }
     return nullptr;
+#endif
 }
 
 } // namespace desk::media

@@ -108,16 +108,16 @@ bool Headless::waitIdle(std::chrono::milliseconds limit)
     return desk_.inbox.waitIdle(limit);
 }
 
-bool Headless::advance(Millis ms)
+bool Headless::advance(Millis ms, std::chrono::milliseconds limit)
 {
-    if (!waitIdle())
+    if (!waitIdle(limit))
         return false;
     Millis target = desk_.clock.now() + ms;
     while (!finished()) {
         auto due = desk_.timers.nextDue();
         Millis step = due && *due <= target ? *due : target;
         desk_.inbox.deliver(Delivery::at(step));
-        if (!desk_.inbox.waitIdle(std::chrono::seconds(20)))
+        if (!desk_.inbox.waitIdle(limit))
             return false;
         if (step >= target)
             break;
@@ -158,12 +158,12 @@ std::string Headless::dump()
     return dumpJson(desk_);
 }
 
-bool Headless::shot(const std::string& path)
+bool Headless::shot(const std::string& path, std::string& why)
 {
     // The pointer is drawn over the screen, not into it.
     Bitmap frame = desk_.screen->pixels;
     drawPointer(desk_, frame);
-    return writePng(frame, path);
+    return writePng(frame, path, why);
 }
 
 } // namespace desk::present

@@ -36,8 +36,9 @@ public:
     // Delivers what is pending and waits until the program is idle in whatever loop it is
     // in, or has ended; false when it is still busy after `limit` of real time.
     bool waitIdle(std::chrono::milliseconds limit = std::chrono::seconds(20));
-    // Moves virtual time on by `ms`, stopping at every timer that comes due on the way.
-    bool advance(Millis ms);
+    // Moves virtual time on by `ms`, stopping at every timer that comes due on the way; false
+    // when the program is still busy after `limit` of real time at one of those stops.
+    bool advance(Millis ms, std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Runs `task` on the UI thread at the next idle moment, and waits for it.
     bool call(std::function<void()> task);
 
@@ -51,7 +52,9 @@ public:
     // Read only while the program is idle or has ended.
     Desk& desk() { return desk_; }
     std::string dump();
-    bool shot(const std::string& path);
+    // The screen with the pointer as a PNG file; false with the reason when it cannot be
+    // written (desk/raster/png.h).
+    bool shot(const std::string& path, std::string& why);
 
 private:
     Desk desk_;

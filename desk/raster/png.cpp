@@ -1,122 +1,109 @@
 #include "desk/raster/png.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
+#include <cstring>
 #include <vector>
+
+#include "desk/raster/replace_file.h"
 
 namespace desk {
 
 namespace {
 
-// Where a picture for `path` goes: the path itself, or the file a link there points to, so that
-// the link stays. Nothing when something other than a regular file stands there: a folder, a
-// device or a pipe is never replaced by a picture.
-std::optional<std::filesystem::path> targetOf(const std::string& path)
+// The picture as rows of samples, one byte a channel, in `format`.
+struct Samples {
+    std::vector<unsigned char> bytes;
+    int width = 0;
+    int height = 0;
+    png_uint_32 format = PNG_FORMAT_RGB;
+};
+
+Samples rgbSamples(const Bitmap& bitmap)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return std::filesystem::path(path);
-    if (error || status.type() != std::filesystem::file_type::regular)
-        return std::nullopt;
-    std::filesystem::path target = std::filesystem::canonical(path, error);
-    if (error)
-        return std::nullopt;
-    return target;
+    Samples samples{{}, bitmap.width(), bitmap.height(), PNG_FORMAT_RGB};
+    samples.bytes.reserve(bitmap.pixels().size() * 3);
+    for (Pixel p : bitmap.pixels())
+        samples.bytes.insert(samples.bytes.end(), {redOf(p), greenOf(p), blueOf(p)});
+    return samples;
 }
 
-// A new file of our own beside `target`, never one that stands there already (O_EXCL does not
-// follow a link either); its mode is what the umask gives any new file.
-std::FILE* createBeside(const std::filesystem::path& target, std::string& name)
-{
-    for (int n = 0; n < 100; ++n) {
-        name =
-            target.string() + "." + std::to_string(getpid()) + "-" + std::to_string(n) + ".partial";
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (std::FILE* file = fdopen(fd, "wb"))
-                return file;
-            close(fd);
-            unlink(name.c_str());
-            return nullptr;
-        }
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
-}
-
-// `samples` holds the rows of a width x height picture in `format`, one byte a channel.
-bool writeSamples(const std::vector<unsigned char>& samples, int width, int height,
-                  png_uint_32 format, const std::string& path)
-{
-    const std::optional<std::filesystem::path> target = targetOf(path);
-    if (!target)
-        return false;
-    // Written beside the target and renamed into place, so a reader never sees half a file and
-    // a failed write leaves what was there.
-    std::string partial;
-    std::FILE* file = createBeside(*target, partial);
-    if (file == nullptr)
-        return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = format;
-    bool written = png_image_write_to_stdio(&image, file, 0, samples.data(),
-                                            png_int_32(width * int(PNG_IMAGE_PIXEL_SIZE(format))),
-                                            nullptr) != 0;
-    png_image_free(&image);
-    written = std::fflush(file) == 0 && written;
-    written = std::fclose(file) == 0 && written;
-    if (written && std::rename(partial.c_str(), target->c_str()) == 0)
-        return true;
-    std::remove(partial.c_str());
-    return false;
-}
-
-} // namespace
-
-bool writePng(const Bitmap& bitmap, const std::string& path)
-{
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) {
-        return false;
-    }
-    std::vector<unsigned char> rgb;
-    rgb.reserve(bitmap.pixels().size() * 3);
-    for (Pixel p : bitmap.pixels()) {
-        rgb.push_back(redOf(p));
-        rgb.push_back(greenOf(p));
-        rgb.push_back(blueOf(p));
-    }
-    return writeSamples(rgb, bitmap.width(), bitmap.height(), PNG_FORMAT_RGB, path);
-}
-
-bool writePng(const Image& image, const std::string& path)
+Samples rgbaSamples(const Image& image)
 {
     const Bitmap& bitmap = image.pixels;
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) {
-        return false;
-    }
-    std::vector<unsigned char> rgba;
-    rgba.reserve(bitmap.pixels().size() * 4);
+    Samples samples{{}, bitmap.width(), bitmap.height(), PNG_FORMAT_RGBA};
+    samples.bytes.reserve(bitmap.pixels().size() * 4);
     for (int y = 0; y < bitmap.height(); ++y) {
         for (int x = 0; x < bitmap.width(); ++x) {
             // A transparent pixel is written as transparent black, whatever the bitmap holds.
             const bool opaque = image.isOpaque(x, y);
             const Pixel p = opaque ? bitmap.at(x, y) : 0;
-            rgba.insert(rgba.end(), {redOf(p), greenOf(p), blueOf(p),
-                                     static_cast<unsigned char>(opaque ? 255 : 0)});
+            samples.bytes.insert(
+                samples.bytes.end(),
+                {redOf(p), greenOf(p), blueOf(p), static_cast<unsigned char>(opaque ? 255 : 0)});
         }
     }
-    return writeSamples(rgba, bitmap.width(), bitmap.height(), PNG_FORMAT_RGBA, path);
+    return samples;
+}
+
+// The PNG file of the samples, made in memory so that writing it is one plain write whose
+// failure the system explains.
+std::vector<unsigned char> encode(const Samples& samples)
+{
+    std::vector<unsigned char> file;
+    if (samples.width <= 0 || samples.height <= 0)
+        return file;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(samples.width);
+    image.height = png_uint_32(samples.height);
+    image.format = samples.format;
+    const png_int_32 stride = png_int_32(samples.width * int(PNG_IMAGE_PIXEL_SIZE(samples.format)));
+    png_alloc_size_t size = 0;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, samples.bytes.data(), stride,
+                                  nullptr) != 0) {
+        file.resize(size);
+        if (png_image_write_to_memory(&image, file.data(), &size, 0, samples.bytes.data(), stride,
+                                      nullptr) != 0)
+            file.resize(size);
+        else
+            file.clear();
+    }
+    png_image_free(&image);
+    return file;
+}
+
+bool writeSamples(const Samples& samples, const std::string& path, std::string& why)
+{
+    if (samples.width <= 0 || samples.height <= 0) {
+        why = "The picture is empty";
+        return false;
+    }
+    const std::vector<unsigned char> file = encode(samples);
+    if (file.empty()) {
+        why = std::strerror(ENOMEM);
+        return false;
+    }
+    return replaceFile(path, {reinterpret_cast<const char*>(file.data()), file.size()}, why);
+}
+
+} // namespace
+
+bool writePng(const Bitmap& bitmap, const std::string& path, std::string& why)
+{
+    return writeSamples(rgbSamples(bitmap), path, why);
+}
+
+bool writePng(const Image& image, const std::string& path, std::string& why)
+{
+    return writeSamples(rgbaSamples(image), path, why);
+}
+
+std::vector<unsigned char> encodePng(const Bitmap& bitmap)
+{
+    return encode(rgbSamples(bitmap));
 }
 
 } // namespace desk

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "core/people.h"
 #include "desk/present/headless.h"
@@ -43,29 +44,40 @@ core::ChartPicture pictureFor(const ChartRequest& request,
     return picture;
 }
 
-ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
+ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& out,
+                        std::string& why)
 {
     desk::Bitmap pixels;
     const std::optional<core::ChartPictureOutcome> outcome = paint(request, pixels);
     if (!outcome) {
-        err << "wavelore-query: the chart could not be painted\n";
+        why = "the chart could not be painted";
         return ChartOutcome::NoMemory;
     }
     switch (*outcome) {
     case core::ChartPictureOutcome::Painted: break;
     case core::ChartPictureOutcome::NoName:
-        err << "wavelore-query: a person's name must have more than spaces in it\n";
+        why = "a person's name must have more than spaces in it";
         return ChartOutcome::Refused;
     case core::ChartPictureOutcome::NoMemory:
-        err << core::kAddPersonNoMemoryText << '\n';
+        why = core::kAddPersonNoMemoryText;
         return ChartOutcome::NoMemory;
     case core::ChartPictureOutcome::NoWindow:
-        err << "wavelore-query: the chart's window could not be made\n";
+        why = "the chart's window could not be made";
         return ChartOutcome::NoMemory;
     }
-    if (!desk::writePng(pixels, path)) {
-        err << "wavelore-query: cannot write " << path
-            << " (a picture replaces only a regular file)\n";
+    if (path == "-") {
+        const std::vector<unsigned char> file = desk::encodePng(pixels);
+        if (file.empty()) {
+            why = "the picture could not be made";
+            return ChartOutcome::NoMemory;
+        }
+        // Whether it got there is the standard output's own check, made once at the end.
+        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        return ChartOutcome::Written;
+    }
+    std::string reason;
+    if (!desk::writePng(pixels, path, reason)) {
+        why = "cannot write " + path + ": " + reason;
         return ChartOutcome::Refused;
     }
     return ChartOutcome::Written;
