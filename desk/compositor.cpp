@@ -1,5 +1,6 @@
 #include "desk/compositor.h"
 
+#include "desk/desk.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
 
@@ -23,7 +24,7 @@ void markStoreDirty(Desk& desk, WindowId topLevel, const Region& storeRegion)
 
 void compose(Desk& desk)
 {
-    PointerState& pointer = desk.pointer;
+    PointerState& pointer = desk.input.pointer;
     bool pointerMoved =
         pointer.at != pointer.publishedAt || pointer.shape != pointer.publishedShape;
     if (desk.screen->dirty.empty() && !pointerMoved)

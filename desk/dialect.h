@@ -33,6 +33,10 @@ struct Dialect {
     const ControlStyle* controls = nullptr;
     const Palette* palette = nullptr;
     const CodePage* codePage = nullptr;
+    // Whether every dialog takes its own keys (Tab, the arrows, Enter, Escape, mnemonics) in
+    // whatever loop runs, as PM's dialog window procedure does, or only the dialog whose modal
+    // loop runs and those a program's loop hands the dialog manager, as on Windows.
+    bool dialogsTakeTheirKeysInAnyLoop = false;
 };
 
 } // namespace desk

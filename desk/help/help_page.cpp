@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/help/viewer_state.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
@@ -261,14 +262,14 @@ void repeat(Desk& desk, Viewer& viewer, WindowId id)
     if (!repeats(viewer.held))
         return;
     const Point origin = desk.windows.clientOrigin(id);
-    const Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+    const Point at{desk.input.pointer.at.x - origin.x, desk.input.pointer.at.y - origin.y};
     if (widgets::scrollPartAt(barRect(desk, viewer), scrollState(desk, viewer), at) == viewer.held)
         step(desk, viewer, viewer.held);
 }
 
 void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
 {
-    if (desk.focus != id)
+    if (desk.input.focus != id)
         setFocus(desk, id);
     const Rect bar = barRect(desk, viewer);
     if (!hasBar(desk, viewer) || !bar.contains(at)) {
@@ -348,7 +349,7 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
         return 0;
     case MessageId::MouseMove: mouseMove(desk, viewer, unpackPoint(m.second)); return 0;
     case MessageId::LeftButtonUp:
-        if (desk.capture == id)
+        if (desk.input.capture == id)
             releaseCapture(desk);
         return 0;
     case MessageId::Timer:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/viewer_state.h"
 #include "desk/messages.h"
@@ -189,7 +190,8 @@ bool open(Desk& desk, Viewer& viewer, WindowId asker)
     if (w != nullptr && w->showState == ShowState::Minimized)
         showWindow(desk, viewer.frame, ShowCommand::Restore);
     placeWindow(desk, viewer.frame, kPlaceTop, {}, kNoMove | kNoSize | kShowWindow);
-    if (desk.active == viewer.frame && !desk.windows.isDescendant(desk.focus, viewer.frame))
+    if (desk.input.active == viewer.frame &&
+        !desk.windows.isDescendant(desk.input.focus, viewer.frame))
         setFocus(desk, viewer.page);
     return viewer.frame != 0;
 }
@@ -284,7 +286,7 @@ namespace {
 // the person is working in; the program goes on.
 void complain(Desk& desk, WindowId asker, const std::string& text)
 {
-    WindowId over = desk.active != 0 ? desk.active : desk.windows.topLevelOf(asker);
+    WindowId over = desk.input.active != 0 ? desk.input.active : desk.windows.topLevelOf(asker);
     runMessageBox(desk, over, text, "Help", BoxIcon::Warning);
 }
 

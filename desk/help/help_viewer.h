@@ -8,7 +8,11 @@
 #include <optional>
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::help {
 

@@ -1,5 +1,6 @@
 #include "desk/nonclient/frame_input.h"
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/tracking/frame_tracking.h"
 #include "desk/tracking/menu_loop.h"
@@ -58,14 +59,15 @@ void moveOrSizeByKeys(Desk& desk, WindowId id, bool size)
         return;
     if (size && (w->showState != ShowState::Normal || !(w->flags & kSizingFrame)))
         return;
-    trackFrame(desk, id, size ? HitCode::BottomRight : HitCode::Caption, desk.pointer.at, true);
+    trackFrame(desk, id, size ? HitCode::BottomRight : HitCode::Caption, desk.input.pointer.at,
+               true);
 }
 
 void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 {
     WindowId top = desk.windows.topLevelOf(id);
     // Alt alone opens the bar when it comes up again with no other key in between.
-    desk.altPressed = key == Key::Alt ? top : 0;
+    desk.input.altPressed = key == Key::Alt ? top : 0;
     if (key == functionKey(10) && !(modifiers & (kShift | kControl | kAlt)))
         trackMenuBarKey(desk, top, 0);
 }
@@ -73,8 +75,8 @@ void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 void menuKeyUp(Desk& desk, WindowId id, Key key)
 {
     WindowId top = desk.windows.topLevelOf(id);
-    bool alone = key == Key::Alt && desk.altPressed == top;
-    desk.altPressed = 0;
+    bool alone = key == Key::Alt && desk.input.altPressed == top;
+    desk.input.altPressed = 0;
     if (alone)
         trackMenuBarKey(desk, top, 0);
 }

@@ -4,9 +4,12 @@
 // (Alt, F10, Alt with a letter, Alt+Space). Moving and sizing run a loop of their own, like
 // the menu loop, until the button comes up.
 
-#include "desk/desk.h"
+#include "desk/keys.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 void framePress(Desk& desk, WindowId window, HitCode hit, Point screen);
 // The title bar maximises or restores, the icon closes; elsewhere it counts as a press.

@@ -3,6 +3,7 @@
 
 #include <mutex>
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"

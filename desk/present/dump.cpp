@@ -4,9 +4,10 @@
 #include <mutex>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/messages.h"
+#include "desk/multimedia/sounds.h"
 #include "desk/present/frame_dump.h"
-#include "desk/screen.h"
 #include "desk/widgets/control.h"
 
 namespace desk::present {
@@ -36,11 +37,11 @@ std::string rect(const Rect& r)
 // while it has asked for none.
 std::string soundsJson(const Desk& desk)
 {
-    if (desk.soundRequests.empty())
+    if (soundRequests(desk).empty())
         return "";
     std::string out = ",\n \"sounds\": [";
     bool first = true;
-    for (const media::SoundRequest& request : desk.soundRequests) {
+    for (const media::SoundRequest& request : soundRequests(desk)) {
         out += first ? "\n" : ",\n";
         first = false;
         if (request.stop) {
@@ -132,11 +133,12 @@ std::string dumpJson(Desk& desk)
     const Size screen = screenSize(desk);
     std::string out = "{\"screen\": {\"width\": " + std::to_string(screen.width) +
                       ", \"height\": " + std::to_string(screen.height) + "},\n";
-    out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +
-           ", \"capture\": " + handle(desk.capture) + ",\n";
-    out += " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +
-           ", \"y\": " + std::to_string(desk.pointer.at.y) +
-           ", \"shape\": " + pointerShapeJson(desk.pointer.shape) + "},\n";
+    out += " \"active\": " + handle(desk.input.active) +
+           ", \"focus\": " + handle(desk.input.focus) +
+           ", \"capture\": " + handle(desk.input.capture) + ",\n";
+    out += " \"pointer\": {\"x\": " + std::to_string(desk.input.pointer.at.x) +
+           ", \"y\": " + std::to_string(desk.input.pointer.at.y) +
+           ", \"shape\": " + pointerShapeJson(desk.input.pointer.shape) + "},\n";
     out += " \"windows\": [";
     bool firstWindow = true;
     for (WindowId id : desk.windows.all()) {

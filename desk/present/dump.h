@@ -5,7 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::present {
 

@@ -1,5 +1,6 @@
 #include "desk/present/frame_dump.h"
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/pointer.h"
 #include "desk/present/dump.h"
@@ -42,7 +43,7 @@ std::string frameFields(Desk& desk, WindowId id)
     const Window* w = desk.windows.find(id);
     if (w == nullptr || w->parent != 0)
         return {};
-    std::string out = "\"active\": " + flag(desk.active == id);
+    std::string out = "\"active\": " + flag(desk.input.active == id);
     if (w->menu != 0)
         out += ", \"menu\": " + menuJson(desk, w->menu);
     if (const std::string* text = messageBoxText(desk, id))

@@ -4,7 +4,12 @@
 
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/menu/menu.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::present {
 

@@ -9,8 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "desk/desk.h"
+#include "desk/clock.h"
+#include "desk/inbox.h"
+#include "desk/input.h"
 #include "desk/ui_thread.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::present {
 
@@ -50,14 +56,14 @@ public:
     bool crashed() const { return thread_ && thread_->failed(); }
 
     // Read only while the program is idle or has ended.
-    Desk& desk() { return desk_; }
+    Desk& desk() { return *desk_; }
     std::string dump();
     // The screen with the pointer as a PNG file; false with the reason when it cannot be
     // written (desk/raster/png.h).
     bool shot(const std::string& path, std::string& why);
 
 private:
-    Desk desk_;
+    std::unique_ptr<Desk> desk_;
     std::unique_ptr<UiThread> thread_;
     Delivery pending_;
 };

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
 #include "desk/present/x_errors.h"

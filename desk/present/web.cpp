@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 
 // The page's side (web_library.js), on its main thread; the caller waits.
 extern "C" {
@@ -99,7 +101,8 @@ void post(std::vector<InputEvent> events)
 
 Point onScreen(int x, int y)
 {
-    return {std::clamp(x, 0, kScreenWidth - 1), std::clamp(y, 0, kScreenHeight - 1)};
+    return {std::clamp(x, 0, kDefaultScreenSize.width - 1),
+            std::clamp(y, 0, kDefaultScreenSize.height - 1)};
 }
 
 // What a frame brings to the page: the rectangles that changed, their pixels as the canvas
@@ -112,19 +115,19 @@ public:
         rects_.clear();
         pixels_.clear();
         if (whole)
-            desk.presentDirty = Region(desk.screen.bounds());
-        const Region dirty = std::exchange(desk.presentDirty, Region{});
+            desk.screen->presentDirty = Region(screenRect(desk));
+        const Region dirty = std::exchange(desk.screen->presentDirty, Region{});
         for (const Rect& area : dirty.rects()) {
-            const Rect r = area.intersect(desk.screen.bounds());
+            const Rect r = area.intersect(screenRect(desk));
             if (r.empty())
                 continue;
             rects_.insert(rects_.end(), {r.left, r.top, r.width(), r.height()});
             for (int y = r.top; y < r.bottom; ++y)
-                for (const Pixel *p = desk.screen.row(y) + r.left, *end = p + r.width(); p != end;
+                for (const Pixel *p = desk.screen->pixels.row(y) + r.left, *end = p + r.width(); p != end;
                      ++p)
                     pixels_.insert(pixels_.end(), {redOf(*p), greenOf(*p), blueOf(*p), 255});
         }
-        const PointerShape shape = desk.pointer.publishedShape;
+        const PointerShape shape = desk.input.pointer.publishedShape;
         cursorChanged_ = shape != cursorShape_;
         if (cursorChanged_) {
             cursorShape_ = shape;

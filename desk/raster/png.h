@@ -28,4 +28,10 @@ inline bool writePng(const Bitmap& bitmap, const std::string& path)
 // when they cannot be made.
 std::vector<unsigned char> encodePng(const Bitmap& bitmap);
 
+// The `area` of a picture of few colours, such as a chart: with a palette of as few bits a
+// pixel as its colours need when it has at most 256 of them, else as writePng writes it.
+bool writeFewColourPng(const Bitmap& bitmap, const Rect& area, const std::string& path,
+                       std::string& why);
+std::vector<unsigned char> encodeFewColourPng(const Bitmap& bitmap, const Rect& area);
+
 } // namespace desk

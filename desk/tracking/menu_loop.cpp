@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/input_router.h"
-#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -470,7 +470,7 @@ private:
                 bar->highlighted = -1;
             repaintFrame(desk_, owner_);
         }
-        if (desk_.capture == owner_)
+        if (desk_.input.capture == owner_)
             releaseCapture(desk_);
         --desk_.nestedLoops;
         if (!desk_.windows.exists(owner_))

@@ -7,9 +7,12 @@
 // MenuSelect with kMenuClosed when it ends. A chosen item reaches the window after the loop,
 // posted: Command for an item of the bar, SysCommand for one of the window menu.
 
-#include "desk/desk.h"
+#include "desk/menu/menu.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // A press on the menu bar at `screen`: the title there opens, the button still held.
 void trackMenuBarPress(Desk& desk, WindowId window, Point screen);

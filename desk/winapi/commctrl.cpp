@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/present/dump.h"
 #include "desk/widgets/binding.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/screen.h"
 #include "tests/desk/framed_program.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pmapi/palette.h"
 #include "desk/tracking/menu_loop.h"
 #include "tests/day.h"
@@ -210,7 +211,7 @@ TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)
     });
     EXPECT_EQ(parent, frame);
     EXPECT_NE(menu, NULLHANDLE);
-    EXPECT_EQ(chart.driver.desk().focus, desk::WindowId(client));
+    EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(client));
     std::string dump = chart.driver.dump();
     EXPECT_NE(dump.find("\"class\": \"#1\", \"text\": \"Zidezevida: Physical, Emotional, "
                         "Intellectual\""),

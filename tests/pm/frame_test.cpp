@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/screen.h"
 #include "desk/window_manager.h"
@@ -96,7 +97,7 @@ TEST(PmFrame, TheMinimiseButtonLeavesTheIconAndADoubleClickBringsTheChartBack)
     chart.driver.waitIdle();
     EXPECT_EQ(frameOf(chart).showState, desk::ShowState::Normal);
     EXPECT_EQ(chart.state().clientHeight, 400);
-    EXPECT_EQ(chart.driver.desk().focus, desk::WindowId(chart.client()));
+    EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(chart.client()));
 }
 
 // The menu depth first: a sub-menu with its id, then its items; separators as "-".

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pmapi/palette.h"
 #include "desk/pointer.h"
 #include "desk/tracking/menu_loop.h"
@@ -58,7 +59,7 @@ TEST(PmRegions, EachRegionHasItsPointerAndStatusText)
         chart.moveTo(600, 200);
         chart.moveTo(c.x, c.y);
         desk::PointerShape expected = c.shape == kUnchanged ? kPeople : c.shape;
-        EXPECT_EQ(chart.driver.desk().pointer.shape, expected) << c.x << ", " << c.y;
+        EXPECT_EQ(chart.driver.desk().input.pointer.shape, expected) << c.x << ", " << c.y;
         EXPECT_TRUE(statusShows(chart, c.status)) << c.x << ", " << c.y;
     }
 }
@@ -75,9 +76,9 @@ TEST(PmRegions, LosingTheFocusBlacksTheStatusOutAndLeavesOnlyTheArrow)
         for (int x = 36; x < 175; ++x)
             ASSERT_EQ(chart.pixel(x, y), desk::pmapi::pmColour(CLR_BLACK)) << x << ", " << y;
     chart.moveTo(600, 200);
-    EXPECT_EQ(chart.driver.desk().pointer.shape, desk::kArrowPointer);
+    EXPECT_EQ(chart.driver.desk().input.pointer.shape, desk::kArrowPointer);
     chart.moveTo(300, 250);
-    EXPECT_EQ(chart.driver.desk().pointer.shape, desk::kArrowPointer);
+    EXPECT_EQ(chart.driver.desk().input.pointer.shape, desk::kArrowPointer);
     EXPECT_FALSE(statusShows(chart, "Emotional   "));
 }
 

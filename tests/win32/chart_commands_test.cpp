@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
 #include "tests/day.h"
 #include "tests/win32/chart_driver.h"

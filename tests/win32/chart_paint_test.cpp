@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/resource_ids.h"

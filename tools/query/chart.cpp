@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
 #include "tools/query/chart_editions.h"
@@ -15,13 +16,13 @@ namespace {
 
 // The chart, painted on the UI thread of a headless desk of its own; nothing when that desk
 // did not see the painting through.
-std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk::Bitmap& pixels)
+std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, const TakePicture& take)
 {
     core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::present::Headless desk;
     desk.start([&] {
-        result = request.edition == Edition::Pm ? paintPmChart(request, pixels)
-                                                : paintWin32Chart(request, pixels);
+        result = request.edition == Edition::Pm ? paintPmChart(request, take)
+                                                : paintWin32Chart(request, take);
         return 0;
     });
     if (!desk.waitIdle() || !desk.finished() || desk.crashed())
@@ -30,6 +31,17 @@ std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk
 }
 
 } // namespace
+
+void takeClient(desk::WindowId window, const TakePicture& take)
+{
+    const desk::WindowStack& windows = desk::current().windows;
+    const desk::Window* top = windows.find(windows.topLevelOf(window));
+    if (top == nullptr)
+        return;
+    const desk::Point at = windows.clientStoreOffset(window);
+    const desk::Rect client = windows.clientScreenRect(window);
+    take(top->store, desk::Rect::fromSize(at.x, at.y, client.width(), client.height()));
+}
 
 core::ChartPicture pictureFor(const ChartRequest& request,
                               std::string (*codePage)(std::string_view),
@@ -47,8 +59,17 @@ core::ChartPicture pictureFor(const ChartRequest& request,
 ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& out,
                         std::string& why)
 {
-    desk::Bitmap pixels;
-    const std::optional<core::ChartPictureOutcome> outcome = paint(request, pixels);
+    // The picture is encoded, or written, while its window still shows it: nothing is copied.
+    std::vector<unsigned char> file;
+    bool written = false;
+    std::string reason;
+    const std::optional<core::ChartPictureOutcome> outcome =
+        paint(request, [&](const desk::Bitmap& store, const desk::Rect& client) {
+            if (path == "-")
+                file = desk::encodeFewColourPng(store, client);
+            else
+                written = desk::writeFewColourPng(store, client, path, reason);
+        });
     if (!outcome) {
         why = "the chart could not be painted";
         return ChartOutcome::NoMemory;
@@ -66,7 +87,6 @@ ChartOutcome writeChart(const ChartRequest& request, const std::string& path, st
         return ChartOutcome::NoMemory;
     }
     if (path == "-") {
-        const std::vector<unsigned char> file = desk::encodePng(pixels);
         if (file.empty()) {
             why = "the picture could not be made";
             return ChartOutcome::NoMemory;
@@ -75,8 +95,7 @@ ChartOutcome writeChart(const ChartRequest& request, const std::string& path, st
         out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
         return ChartOutcome::Written;
     }
-    std::string reason;
-    if (!desk::writePng(pixels, path, reason)) {
+    if (!written) {
         why = "cannot write " + path + ": " + reason;
         return ChartOutcome::Refused;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "tests/desk/framed_program.h"
 
 using frames::Program;

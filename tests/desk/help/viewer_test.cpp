@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/help_file.h"
 #include "desk/help/help_viewer.h"
@@ -148,8 +149,8 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     EXPECT_EQ(v->kind, PageKind::Topic);
     EXPECT_EQ(text(v->frame), "Test Help");
     EXPECT_EQ(text(v->title), "First Topic");
-    EXPECT_EQ(program.driver.desk().active, v->frame);
-    EXPECT_EQ(program.driver.desk().focus, v->page);
+    EXPECT_EQ(program.driver.desk().input.active, v->frame);
+    EXPECT_EQ(program.driver.desk().input.focus, v->page);
     // The paragraph's two lines are joined; the table keeps its columns.
     EXPECT_TRUE(drawn(v->page, "One two three four five."));
     auto key = drawn(v->page, "  Key   Meaning");
@@ -197,12 +198,12 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
     const desk::WindowId frame = view()->frame;
     program.ui([&] { SetActiveWindow(mainWindow); });
-    ASSERT_NE(program.driver.desk().active, frame);
+    ASSERT_NE(program.driver.desk().input.active, frame);
 
     ASSERT_TRUE(help(HELP_CONTEXT, 20));
     auto v = view();
     EXPECT_EQ(v->frame, frame);
-    EXPECT_EQ(program.driver.desk().active, frame);
+    EXPECT_EQ(program.driver.desk().input.active, frame);
     EXPECT_EQ(program.driver.desk().windows.topLevels().front(), frame);
     EXPECT_EQ(text(v->title), "Second Topic");
     EXPECT_TRUE(drawn(v->page, "Only line."));
@@ -291,7 +292,7 @@ TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
     EXPECT_TRUE(help(HELP_QUIT, 0));
     EXPECT_FALSE(view());
     EXPECT_FALSE(program.driver.desk().windows.exists(frame));
-    EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+    EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     EXPECT_TRUE(help(HELP_QUIT, 0)) << "quitting a closed viewer is no failure";
 }
 
@@ -339,14 +340,14 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
         });
         EXPECT_FALSE(result->has_value());
         const std::string* says =
-            desk::messageBoxText(program.driver.desk(), program.driver.desk().active);
+            desk::messageBoxText(program.driver.desk(), program.driver.desk().input.active);
         ASSERT_NE(says, nullptr) << "a message box is up";
         EXPECT_EQ(*says, c.says);
         key(desk::Key::Enter);
         EXPECT_EQ(*result, std::optional<BOOL>(FALSE));
         EXPECT_FALSE(view());
         EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
-        EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+        EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     }
     EXPECT_FALSE(help(nullptr, HELP_CONTEXT, 10)) << "no file named: no box either";
     EXPECT_EQ(program.driver.desk().windows.all().size(), windows);

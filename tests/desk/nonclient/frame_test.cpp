@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/screen.h"
 #include "desk/theme/windows_theme.h"
 #include "tests/desk/framed_program.h"

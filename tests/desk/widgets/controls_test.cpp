@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/widgets/auto_repeat.h"
 #include "desk/widgets/caret_blink.h"
 #include "tests/desk/dialog_program.h"

@@ -110,7 +110,7 @@ std::string StepMaker::next(const desk::Desk& desk)
     }
     // A window that takes no Escape (the help viewer) would keep the rest of a run to itself:
     // a person closes it after a while.
-    const desk::Window* active = desk.windows.find(desk.active);
+    const desk::Window* active = desk.windows.find(desk.input.active);
     if (active != nullptr && active->owner != 0 && below(25) == 0)
         return "key alt+F4";
     const int roll = below(100);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "tests/tools/query/chart_check.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/resource_ids.h"

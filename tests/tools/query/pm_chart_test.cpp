@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "desk/desk.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/chart_driver.h"
 #include "tests/tools/query/chart_check.h"
