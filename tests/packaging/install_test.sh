@@ -16,6 +16,7 @@ prefix="$scratch/usr"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
 checkLayout "$prefix"
 checkDesktopEntries "$prefix"
+checkMetainfo "$prefix"
 runFromElsewhere "$prefix" "$scratch/elsewhere"
 
 # Without its movie module the installed program still plays its own movie.

@@ -24,12 +24,13 @@ int runCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     std::string scriptFile = "-";
     app.add_option("PROGRAM", program, "the program to run (demo, ...)")->required();
     app.add_option("SCRIPT", scriptFile, "the script, or - for standard input");
+    app.set_version_flag("--version", "deskdrive " WAVELORE_VERSION, "Print the version and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (app.exit(e, out, err) != 0)
             return 2;
-        // The help is all that goes to the standard output: a full disk shows when it is
+        // The help and the version are all that go to the standard output: a full disk shows when it is
         // flushed.
         if (out.flush())
             return 0;

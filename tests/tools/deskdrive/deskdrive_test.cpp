@@ -218,7 +218,8 @@ TEST(DeskdriveCommandLine, RefusesWhatItDoesNotUnderstandWithTwo)
          {std::vector<const char*>{"deskdrive", "demo", script.c_str()},
           {"deskdrive", "demo", "-"},
           {"deskdrive", "demo"},
-          {"deskdrive", "--help"}}) {
+          {"deskdrive", "--help"},
+          {"deskdrive", "--version"}}) {
         std::istringstream in("wait 10\n");
         std::ostringstream out, err;
         EXPECT_EQ(deskdrive::runCommandLine(int(argv.size()), argv.data(), in, out, err), 0)
@@ -227,7 +228,7 @@ TEST(DeskdriveCommandLine, RefusesWhatItDoesNotUnderstandWithTwo)
     }
 }
 
-TEST(Deskdrive, HelpFitsEightyColumnsAndAFullStandardOutputIsAnError)
+TEST(Deskdrive, HelpFitsEightyColumnsAFullStandardOutputIsAnErrorAndItNamesItsVersion)
 {
     std::string help;
     FILE* pipe = popen(DESKDRIVE_PATH " --help", "r");
@@ -248,6 +249,12 @@ TEST(Deskdrive, HelpFitsEightyColumnsAndAFullStandardOutputIsAnError)
     const int status = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_EQ(said, "deskdrive: cannot write the standard output: No space left on device\n");
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    const char* const version[] = {"deskdrive", "--version"};
+    EXPECT_EQ(deskdrive::runCommandLine(2, version, in, out, err), 0);
+    EXPECT_EQ(out.str(), "deskdrive 2.0\n");
 }
 
 TEST(Deskdrive, KeyNamesTakeModifiers)
