@@ -576,11 +576,16 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
 
 void requestClose(Desk& desk)
 {
+    // The program's own window: unowned, and no window the desk shows beside the program.
+    auto programs = [&](WindowId id) {
+        const Window* w = desk.windows.find(id);
+        return w->owner == 0 && !(w->windowClass->flags & kBesideTheProgram);
+    };
     WindowId target = desk.input.active;
-    if (target == 0 || desk.windows.find(target)->owner != 0) {
+    if (target == 0 || !programs(target)) {
         target = 0;
         for (WindowId top : desk.windows.topLevels()) {
-            if (desk.windows.find(top)->owner == 0) {
+            if (programs(top)) {
                 target = top;
                 break;
             }

@@ -134,6 +134,7 @@ void registerClasses(Desk& desk)
         c.name = e.name;
         c.procedure = BoundProcedure{viewer, e.handler};
         c.pointer = 0;
+        c.flags = kBesideTheProgram;
         registerClass(desk, std::move(c));
     }
 }
@@ -170,11 +171,10 @@ void showPlace(Desk& desk, Viewer& viewer)
 }
 
 // Opens the window, or brings it forward as it is.
-bool open(Desk& desk, Viewer& viewer, WindowId asker)
+bool open(Desk& desk, Viewer& viewer)
 {
     if (viewer.frame == 0) {
         CreateParams p;
-        p.parent = desk.windows.topLevelOf(asker);
         p.className = kFrameClass;
         p.text = "Help";
         p.flags =
@@ -208,9 +208,9 @@ void adopt(Viewer& viewer, const std::string& path, HelpFile file)
     viewer.file = std::move(file);
 }
 
-bool openAt(Desk& desk, Viewer& viewer, WindowId asker, Place place)
+bool openAt(Desk& desk, Viewer& viewer, Place place)
 {
-    if (!open(desk, viewer, asker))
+    if (!open(desk, viewer))
         return false;
     goTo(desk, viewer, place);
     return true;
@@ -328,7 +328,7 @@ bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number)
     if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
-    return openAt(desk, *viewer, asker, {PageKind::Topic, number});
+    return openAt(desk, *viewer, {PageKind::Topic, number});
 }
 
 bool showContents(Desk& desk, WindowId asker, const std::string& name)
@@ -341,13 +341,13 @@ bool showContents(Desk& desk, WindowId asker, const std::string& name)
     if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
-    return openAt(desk, *viewer, asker, {PageKind::Contents});
+    return openAt(desk, *viewer, {PageKind::Contents});
 }
 
-bool showHelpOnHelp(Desk& desk, WindowId asker)
+bool showHelpOnHelp(Desk& desk, WindowId)
 {
     Viewer* viewer = viewerOf(desk);
-    return viewer != nullptr && openAt(desk, *viewer, asker, {PageKind::HelpOnHelp});
+    return viewer != nullptr && openAt(desk, *viewer, {PageKind::HelpOnHelp});
 }
 
 void closeViewer(Desk& desk)

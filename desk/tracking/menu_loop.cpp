@@ -130,7 +130,10 @@ public:
 
     void run()
     {
-        while (!done_ && desk_.windows.exists(owner_)) {
+        // A menu is its window's while that window is active: when another window takes the
+        // activation (the help a hook asked for), the menu closes, as on the platforms.
+        const WindowId active = desk_.input.active;
+        while (!done_ && desk_.windows.exists(owner_) && desk_.input.active == active) {
             Message m;
             if (!getMessage(desk_, m)) {
                 postQuit(desk_, int(m.first)); // for the loop that waits for it

@@ -210,6 +210,24 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
     EXPECT_FALSE(drawn(v->page, "One two three four five."));
 }
 
+// The viewer is a program of its own beside ours, as the system's help is: ours comes above it
+// when clicked, and closing ours is not closing the viewer.
+TEST_F(HelpViewer, IsAWindowOfItsOwnThatTheProgramsWindowCanCover)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame, main = desk::winapi::toWindow(mainWindow);
+    EXPECT_EQ(program.driver.desk().windows.find(frame)->owner, 0u);
+    click({100, 200});
+    EXPECT_EQ(program.driver.desk().input.active, main);
+    EXPECT_EQ(program.driver.desk().windows.topLevels().front(), main);
+    EXPECT_TRUE(program.driver.desk().windows.isShown(frame));
+
+    // Asked to close while the viewer is in front, the program's window closes.
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    EXPECT_EQ(program.driver.desk().input.active, frame);
+    EXPECT_TRUE(program.driver.quit());
+}
+
 TEST_F(HelpViewer, AnotherFilesTopicLeavesNoWayBackIntoTheFirstFile)
 {
     const std::string other = file + ".other.hlp";
