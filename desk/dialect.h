@@ -37,6 +37,8 @@ struct Dialect {
     // whatever loop runs, as PM's dialog window procedure does, or only the dialog whose modal
     // loop runs and those a program's loop hands the dialog manager, as on Windows.
     bool dialogsTakeTheirKeysInAnyLoop = false;
+    // Whether a right click on a title bar opens the window menu where it was clicked.
+    bool titleBarRightClickMenu = false;
 };
 
 } // namespace desk

@@ -119,6 +119,9 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
     case MessageId::NcLeftButtonDoubleClick:
         frameDoubleClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;
+    case MessageId::NcRightButtonUp:
+        frameRightClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
+        return 0;
     default: return 0;
     }
 }

@@ -52,6 +52,13 @@ void frameDoubleClick(Desk& desk, WindowId id, HitCode hit, Point screen)
         framePress(desk, id, hit, screen); // the boxes, borders and menus take it as a press
 }
 
+void frameRightClick(Desk& desk, WindowId id, HitCode hit, Point screen)
+{
+    if (desk.dialect.titleBarRightClickMenu &&
+        (hit == HitCode::Caption || hit == HitCode::SystemMenu))
+        trackWindowMenuAt(desk, id, screen);
+}
+
 void moveOrSizeByKeys(Desk& desk, WindowId id, bool size)
 {
     const Window* w = desk.windows.find(id);

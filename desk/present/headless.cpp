@@ -1,8 +1,8 @@
 #include "desk/present/headless.h"
 
 #include "desk/desk.h"
+#include "desk/inspect/dump.h"
 #include "desk/pointer.h"
-#include "desk/present/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/png.h"
 #include "desk/screen.h"
@@ -156,7 +156,7 @@ int Headless::exitCode() const
 
 std::string Headless::dump()
 {
-    return dumpJson(*desk_);
+    return inspect::dumpJson(*desk_);
 }
 
 bool Headless::shot(const std::string& path, std::string& why)

@@ -115,6 +115,13 @@ public:
             selectFirstOf(0);
     }
 
+    // The window menu at a point, the button already up: nothing selected yet.
+    void showWindowMenuAt(Point at)
+    {
+        sendMessage(desk_, owner_, MessageId::InitMenuPopup, root_, packWords(0, 1));
+        showPopup(root_, at, {});
+    }
+
     // A title that is a command rather than a pop-up is chosen by the keyboard at once.
     void openTitle(int title, bool byMouse, bool selectFirst)
     {
@@ -552,11 +559,34 @@ void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic)
     loop.run();
 }
 
-void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
+namespace {
+
+bool hasWindowMenu(Desk& desk, WindowId window)
 {
     const Window* w = desk.windows.find(window);
-    if (w == nullptr || !(w->flags & kSystemMenu) || !desk.windows.isShown(window))
+    return w != nullptr && (w->flags & kSystemMenu) && desk.windows.isShown(window);
+}
+
+} // namespace
+
+void trackWindowMenuAt(Desk& desk, WindowId window, Point screen)
+{
+    if (!hasWindowMenu(desk, window))
         return;
+    MenuId menu = makeWindowMenu(desk, window);
+    {
+        MenuLoop loop(desk, window, menu, true);
+        loop.showWindowMenuAt(screen);
+        loop.run();
+    }
+    desk.menus.destroy(menu);
+}
+
+void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
+{
+    if (!hasWindowMenu(desk, window))
+        return;
+    const Window* w = desk.windows.find(window);
     Rect at = desk.windows.screenRect(window);
     FrameParts parts = frameParts(desk, *w);
     Point where{at.left + parts.border, at.top + parts.caption.bottom};

@@ -22,6 +22,9 @@ void trackMenuBarPress(Desk& desk, WindowId window, Point screen);
 void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic);
 // The window menu, under the icon; from the keyboard with its first item selected.
 void trackWindowMenu(Desk& desk, WindowId window, bool byMouse);
+// The window menu at a point of the screen, as a right click on the title bar opens it, with
+// nothing selected.
+void trackWindowMenuAt(Desk& desk, WindowId window, Point screen);
 
 // Where an item lies on the screen: a title of the window's bar, or an item of a pop-up that
 // is open now; empty when it is neither.

@@ -23,6 +23,7 @@ Dialect win32Dialect()
     d.controls = &windowsControlStyle();
     d.palette = &look::kPalette;
     d.codePage = &kWindows1252;
+    d.titleBarRightClickMenu = true;
     return d;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/day.h"
+#include "tests/dump_tree.h"
 #include "tests/editions/edition_chart.h"
 
 namespace {
@@ -104,9 +105,9 @@ TEST_P(Animation, ARefusedTimerIsToldAndLeavesItOff)
     auto chart = open();
     chart->refuseTimers();
     chart->key(desk::letterKey('a'), 0);
-    EXPECT_NE(chart->dump().find("Too many clocks or timers"), std::string::npos);
+    EXPECT_EQ(dump_test::message(dump_test::parse(chart->dump())), "Too many clocks or timers");
     chart->key(Key::Enter, 0); // closes the message box
-    EXPECT_EQ(chart->dump().find("Too many clocks or timers"), std::string::npos);
+    EXPECT_EQ(dump_test::message(dump_test::parse(chart->dump())), std::nullopt);
     EXPECT_FALSE(chart->animating());
     chart->advance(600);
     EXPECT_EQ(dayOf(chart->currentDate()), (Day{1, 2, 1996}));

@@ -8,6 +8,7 @@
 #include "desk/pmapi/palette.h"
 #include "desk/tracking/menu_loop.h"
 #include "tests/day.h"
+#include "tests/dump_tree.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.
@@ -129,8 +130,8 @@ TEST(PmAnimation, ARefusedTimerIsAWarningOfTheClientsClassAndLeavesTheItemUnchec
     Chart chart;
     chart.ui([] { desk::current().timers.refuse(true); });
     chart.command(30);
-    std::string dump = chart.driver.dump();
-    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    EXPECT_NE(dump_test::windowOf(dump, "MessageBox", "Zidezevida"), nullptr);
     EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(Key::Enter);
     EXPECT_FALSE(checkedAfterOpening(chart, 2, 30));
@@ -212,13 +213,23 @@ TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)
     EXPECT_EQ(parent, frame);
     EXPECT_NE(menu, NULLHANDLE);
     EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(client));
-    std::string dump = chart.driver.dump();
-    EXPECT_NE(dump.find("\"class\": \"#1\", \"text\": \"Zidezevida: Physical, Emotional, "
-                        "Intellectual\""),
-              std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"Zidezevida\", \"text\": \"\", \"id\": 32776"),
-              std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"#4\", \"text\": \"\", \"id\": 32773"), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    struct Expected {
+        HWND window;
+        const char* windowClass;
+        const char* text;
+        int id;
+    };
+    for (const Expected& e :
+         {Expected{frame, "#1", "Zidezevida: Physical, Emotional, Intellectual", 0},
+          Expected{client, "Zidezevida", "", 32776}, Expected{menu, "#4", "", 32773}}) {
+        const dump_test::Json* entry = dump_test::windowWithHandle(dump, e.window);
+        ASSERT_NE(entry, nullptr) << e.windowClass;
+        EXPECT_EQ(entry->at("class"), e.windowClass);
+        EXPECT_EQ(entry->at("text"), e.text) << e.windowClass;
+        if (e.id != 0)
+            EXPECT_EQ(entry->at("id"), e.id) << e.windowClass;
+    }
 }
 
 } // namespace

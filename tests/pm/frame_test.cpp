@@ -8,6 +8,7 @@
 #include "desk/frame.h"
 #include "desk/screen.h"
 #include "desk/window_manager.h"
+#include "tests/dump_tree.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {
@@ -170,8 +171,8 @@ TEST(PmMenu, TheMnemonicsOpenTheHelpMenuAndItsHelpItem)
     chart.key(desk::Key::Alt);
     chart.driver.type("hh");
     chart.driver.waitIdle();
-    EXPECT_NE(chart.driver.dump().find("\"message\": \"Help has not yet been implemented.\""),
-              std::string::npos);
+    EXPECT_EQ(dump_test::message(dump_test::parse(chart.driver.dump())),
+              "Help has not yet been implemented.");
 }
 
 } // namespace
