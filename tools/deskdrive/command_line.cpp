@@ -30,8 +30,8 @@ int runCommandLine(int argc, const char* const* argv, std::istream& in, std::ost
     } catch (const CLI::ParseError& e) {
         if (app.exit(e, out, err) != 0)
             return 2;
-        // The help and the version are all that go to the standard output: a full disk shows when it is
-        // flushed.
+        // The help and the version are all that go to the standard output: a full disk shows when
+        // it is flushed.
         if (out.flush())
             return 0;
         err << "deskdrive: cannot write the standard output: " << std::strerror(errno) << "\n";
