@@ -6,6 +6,13 @@
 #include "desk/media/movie_module.h"
 
 namespace desk::media {
+namespace {
+
+// What the frames kept of one movie may take: the sample movie in its corner needs about 1 MB,
+// at the size of the intro 16, and plays there once.
+constexpr std::size_t kKeptBytes = 4 << 20;
+
+} // namespace
 
 int FrameTiming::frameDueAt(Millis elapsed) const
 {
@@ -87,13 +94,30 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
     if (!decoder_) {
         return kNothing;
     }
+    k = std::clamp(k, 0, timing_.frames - 1);
+    const bool whole = seen.intersect({0, 0, width, height}) == Rect{0, 0, width, height} &&
+                       width > 0 && height > 0;
+    if (whole && keptSize_ != Size{width, height}) {
+        keptSize_ = {width, height};
+        const std::size_t bytes =
+            std::size_t(timing_.frames) * std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+        kept_.assign(bytes <= kKeptBytes ? std::size_t(timing_.frames) : 0, Bitmap());
+    }
+    const bool keeping = whole && !kept_.empty();
+    if (keeping && kept_[std::size_t(k)].width() != 0) {
+        return kept_[std::size_t(k)];
+    }
     const Bitmap* picture =
         decoder_.get_deleter().module->frame(decoder_.get(), k, width, height, seen, &origin);
     if (picture == nullptr) {
         decoder_.reset();
         return kNothing;
     }
-    return *picture;
+    if (!keeping) {
+        return *picture;
+    }
+    kept_[std::size_t(k)] = *picture;
+    return kept_[std::size_t(k)];
 }
 
 bool Movie::rewind()

@@ -27,6 +27,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desk/raster/bitmap.h"
 
@@ -96,6 +97,11 @@ private:
     std::unique_ptr<MovieDecoder, MovieCloser> decoder_;
     Size size_;
     FrameTiming timing_;
+    // Every whole frame already given at `keptSize_`, by the frame, while the whole movie at
+    // that size fits in a few megabytes: a movie that repeats in a corner is then decoded and
+    // scaled once, not on every round. Empty entries are frames not shown yet.
+    std::vector<Bitmap> kept_;
+    Size keptSize_;
 };
 
 // `path` opened with the desk's own decoder when it is an AVI file of Video 1, with the

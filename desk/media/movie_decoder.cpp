@@ -34,10 +34,6 @@ void silenceLibrary()
 constexpr std::int64_t kOpeningBytes = 32 << 20;
 constexpr std::int64_t kStepBytes = 16 << 20;
 
-// What the scaled frames of one movie may take: the sample movie in its corner needs about 1 MB,
-// at the size of the intro 16, and plays there once.
-constexpr std::size_t kKeptBytes = 4 << 20;
-
 } // namespace
 
 struct FfmpegMovie : MovieDecoder {
@@ -66,26 +62,16 @@ struct FfmpegMovie : MovieDecoder {
     int shownIndex = -1;
     int aheadIndex = -1;
     bool fileEnded = false; // the decoder has been told there are no more packets
+    bool drained = false;   // and has given every frame it had
     // The movie's packets read since the start: once there are as many as the movie has frames,
     // nothing more is read, so a file far larger than its frames (padded, or with an index that
     // points anywhere) is not searched to its end for more.
     int packetsRead = 0;
-    bool drained = false; // and has given every frame it had
     // The last picture scaled: frame scaledIndex at scaledSize, the part scaledPart of it.
     Bitmap scaled;
     int scaledIndex = -1;
     Size scaledSize;
     Rect scaledPart;
-    // Every whole frame already scaled to `keptSize`, by the frame asked for, while the whole
-    // movie at that size fits in kKeptBytes: a movie that repeats in a corner is then decoded
-    // and scaled once, not on every round. Empty entries are frames not shown yet.
-    std::vector<Bitmap> kept;
-    Size keptSize;
-
-    // Frame k as kept at `size`, or null; asking at another size forgets the kept frames.
-    const Bitmap* keptFrame(int k, Size size);
-    // `scaled`, which shows the whole of frame k, kept if the movie is kept at its size.
-    const Bitmap& keep(int k);
 
     bool open();
     bool seekToStart();
@@ -280,33 +266,6 @@ void FfmpegMovie::advanceTo(int k)
     }
 }
 
-const Bitmap* FfmpegMovie::keptFrame(int k, Size size)
-{
-    if (keptSize != size) {
-        kept.clear();
-        keptSize = size;
-        const std::size_t bytes = std::size_t(timing.frames) * std::size_t(size.width) *
-                                  std::size_t(size.height) * sizeof(Pixel);
-        if (bytes <= kKeptBytes) {
-            kept.resize(std::size_t(timing.frames));
-        }
-        return nullptr;
-    }
-    if (kept.empty() || kept[std::size_t(k)].width() == 0) {
-        return nullptr;
-    }
-    return &kept[std::size_t(k)];
-}
-
-const Bitmap& FfmpegMovie::keep(int k)
-{
-    if (kept.empty()) {
-        return scaled;
-    }
-    kept[std::size_t(k)] = scaled;
-    return kept[std::size_t(k)];
-}
-
 namespace {
 
 // The source columns (or rows) that reach [from, to) of `scaled`, and where they land when the
@@ -356,11 +315,6 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     FfmpegMovie& d = movieOf(decoder);
     k = std::clamp(k, 0, d.timing.frames - 1);
     const bool whole = part == Rect{0, 0, width, height};
-    if (whole) {
-        if (const Bitmap* kept = d.keptFrame(k, {width, height})) {
-            return kept;
-        }
-    }
     if (k < d.shownIndex && !rewind(decoder)) {
         return nullptr;
     }
@@ -374,7 +328,7 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     origin = {covered.left, covered.top};
     if (d.scaledIndex == d.shownIndex && d.scaledSize == Size{width, height} &&
         d.scaledPart == covered) {
-        return whole ? &d.keep(k) : &d.scaled;
+        return &d.scaled;
     }
     if (d.scaled.width() != covered.width() || d.scaled.height() != covered.height()) {
         d.scaled = Bitmap(covered.width(), covered.height());
@@ -421,7 +375,7 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     d.scaledIndex = d.shownIndex;
     d.scaledSize = {width, height};
     d.scaledPart = covered;
-    return whole ? &d.keep(k) : &d.scaled;
+    return &d.scaled;
 }
 
 MovieDecoder* open(const char* path)
