@@ -1,7 +1,7 @@
 // The page's side of the web presenter (web.cpp), on the page's main thread: it draws the
 // frames the host hands over on the canvas, shows the desk's pointer as the canvas's cursor,
-// and gives the page's keys, mouse and focus to the program. The page sets Module.canvas and
-// may set Module.onStarted, Module.onFirstFrame and Module.onEnded.
+// and gives the page's keys, mouse, wheel and focus to the program. The page sets Module.canvas
+// and may set Module.onStarted, Module.onFrame and Module.onEnded.
 if (typeof window !== 'undefined') {
   Module.waveloreScreen = (() => {
     const width = 1024;
