@@ -15,6 +15,7 @@
 #include "desk/device_context.h"
 #include "desk/dialect.h"
 #include "desk/gdi_objects.h"
+#include "desk/host_view.h"
 #include "desk/inbox.h"
 #include "desk/media/sound.h"
 #include "desk/menu/menu.h"
@@ -69,6 +70,9 @@ struct Desk {
     Region screenDirty;  // to be composed
     Region presentDirty; // composed, not yet shown
 
+    // Where every top-level window is a window of the host, what the presenter sees of them.
+    HostView host;
+
     WindowStack windows;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes; // by lower-case name
     MessageQueue queue;
@@ -100,6 +104,11 @@ struct Desk {
     // afterwards.
     std::shared_ptr<media::SoundPlayer> sounds;
     std::deque<media::SoundRequest> soundRequests;
+
+    // The text cut or copied last, by the program or, where the host has a clipboard, by
+    // anyone; `clipboardChanges` counts the program's own.
+    std::u32string clipboard;
+    std::uint32_t clipboardChanges = 0;
 };
 
 // The facade's dialect for the run; a program's entry point sets it before anything else.

@@ -29,6 +29,8 @@ struct Dialect {
     std::vector<WindowMenuItem> windowMenu;
     const FrameTheme* frames = nullptr;
     const CodePage* codePage = nullptr;
+    // Alt+F6 goes from a window to the open window it owns, or back to its owner.
+    bool altF6SwitchesOwned = false;
 };
 
 } // namespace desk

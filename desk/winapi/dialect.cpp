@@ -18,6 +18,7 @@ Dialect win32Dialect()
     };
     d.frames = &windowsTheme();
     d.codePage = &kWindows1252;
+    d.altF6SwitchesOwned = true;
     return d;
 }
 
