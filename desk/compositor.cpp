@@ -5,14 +5,15 @@
 
 #include "desk/pointer.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 
 namespace desk {
 
 void markScreenDirty(Desk& desk, const Rect& r)
 {
-    Rect on = r.intersect(desk.screen.bounds());
+    Rect on = r.intersect(screenRect(desk));
     if (!on.empty())
-        desk.screenDirty.unite(on);
+        desk.screen->dirty.unite(on);
 }
 
 void markStoreDirty(Desk& desk, WindowId topLevel, const Region& storeRegion)
@@ -29,8 +30,8 @@ void markStoreDirty(Desk& desk, WindowId topLevel, const Region& storeRegion)
     Rect at = desk.windows.screenRect(topLevel);
     Region moved = storeRegion;
     moved.offset(at.left, at.top);
-    moved.intersect(desk.screen.bounds());
-    desk.screenDirty.unite(moved);
+    moved.intersect(screenRect(desk));
+    desk.screen->dirty.unite(moved);
 }
 
 namespace {
@@ -160,13 +161,13 @@ void compose(Desk& desk)
     PointerState& pointer = desk.pointer;
     bool pointerMoved =
         pointer.at != pointer.publishedAt || pointer.shape != pointer.publishedShape;
-    if (desk.screenDirty.empty() && !pointerMoved)
+    if (desk.screen->dirty.empty() && !pointerMoved)
         return;
     pointer.publishedAt = pointer.at;
     pointer.publishedShape = pointer.shape;
     // Top first, each window shows the dirty pixels that it covers and no window above it
     // does; the desktop shows what is left. Every dirty pixel is written once.
-    Region left = desk.screenDirty;
+    Region left = desk.screen->dirty;
     for (WindowId id : desk.windows.topLevels()) {
         const Window* w = desk.windows.find(id);
         if (!(w->flags & kVisible) || w->store.width() == 0)
@@ -177,19 +178,19 @@ void compose(Desk& desk)
             continue;
         Region shown = left;
         shown.intersect(covered);
-        Painter(desk.screen, {0, 0}, std::move(shown))
+        Painter(desk.screen->pixels, {0, 0}, std::move(shown))
             .blit(w->store, w->store.bounds(), {w->rect.left, w->rect.top});
         left.subtract(covered);
         if (left.empty())
             break;
     }
     if (!left.empty()) {
-        Painter desktop(desk.screen, {0, 0}, left);
+        Painter desktop(desk.screen->pixels, {0, 0}, left);
         for (const Rect& r : left.rects())
             desktop.fillRect(r, kDesktopColour);
     }
-    desk.presentDirty.unite(desk.screenDirty);
-    desk.screenDirty.clear();
+    desk.screen->presentDirty.unite(desk.screen->dirty);
+    desk.screen->dirty.clear();
     desk.inbox.framePublished();
 }
 

@@ -4,16 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "desk/screen.h"
+
 namespace desk {
 
 namespace {
 thread_local Desk* running = nullptr;
 } // namespace
 
-Desk::Desk(Clock c) : clock(c)
+Desk::Desk(Clock c) : Desk(c, kDefaultScreenSize) {}
+
+Desk::Desk(Clock c, Size screenSize) : clock(c), screen(std::make_unique<Screen>(screenSize))
 {
-    screenDirty.unite(screen.bounds());
+    pointer.at = {screenSize.width / 2, screenSize.height / 2};
 }
+
+Desk::~Desk() = default;
 
 void setDialect(Desk& desk, Dialect dialect)
 {
@@ -26,16 +32,37 @@ char32_t mnemonicMarker(const Desk& desk)
     return desk.dialect.mnemonicMarker;
 }
 
-const FrameTheme& frameTheme(const Desk& desk)
+namespace {
+
+// A window was made or painted before any facade said how things look.
+template <typename Part>
+const Part& lookOf(const Part* part, const char* what)
 {
-    if (desk.dialect.frames == nullptr) {
-        // A window was made before any facade said how frames look.
-        std::fputs("desk: no frame theme: start a program through its facade (for Win32,\n"
-                   "desk::winapi::runProgram or runWinMain), which hands the desk its dialect\n",
-                   stderr);
+    if (part == nullptr) {
+        std::fprintf(stderr,
+                     "desk: no %s: start a program through its facade (for Win32,\n"
+                     "desk::winapi::runProgram or runWinMain), which hands the desk its dialect\n",
+                     what);
         std::abort();
     }
-    return *desk.dialect.frames;
+    return *part;
+}
+
+} // namespace
+
+const FrameTheme& frameTheme(const Desk& desk)
+{
+    return lookOf(desk.dialect.frames, "frame theme");
+}
+
+const ControlStyle& controlStyle(const Desk& desk)
+{
+    return lookOf(desk.dialect.controls, "control style");
+}
+
+const Palette& palette(const Desk& desk)
+{
+    return lookOf(desk.dialect.palette, "palette");
 }
 
 Desk& current()

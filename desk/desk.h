@@ -27,9 +27,7 @@
 
 namespace desk {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr Pixel kDesktopColour = rgb(0, 128, 128);
+struct Screen; // desk/screen.h
 
 // The contexts in which a modal loop hands its messages to the message filter.
 enum class FilterContext : std::uint8_t { Dialog, Menu };
@@ -41,7 +39,7 @@ struct MessageFilterEntry {
 };
 
 struct PointerState {
-    Point at{kScreenWidth / 2, kScreenHeight / 2};
+    Point at; // the middle of the screen at the start
     PointerShape shape = 0;
     // As the compositor last published it, so that a pointer that moved alone makes a frame.
     Point publishedAt{-1, -1};
@@ -58,6 +56,8 @@ struct ClickMemory {
 
 struct Desk {
     explicit Desk(Clock clock);
+    Desk(Clock clock, Size screenSize);
+    ~Desk();
     Desk(const Desk&) = delete;
     Desk& operator=(const Desk&) = delete;
 
@@ -65,10 +65,7 @@ struct Desk {
     Inbox inbox;
     Dialect dialect; // the facade's, set once when its program starts
 
-    // Screen: what the compositor made, and what changed since the presenter last looked.
-    Bitmap screen{kScreenWidth, kScreenHeight, kDesktopColour};
-    Region screenDirty;  // to be composed
-    Region presentDirty; // composed, not yet shown
+    std::unique_ptr<Screen> screen;
 
     // Where every top-level window is a window of the host, what the presenter sees of them.
     HostView host;
@@ -114,8 +111,11 @@ struct Desk {
 // The facade's dialect for the run; a program's entry point sets it before anything else.
 void setDialect(Desk& desk, Dialect dialect);
 char32_t mnemonicMarker(const Desk& desk);
-// The theme of the run's frames and menus; a run without one has no facade and draws none.
+// The theme of the run's frames and menus, the style of its controls and the colours of its
+// look; a run without them has no facade and draws none.
 const FrameTheme& frameTheme(const Desk& desk);
+const ControlStyle& controlStyle(const Desk& desk);
+const Palette& palette(const Desk& desk);
 
 // The desk of the calling UI thread. Only the UI thread of a run has one.
 Desk& current();

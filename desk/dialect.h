@@ -1,8 +1,8 @@
 #pragma once
 // The habits of a program's platform, handed to the engine by its facade once per run: the
-// mnemonic marker of its texts, its window menu, the look of its frames and menus, and the code
-// page its texts are written in. Menus, widgets, dialogs and message boxes are written once in
-// the engine and take all of these from here.
+// mnemonic marker of its texts, its window menu, the look of its frames and menus, the look of
+// its controls and the colours of both, and the code page its texts are written in. Menus, widgets,
+// dialogs and message boxes are written once in the engine and take all of these from here.
 
 #include <string>
 #include <vector>
@@ -11,8 +11,10 @@
 
 namespace desk {
 
+class ControlStyle;
 class FrameTheme;
 struct CodePage;
+struct Palette;
 
 // An item of the window menu: a line, or the text of a system command in the platform's
 // words, with the marker before its mnemonic ("&Move", "~Move") and a tab before its key.
@@ -28,6 +30,8 @@ struct Dialect {
     // minimize nor a maximize box; each item is enabled only where it applies.
     std::vector<WindowMenuItem> windowMenu;
     const FrameTheme* frames = nullptr;
+    const ControlStyle* controls = nullptr;
+    const Palette* palette = nullptr;
     const CodePage* codePage = nullptr;
     // Alt+F6 goes from a window to the open window it owns, or back to its owner.
     bool altF6SwitchesOwned = false;

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "desk/desk.h"
-
 namespace desk {
 
 bool minimizedFrame(const Window& w)
@@ -117,10 +115,10 @@ HitCode FrameTheme::hitTest(const Window& w, Point at) const
     return part != HitCode::Nowhere ? part : HitCode::Border;
 }
 
-Rect FrameTheme::maximized(const Window&) const
+Rect FrameTheme::maximized(const Window&, const Rect& screen) const
 {
     int b = frame_.sizingBorder;
-    return {-b, -b, kScreenWidth + b, kScreenHeight + b};
+    return {screen.left - b, screen.top - b, screen.right + b, screen.bottom + b};
 }
 
 MenuColumns popupColumns(const Menu& menu, char32_t marker)

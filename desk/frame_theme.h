@@ -1,12 +1,13 @@
 #pragma once
 // The look of frames and menus in one place: how much of a window its frame takes, where the
 // title bar, its boxes and the menu bar lie, where a point falls on them, and how they are
-// drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons; the colours
-// and edges of the controls and of a dialog's face. The engine asks the theme its facade handed
-// it in the dialect (desk/dialect.h) and keeps no look of its own: a second look is a second
-// theme, not a second frame. What every look does alike (the insets, the border, the menu bar's
-// place, the hit test, the layout of menus) is written here once from the numbers a look fills
-// in; a look brings those numbers, the pieces of its title bar and its painting.
+// drawn; how a menu bar and a pop-up are laid out and drawn; a message box's icons. The engine
+// asks the theme its facade handed it in the dialect (desk/dialect.h) and keeps no look of its
+// own: a second look is a second theme, not a second frame (the controls' look is the
+// dialect's control style and palette, desk/control_style.h). What every look does alike (the
+// insets, the border, the menu bar's place, the hit test, the layout of menus) is written here once
+// from the numbers a look fills in; a look brings those numbers, the pieces of its title bar and
+// its painting.
 
 #include <vector>
 
@@ -81,19 +82,6 @@ bool hasMenuBar(const Window& window);
 // title bar or the menu bar, in that order; Nowhere when it is none of them.
 HitCode partAt(const FrameParts& parts, Point at);
 
-// The colours controls and dialogs are drawn in.
-struct ControlColours {
-    Pixel face;       // a dialog's background, buttons, statics
-    Pixel highlight;  // the light side of an edge
-    Pixel shadow;     // the dark side, and the marks of a disabled control
-    Pixel darkShadow; // outlines: the default button, a black frame
-    Pixel text;
-    Pixel window;    // the inside of fields and lists
-    Pixel greyText;  // the text of a disabled field or list
-    Pixel selection; // a chosen item or selected text
-    Pixel selectionText;
-};
-
 // What a frame shows besides its window's own state.
 struct FrameLook {
     bool active = false;
@@ -135,7 +123,7 @@ public:
 
     // A maximised top-level window's rectangle on the screen: its sizing border lies off the
     // screen, so what is inside reaches the edges.
-    Rect maximized(const Window& window) const;
+    Rect maximized(const Window& window, const Rect& screen) const;
     // A minimised top-level window's size, and the smallest a window is sized to by the mouse.
     Size minimizedSize() const { return frame_.minimizedSize; }
     virtual Size smallestTrack(const Window& window) const = 0;
@@ -154,16 +142,6 @@ public:
 
     // A message box's icon, 32 pixels square; null for BoxIcon::None.
     virtual const Image* messageBoxIcon(BoxIcon icon) const = 0;
-
-    // The controls' look: their colours; a push button's face, raised or pushed in, and the
-    // sunken edge of a field or a list, each filling `r` and returning the rectangle left
-    // inside (two pixels in from each side, whatever the edge looks like, so that layouts do
-    // not change with the look); the label of a disabled control.
-    virtual const ControlColours& controlColours() const = 0;
-    virtual Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const = 0;
-    virtual Rect sunkenBox(Painter& painter, const Rect& r) const = 0;
-    virtual void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
-                             const Font& font) const = 0;
 };
 
 } // namespace desk

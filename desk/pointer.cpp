@@ -4,6 +4,7 @@
 
 #include "desk/pointer_images.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 
 namespace desk {
 
@@ -79,13 +80,13 @@ void drawPointer(Desk& desk, Bitmap& target, Point origin)
 // the UI thread moves desk.pointer itself without it.
 Region PointerOverlay::takeDirty(Desk& desk)
 {
-    Region dirty = desk.presentDirty;
-    desk.presentDirty.clear();
+    Region dirty = desk.screen->presentDirty;
+    desk.screen->presentDirty.clear();
     const PointerState& pointer = desk.pointer;
     Rect now = imageRect(pointerImage(desk, pointer.publishedShape), pointer.publishedAt);
     if (now != shown_ || pointer.publishedShape != shownShape_) {
-        dirty.unite(shown_.intersect(desk.screen.bounds()));
-        dirty.unite(now.intersect(desk.screen.bounds()));
+        dirty.unite(shown_.intersect(screenRect(desk)));
+        dirty.unite(now.intersect(screenRect(desk)));
         shown_ = now;
         shownShape_ = pointer.publishedShape;
     }
@@ -95,7 +96,7 @@ Region PointerOverlay::takeDirty(Desk& desk)
 void PointerOverlay::copyShown(Desk& desk, const Rect& area, Bitmap& into) const
 {
     for (int y = 0; y < area.height(); ++y)
-        std::copy_n(desk.screen.row(area.top + y) + area.left, area.width(), into.row(y));
+        std::copy_n(desk.screen->pixels.row(area.top + y) + area.left, area.width(), into.row(y));
     if (shown_.intersect(area) != Rect{})
         drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, into,
                     {area.left, area.top});
@@ -103,7 +104,8 @@ void PointerOverlay::copyShown(Desk& desk, const Rect& area, Bitmap& into) const
 
 void movePointer(Desk& desk, Point to)
 {
-    to = {std::clamp(to.x, 0, kScreenWidth - 1), std::clamp(to.y, 0, kScreenHeight - 1)};
+    const Size screen = screenSize(desk);
+    to = {std::clamp(to.x, 0, screen.width - 1), std::clamp(to.y, 0, screen.height - 1)};
     desk.pointer.at = to;
     InputEvent move = mouseEvent(InputKind::MouseMove, to);
     move.time = desk.clock.now();

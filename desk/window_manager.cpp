@@ -6,6 +6,7 @@
 #include "desk/compositor.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 
 namespace desk {
@@ -56,8 +57,9 @@ Rect defaultRect(Desk& desk, const CreateParams& p)
     Rect r;
     r.left = p.x == kUseDefault ? kStep * (n + 1) : p.x;
     r.top = p.x == kUseDefault ? kStep * (n + 1) : p.y;
-    int width = p.width == kUseDefault ? kScreenWidth * 3 / 4 : p.width;
-    int height = p.width == kUseDefault ? kScreenHeight * 3 / 4 : p.height;
+    const Size screen = screenSize(desk);
+    int width = p.width == kUseDefault ? screen.width * 3 / 4 : p.width;
+    int height = p.width == kUseDefault ? screen.height * 3 / 4 : p.height;
     r.right = r.left + std::max(0, width);
     r.bottom = r.top + std::max(0, height);
     return r;
@@ -88,8 +90,9 @@ Rect minimizedPlace(Desk& desk, WindowId id)
 {
     constexpr int kGap = 4;
     const Size size = frameTheme(desk).minimizedSize();
-    Rect place = Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
-    for (; place.right <= kScreenWidth; place = place.offset(size.width + kGap, 0)) {
+    const Size screen = screenSize(desk);
+    Rect place = Rect::fromSize(kGap, screen.height - size.height - kGap, size.width, size.height);
+    for (; place.right <= screen.width; place = place.offset(size.width + kGap, 0)) {
         bool taken = false;
         for (WindowId top : desk.windows.topLevels()) {
             const Window* w = desk.windows.find(top);
@@ -99,7 +102,7 @@ Rect minimizedPlace(Desk& desk, WindowId id)
         if (!taken)
             return place;
     }
-    return Rect::fromSize(kGap, kScreenHeight - size.height - kGap, size.width, size.height);
+    return Rect::fromSize(kGap, screen.height - size.height - kGap, size.width, size.height);
 }
 
 void invalidateParentUnder(Desk& desk, WindowId id, const Rect& rectInParent)
@@ -344,7 +347,7 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
                 w->restoreRect = w->rect;
             Rect to = w->restoreRect;
             if (want == ShowState::Maximized && top)
-                to = frameTheme(desk).maximized(*w);
+                to = frameTheme(desk).maximized(*w, screenRect(desk));
             if (want == ShowState::Minimized && top)
                 to = minimizedPlace(desk, id);
             w->showState = want;

@@ -24,6 +24,7 @@
 #include "desk/compositor.h"
 #include "desk/present/headless.h"
 #include "desk/present/host_frame.h"
+#include "desk/screen.h"
 #include "desk/winapi/module.h"
 #include "win32/chart_state.h"
 #include "win32/geometry.h"
@@ -46,8 +47,9 @@ void pumpPaints()
 
 // The host window's side of a frame: the surface SDL gives a window on an X server of 24 bits.
 struct HostSide {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, desk::kScreenWidth, desk::kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, desk::kDefaultScreenSize.width,
+                                       desk::kDefaultScreenSize.height, 32, SDL_PIXELFORMAT_RGB888);
     desk::present::HostCopy copy{desk::current()};
 
     HostSide(const HostSide&) = delete;

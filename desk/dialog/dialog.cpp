@@ -5,9 +5,10 @@
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
-#include "desk/frame_theme.h"
 #include "desk/messages.h"
+#include "desk/palette.h"
 #include "desk/nonclient/default_procedure.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
@@ -39,9 +40,12 @@ Rect frameRect(Desk& desk, const Layout& layout, const Measure& measure, WindowI
     Insets in = frameInsets(desk, probe);
     int width = client.width + in.left + in.right;
     int height = client.height + in.top + in.bottom;
+    const Rect screen = screenRect(desk);
     Point at{measure.x(layout.x), measure.y(layout.y)};
     switch (layout.placement) {
-    case Placement::Centred: at = {(kScreenWidth - width) / 2, (kScreenHeight - height) / 2}; break;
+    case Placement::Centred:
+        at = {(screen.width() - width) / 2, (screen.height() - height) / 2};
+        break;
     case Placement::OwnerClient:
         if (desk.windows.exists(owner)) {
             Point origin = desk.windows.clientOrigin(owner);
@@ -50,11 +54,10 @@ Rect frameRect(Desk& desk, const Layout& layout, const Measure& measure, WindowI
         break;
     case Placement::Screen: break;
     case Placement::OverOwner: {
-        Rect over = desk.windows.exists(owner) ? desk.windows.screenRect(owner)
-                                               : Rect{0, 0, kScreenWidth, kScreenHeight};
+        Rect over = desk.windows.exists(owner) ? desk.windows.screenRect(owner) : screen;
         at = {over.left + (over.width() - width) / 2, over.top + (over.height() - height) / 2};
-        at = {std::clamp(at.x, 0, std::max(0, kScreenWidth - width)),
-              std::clamp(at.y, 0, std::max(0, kScreenHeight - height))};
+        at = {std::clamp(at.x, 0, std::max(0, screen.width() - width)),
+              std::clamp(at.y, 0, std::max(0, screen.height() - height))};
         break;
     }
     }
@@ -184,7 +187,7 @@ std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& 
         Rect all = dc->clip.bounds().offset(-dc->origin.x, -dc->origin.y);
         if (brush == 0) {
             Painter p(desk.windows.find(desk.windows.topLevelOf(id))->store, dc->origin, dc->clip);
-            p.fillRect(all, frameTheme(desk).controlColours().face);
+            p.fillRect(all, palette(desk).face);
         } else {
             fillRect(desk, ContextId(m.first), all, brush);
         }

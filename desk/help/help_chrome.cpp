@@ -42,8 +42,8 @@ std::intptr_t titleProcedure(Desk& desk, Viewer&, WindowId id, const Message& m)
     const std::u32string title = decodeUtf8(desk.windows.find(id)->text);
     widgets::Canvas canvas(desk, id);
     const Size size = canvas.size();
-    canvas.fill({0, 0, size.width, size.height - 1}, canvas.colours().window);
-    canvas.fill({0, size.height - 1, size.width, size.height}, look::kShadow);
+    canvas.fill({0, 0, size.width, size.height - 1}, canvas.palette().window);
+    canvas.fill({0, size.height - 1, size.width, size.height}, canvas.palette().shadow);
     const Font& font = systemFont();
     const Point at{kTextMargin, (size.height - font.height) / 2};
     // Drawn twice, a pixel apart, for a bold title in a font that has no bold.

@@ -98,7 +98,7 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
         if (y + font.height <= 0 || y >= canvas.size().height)
             continue;
         if (!isContents(viewer)) {
-            painter.text({kTextMargin, y}, line.text, font, look::kText, nullptr);
+            painter.text({kTextMargin, y}, line.text, font, canvas.palette().text, nullptr);
             continue;
         }
         // The contents' entries are links: green and underlined, the chosen one highlighted.
@@ -106,8 +106,8 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
         const bool chosen = i == viewer.place.selection;
         if (chosen)
             canvas.fill({kTextMargin - 2, y - 1, kTextMargin + width + 2, y + font.height + 1},
-                        look::kSelection);
-        const Pixel ink = chosen ? look::kSelectionText : kLinkInk;
+                        canvas.palette().selection);
+        const Pixel ink = chosen ? canvas.palette().selectionText : kLinkInk;
         painter.text({kTextMargin, y}, line.text, font, ink, nullptr);
         canvas.fill(Rect::fromSize(kTextMargin, y + font.ascent + 1, width, 1), ink);
     }
@@ -120,10 +120,10 @@ void paintPage(Desk& desk, Viewer& viewer, WindowId id)
     const Size size = canvas.size();
     const int paperRight = size.width - (bar ? widgets::kScrollBarWidth : 0);
     const int textRight = paperRight - kTextMargin;
-    canvas.fill({0, 0, paperRight, size.height}, canvas.colours().window);
+    canvas.fill({0, 0, paperRight, size.height}, canvas.palette().window);
     drawLines(canvas, viewer, textRight);
     // The text stops at the margin, and kept lines too wide for the page are cut there.
-    canvas.fill({textRight, 0, paperRight, size.height}, canvas.colours().window);
+    canvas.fill({textRight, 0, paperRight, size.height}, canvas.palette().window);
     if (bar)
         widgets::paintScrollBar(canvas, barRect(desk, viewer), scrollState(desk, viewer),
                                 viewer.held);

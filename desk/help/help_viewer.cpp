@@ -78,8 +78,8 @@ void paintBar(Desk& desk, WindowId id)
 {
     widgets::Canvas canvas(desk, id);
     const int width = canvas.size().width;
-    canvas.fill({0, 0, width, kBarHeight - 1}, look::kFace);
-    canvas.fill({0, kBarHeight - 1, width, kBarHeight}, look::kShadow);
+    canvas.fill({0, 0, width, kBarHeight - 1}, canvas.palette().face);
+    canvas.fill({0, kBarHeight - 1, width, kBarHeight}, canvas.palette().shadow);
 }
 
 // The buttons' class until the button widget takes the window over.

@@ -6,6 +6,7 @@
 #include "desk/media/movie_module.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/widgets/look.h"
 
@@ -20,12 +21,13 @@ constexpr std::uintptr_t kFrameTimer = 1;
 // The widest and the tallest pictures any real film has had, and then some.
 constexpr int kWidestAspect = 4;
 
-// A frame no larger than the screen, in a shape a film could have. A header that says 4 x 4000
+// A frame no larger than a screen, in a shape a film could have. A header that says 4 x 4000
 // pixels is a damaged file, not a movie to stretch over thousands of rows.
 bool plausibleFrame(Size frame)
 {
-    return frame.width > 0 && frame.height > 0 && frame.width <= kScreenWidth &&
-           frame.height <= kScreenHeight && frame.width <= kWidestAspect * frame.height &&
+    return frame.width > 0 && frame.height > 0 && frame.width <= kDefaultScreenSize.width &&
+           frame.height <= kDefaultScreenSize.height &&
+           frame.width <= kWidestAspect * frame.height &&
            frame.height <= kWidestAspect * frame.width;
 }
 

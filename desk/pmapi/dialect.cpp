@@ -1,8 +1,9 @@
-// The PM dialect: "~" before a mnemonic, PM's window menu with its keys, PM's look of frames
-// and menus, code page 437.
+// The PM dialect: "~" before a mnemonic, PM's window menu with its keys, PM's look of frames,
+// menus and controls and its palette, code page 437.
 
 #include "desk/code_page.h"
 #include "desk/pmapi/program.h"
+#include "desk/theme/pm_look.h"
 #include "desk/theme/pm_theme.h"
 
 namespace desk::pmapi {
@@ -21,6 +22,8 @@ Dialect pmDialect()
         {"~Close\tAlt+F4", SysCommandKind::Close},
     };
     d.frames = &pmTheme();
+    d.controls = &pmControlStyle();
+    d.palette = &pmlook::kPalette;
     d.codePage = &kCodePage437;
     return d;
 }

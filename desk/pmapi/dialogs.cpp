@@ -17,6 +17,7 @@
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/translate.h"
 #include "desk/pmapi/window_procedure.h"
+#include "desk/screen.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
 
@@ -90,9 +91,10 @@ dialog::Layout layoutOf(Desk& desk, const DialogTemplate& t, ModuleId module)
     int frameWidth = layout.width + in.left + in.right;
     int frameHeight = layout.height + in.top + in.bottom;
     int left = dialog::unitsToPixelsX(t.x, base);
-    int top = kScreenHeight - dialog::unitsToPixelsY(t.y, base) - frameHeight;
-    layout.x = std::clamp(left, 0, std::max(0, kScreenWidth - frameWidth));
-    layout.y = std::clamp(top, 0, std::max(0, kScreenHeight - frameHeight));
+    const Size screen = screenSize(desk);
+    int top = screen.height - dialog::unitsToPixelsY(t.y, base) - frameHeight;
+    layout.x = std::clamp(left, 0, std::max(0, screen.width - frameWidth));
+    layout.y = std::clamp(top, 0, std::max(0, screen.height - frameHeight));
 
     for (const DialogItemTemplate& item : t.items) {
         dialog::ItemLayout i;

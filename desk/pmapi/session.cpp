@@ -3,6 +3,7 @@
 #include "desk/frame.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/program.h"
+#include "desk/screen.h"
 
 namespace desk::pmapi {
 
@@ -41,7 +42,7 @@ FrameRecord* frameRecord(WindowId frame)
 Flip flipOf(const Desk& desk, WindowId window)
 {
     if (window == 0)
-        return {kScreenHeight};
+        return {screenSize(desk).height};
     const Window* w = desk.windows.find(window);
     return {w != nullptr ? clientArea(desk, *w).height() : 0};
 }

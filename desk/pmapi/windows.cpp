@@ -6,6 +6,7 @@
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/window_procedure.h"
+#include "desk/screen.h"
 #include "desk/window_manager.h"
 
 using namespace desk;
@@ -89,7 +90,7 @@ BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, U
     if (w == nullptr)
         return FALSE;
     const Window* parent = desk.windows.find(w->parent);
-    const int parentHeight = parent ? clientArea(desk, *parent).height() : kScreenHeight;
+    const int parentHeight = parent ? clientArea(desk, *parent).height() : screenSize(desk).height;
     const Rect now = w->rect;
     const int width = (options & SWP_SIZE) ? int(cx) : now.width();
     const int height = (options & SWP_SIZE) ? int(cy) : now.height();

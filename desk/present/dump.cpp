@@ -6,6 +6,7 @@
 
 #include "desk/messages.h"
 #include "desk/present/frame_dump.h"
+#include "desk/screen.h"
 #include "desk/widgets/control.h"
 
 namespace desk::present {
@@ -73,8 +74,7 @@ std::string controlFields(Desk& desk, WindowId id)
         out +=
             std::string(out.empty() ? "" : ", ") + "\"checked\": " + (d.checked ? "true" : "false");
     if (d.hasPosition)
-        out +=
-            std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.position);
+        out += std::string(out.empty() ? "" : ", ") + "\"position\": " + std::to_string(d.position);
     return out;
 }
 
@@ -129,8 +129,9 @@ std::string dumpJson(Desk& desk)
                 setCurrent(nullptr);
         }
     } giveBack{borrowed};
-    std::string out = "{\"screen\": {\"width\": " + std::to_string(kScreenWidth) +
-                      ", \"height\": " + std::to_string(kScreenHeight) + "},\n";
+    const Size screen = screenSize(desk);
+    std::string out = "{\"screen\": {\"width\": " + std::to_string(screen.width) +
+                      ", \"height\": " + std::to_string(screen.height) + "},\n";
     out += " \"active\": " + handle(desk.active) + ", \"focus\": " + handle(desk.focus) +
            ", \"capture\": " + handle(desk.capture) + ",\n";
     out += " \"pointer\": {\"x\": " + std::to_string(desk.pointer.at.x) +

@@ -4,6 +4,7 @@
 #include "desk/present/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/png.h"
+#include "desk/screen.h"
 
 namespace desk::present {
 
@@ -160,7 +161,7 @@ std::string Headless::dump()
 bool Headless::shot(const std::string& path)
 {
     // The pointer is drawn over the screen, not into it.
-    Bitmap frame = desk_.screen;
+    Bitmap frame = desk_.screen->pixels;
     drawPointer(desk_, frame);
     return writePng(frame, path);
 }

@@ -1,4 +1,5 @@
 #include "desk/present/host_frame.h"
+#include "desk/screen.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +19,7 @@ SDL_Surface* surfaceOver(Bitmap& bitmap)
 
 } // namespace
 
-HostCopy::HostCopy(Desk& desk) : desk_(desk), screen_(surfaceOver(desk.screen)) {}
+HostCopy::HostCopy(Desk& desk) : desk_(desk), screen_(surfaceOver(desk.screen->pixels)) {}
 
 HostCopy::~HostCopy()
 {
@@ -56,13 +57,13 @@ const std::vector<SDL_Rect>& HostCopy::frame(SDL_Surface* shown, int scale, bool
         return areas_;
     desk_.inbox.withLock([&] {
         if (whole)
-            desk_.presentDirty = Region(desk_.screen.bounds());
+            desk_.screen->presentDirty = Region(screenRect(desk_));
         const Region dirty = pointer_.takeDirty(desk_);
         for (const Rect& r : dirty.rects())
             copy(screen_, r, {0, 0}, shown, scale);
         // The pointer goes over whatever of it was copied: the pixels under it, from the
         // screen, with its image drawn over them.
-        const Rect over = pointer_.shownRect().intersect(desk_.screen.bounds());
+        const Rect over = pointer_.shownRect().intersect(screenRect(desk_));
         if (over.empty() || !dirty.intersects(over))
             return;
         if (under_.width() < over.width() || under_.height() < over.height()) {

@@ -15,6 +15,7 @@
 #include "desk/present/sdl_input.h"
 #include "desk/present/x_errors.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 
 namespace desk::present {
 
@@ -27,7 +28,8 @@ int scaleFor(SDL_Window* window)
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
         return 1;
-    return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    return std::max(
+        1, std::min(usable.w / kDefaultScreenSize.width, usable.h / kDefaultScreenSize.height));
 }
 
 // The host window: it shows the desk's screen on its own surface, scaled by `scale`.
@@ -47,12 +49,14 @@ struct HostWindow {
     bool open(const std::string& title)
     {
         window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  kScreenWidth, kScreenHeight, SDL_WINDOW_HIDDEN);
+                                  kDefaultScreenSize.width, kDefaultScreenSize.height,
+                                  SDL_WINDOW_HIDDEN);
         if (window == nullptr)
             return false;
         scale = scaleFor(window);
         if (scale > 1) {
-            SDL_SetWindowSize(window, kScreenWidth * scale, kScreenHeight * scale);
+            SDL_SetWindowSize(window, kDefaultScreenSize.width * scale,
+                              kDefaultScreenSize.height * scale);
             SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
         SDL_ShowWindow(window);
@@ -63,8 +67,8 @@ struct HostWindow {
     // while a button is held; on the desk it stays on the screen.
     Point toScreen(int x, int y) const
     {
-        return {std::clamp(x / scale, 0, kScreenWidth - 1),
-                std::clamp(y / scale, 0, kScreenHeight - 1)};
+        return {std::clamp(x / scale, 0, kDefaultScreenSize.width - 1),
+                std::clamp(y / scale, 0, kDefaultScreenSize.height - 1)};
     }
 };
 

@@ -1,7 +1,6 @@
-// The PM look of the controls: the pale grey of its frames, push buttons in a black outline
-// with rounded corners and a one-pixel bevel, fields and lists in a thin sunken edge with a
-// margin of their own colour inside it, the chosen item white on dark grey, and disabled text
-// plainly grey.
+// The PM look of the controls: push buttons in a dark outline with rounded corners and a
+// one-pixel bevel, fields and lists in a thin sunken edge with a margin of their own colour
+// inside it, and disabled text plainly grey, in the colours of the palette handed in.
 
 #include "desk/theme/pm_look.h"
 #include "desk/theme/pm_theme.h"
@@ -10,8 +9,6 @@ namespace desk {
 
 namespace {
 
-using namespace pmlook;
-
 Rect inside(const Rect& r)
 {
     return {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2};
@@ -19,43 +16,41 @@ Rect inside(const Rect& r)
 
 } // namespace
 
-const ControlColours& PmTheme::controlColours() const
+Rect PmControlStyle::paintButton(Painter& painter, const Rect& r, const Palette& palette,
+                                 bool pressed) const
 {
-    static constexpr ControlColours kColours{
-        kFace,       kHighlight, kShadow,        kDark, kText, rgb(255, 255, 255),
-        kGrayedText, kSelection, kSelectionText,
-    };
-    return kColours;
-}
-
-Rect PmTheme::buttonFace(Painter& painter, const Rect& r, bool pressed) const
-{
-    painter.fillRect(r, kFace);
+    painter.fillRect(r, palette.face);
     if (r.width() < 4 || r.height() < 4)
         return inside(r);
-    outlineRect(painter, r, kDark);
+    outlineRect(painter, r, palette.darkShadow);
     // The corners are cut, which rounds the outline.
     for (Point corner : {Point{r.left, r.top}, Point{r.right - 1, r.top},
                          Point{r.left, r.bottom - 1}, Point{r.right - 1, r.bottom - 1}})
-        painter.fillRect(Rect::fromSize(corner.x, corner.y, 1, 1), kFace);
+        painter.fillRect(Rect::fromSize(corner.x, corner.y, 1, 1), palette.face);
     Rect bevel{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     if (pressed)
-        sunken(painter, bevel);
+        pmlook::sunken(painter, bevel, palette);
     else
-        raised(painter, bevel);
+        pmlook::raised(painter, bevel, palette);
     return inside(r);
 }
 
-Rect PmTheme::sunkenBox(Painter& painter, const Rect& r) const
+Rect PmControlStyle::paintSunkenBox(Painter& painter, const Rect& r, const Palette& palette) const
 {
-    sunken(painter, r);
+    pmlook::sunken(painter, r, palette);
     return inside(r);
 }
 
-void PmTheme::greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
-                          const Font& font) const
+void PmControlStyle::paintGreyedLabel(Painter& painter, Point at, std::u32string_view text,
+                                      int underline, const Font& font, const Palette& palette) const
 {
-    underlinedText(painter, at, text, underline, font, kGrayedText);
+    underlinedText(painter, at, text, underline, font, palette.greyText);
+}
+
+const ControlStyle& pmControlStyle()
+{
+    static const PmControlStyle style;
+    return style;
 }
 
 } // namespace desk

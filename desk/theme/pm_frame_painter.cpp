@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "desk/desk.h"
+#include "desk/screen.h"
 #include "desk/theme/pm_look.h"
 #include "desk/theme/pm_theme.h"
 
@@ -18,27 +18,27 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
     if (border <= 0)
         return;
     if (border == 1) {
-        outlineRect(p, whole, kDark);
+        outlineRect(p, whole, kPalette.darkShadow);
         return;
     }
-    raised(p, whole);
+    raised(p, whole, kPalette);
     Rect inner{whole.left + border - 1, whole.top + border - 1, whole.right - border + 1,
                whole.bottom - border + 1};
-    sunken(p, inner);
+    sunken(p, inner, kPalette);
     if (!(w.flags & kSizingFrame) || whole.width() < 3 * kPmCornerReach ||
         whole.height() < 3 * kPmCornerReach)
         return;
     // The notches that mark where a corner's sizing begins.
     for (int x : {whole.left + kPmCornerReach, whole.right - kPmCornerReach}) {
         for (int y0 : {whole.top, whole.bottom - border}) {
-            p.fillRect({x - 1, y0, x, y0 + border}, kShadow);
-            p.fillRect({x, y0, x + 1, y0 + border}, kHighlight);
+            p.fillRect({x - 1, y0, x, y0 + border}, kPalette.shadow);
+            p.fillRect({x, y0, x + 1, y0 + border}, kPalette.highlight);
         }
     }
     for (int y : {whole.top + kPmCornerReach, whole.bottom - kPmCornerReach}) {
         for (int x0 : {whole.left, whole.right - border}) {
-            p.fillRect({x0, y - 1, x0 + border, y}, kShadow);
-            p.fillRect({x0, y, x0 + border, y + 1}, kHighlight);
+            p.fillRect({x0, y - 1, x0 + border, y}, kPalette.shadow);
+            p.fillRect({x0, y, x0 + border, y + 1}, kPalette.highlight);
         }
     }
 }
@@ -46,13 +46,13 @@ void drawBorder(Painter& p, const Window& w, const Rect& whole, int border)
 // A title bar button's face: raised, or sunken while held down, inside a grey line.
 void buttonFace(Painter& p, const Rect& box, bool pressed)
 {
-    p.fillRect(box, kFace);
-    outlineRect(p, box, kShadow);
+    p.fillRect(box, kPalette.face);
+    outlineRect(p, box, kPalette.shadow);
     Rect face{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
     if (pressed)
-        sunken(p, face);
+        sunken(p, face, kPalette);
     else
-        raised(p, face);
+        raised(p, face, kPalette);
 }
 
 enum class ButtonGlyph { Minimize, Maximize, Restore };
@@ -66,14 +66,14 @@ void drawButton(Painter& p, const Rect& box, ButtonGlyph glyph, bool pressed)
     int shift = pressed ? 1 : 0;
     int cx = box.left + box.width() / 2 + shift, cy = box.top + box.height() / 2 + shift;
     switch (glyph) {
-    case ButtonGlyph::Minimize: p.fillRect({cx - 2, cy - 2, cx + 2, cy + 2}, kText); break;
+    case ButtonGlyph::Minimize: p.fillRect({cx - 2, cy - 2, cx + 2, cy + 2}, kPalette.text); break;
     case ButtonGlyph::Maximize:
-        outlineRect(p, {cx - 5, cy - 5, cx + 5, cy + 5}, kText);
-        p.fillRect({cx - 5, cy - 4, cx + 5, cy - 3}, kText);
+        outlineRect(p, {cx - 5, cy - 5, cx + 5, cy + 5}, kPalette.text);
+        p.fillRect({cx - 5, cy - 4, cx + 5, cy - 3}, kPalette.text);
         break;
     case ButtonGlyph::Restore:
-        outlineRect(p, {cx - 3, cy - 3, cx + 3, cy + 3}, kText);
-        p.fillRect({cx - 3, cy - 2, cx + 3, cy - 1}, kText);
+        outlineRect(p, {cx - 3, cy - 3, cx + 3, cy + 3}, kPalette.text);
+        p.fillRect({cx - 3, cy - 2, cx + 3, cy - 1}, kPalette.text);
         break;
     }
 }
@@ -92,9 +92,9 @@ void drawMenuButton(Painter& p, const Rect& box, const Image* icon, bool pressed
         return;
     }
     Rect window{picture.left + 2, picture.top + 3, picture.right - 2, picture.bottom - 3};
-    p.fillRect(window, kHighlight);
-    outlineRect(p, window, kText);
-    p.fillRect({window.left, window.top, window.right, window.top + 3}, kActiveTitle);
+    p.fillRect(window, kPalette.highlight);
+    outlineRect(p, window, kPalette.text);
+    p.fillRect({window.left, window.top, window.right, window.top + 3}, kPalette.activeTitle);
 }
 
 // The title in the middle of its bar, cut off where the bar ends.
@@ -104,13 +104,13 @@ void drawTitle(const Window& w, const Rect& bar, bool active, Bitmap& store, Poi
     Region titleClip = clip;
     titleClip.intersect(bar.offset(origin.x, origin.y));
     Painter title(store, origin, titleClip);
-    title.fillRect(bar, active ? kActiveTitle : kInactiveTitle);
+    title.fillRect(bar, active ? kPalette.activeTitle : kPalette.inactiveTitle);
     const Font& font = systemFont();
     std::u32string text = decodeUtf8(w.text);
     int width = font.textWidth(text);
     int left = std::max(bar.left + 4, bar.left + (bar.width() - width) / 2);
     title.text({left, bar.top + (bar.height() - font.height) / 2}, text, font,
-               active ? kActiveTitleText : kInactiveTitleText, nullptr);
+               active ? kPalette.activeTitleText : kPalette.inactiveTitleText, nullptr);
 }
 
 void paintMinimized(const Window& w, Bitmap& store, Point origin, const Region& clip,
@@ -125,14 +125,14 @@ void paintMinimized(const Window& w, Bitmap& store, Point origin, const Region& 
     Rect line = parts.caption;
     // The title under the icon, on a dark blue band while the window is active.
     if (how.active)
-        p.fillRect(line, kActiveTitle);
+        p.fillRect(line, kPalette.activeTitle);
     Region textClip = clip;
     textClip.intersect(line.offset(origin.x, origin.y));
     Painter text(store, origin, textClip);
     const Font& font = systemFont();
     std::u32string title = decodeUtf8(w.text);
     int left = std::max(line.left + 1, line.left + (line.width() - font.textWidth(title)) / 2);
-    text.text({left, line.top}, title, font, kHighlight, nullptr);
+    text.text({left, line.top}, title, font, kPalette.highlight, nullptr);
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void PmTheme::paintFrame(const Window& w, Bitmap& store, Point origin, const Reg
     Painter p(store, origin, clip);
     Rect whole{0, 0, w.rect.width(), w.rect.height()};
     // Everything outside the client area, then the border.
-    fillAround(p, whole, clientArea(w), kFace);
+    fillAround(p, whole, clientArea(w), kPalette.face);
     drawBorder(p, w, whole, parts.border);
     if (w.flags & kCaption) {
         drawTitle(w, parts.caption, how.active, store, origin, clip);

@@ -16,14 +16,14 @@ void bevel(Painter& p, const Rect& r, Pixel light, Pixel dark)
 
 } // namespace
 
-void raised(Painter& p, const Rect& r)
+void raised(Painter& p, const Rect& r, const Palette& c)
 {
-    bevel(p, r, kHighlight, kShadow);
+    bevel(p, r, c.highlight, c.shadow);
 }
 
-void sunken(Painter& p, const Rect& r)
+void sunken(Painter& p, const Rect& r, const Palette& c)
 {
-    bevel(p, r, kShadow, kHighlight);
+    bevel(p, r, c.shadow, c.highlight);
 }
 
 void label(Painter& p, Point at, std::u32string_view text, int underline, Pixel colour)

@@ -18,8 +18,8 @@ constexpr const char* kCheckMark[] = {
 Pixel inkOf(const MenuItem& item, bool lit)
 {
     if (item.grayed)
-        return lit ? kFace : kGrayedText;
-    return lit ? kSelectionText : kText;
+        return lit ? kPalette.face : kPalette.greyText;
+    return lit ? kPalette.selectionText : kPalette.text;
 }
 
 int textTop(const Rect& r)
@@ -32,9 +32,9 @@ int textTop(const Rect& r)
 void PmTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar, char32_t marker) const
 {
     const MenuMetrics& m = menuMetrics();
-    p.fillRect(bar, kFace);
+    p.fillRect(bar, kPalette.face);
     // A line under the bar parts it from the client.
-    p.fillRect({bar.left, bar.bottom - 1, bar.right, bar.bottom}, kShadow);
+    p.fillRect({bar.left, bar.bottom - 1, bar.right, bar.bottom}, kPalette.shadow);
     std::vector<Rect> titles = menuBarLayout(menu, bar, marker);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const Rect& r = titles[i];
@@ -44,7 +44,7 @@ void PmTheme::paintMenuBar(Painter& p, const Menu& menu, const Rect& bar, char32
         MenuLabel text = parseLabel(item.text, marker);
         bool lit = menu.highlighted == int(i);
         if (lit)
-            p.fillRect(r, kSelection);
+            p.fillRect(r, kPalette.selection);
         label(p, {r.left + m.titlePadding, textTop(r)}, text.left, text.underline,
               inkOf(item, lit));
     }
@@ -55,9 +55,9 @@ void PmTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
     const MenuMetrics& m = menuMetrics();
     Size size = popupSize(menu, marker);
     Rect all{0, 0, size.width, size.height};
-    p.fillRect(all, kFace);
-    outlineRect(p, all, kDark);
-    raised(p, {1, 1, all.right - 1, all.bottom - 1});
+    p.fillRect(all, kPalette.face);
+    outlineRect(p, all, kPalette.darkShadow);
+    raised(p, {1, 1, all.right - 1, all.bottom - 1}, kPalette);
     MenuColumns c = popupColumns(menu, marker);
     std::vector<Rect> rects = popupLayout(menu, marker);
     for (std::size_t i = 0; i < rects.size(); ++i) {
@@ -65,13 +65,13 @@ void PmTheme::paintPopup(Painter& p, const Menu& menu, char32_t marker) const
         const Rect& r = rects[i];
         if (item.separator) {
             int y = r.top + m.separatorHeight / 2 - 1;
-            p.fillRect({r.left + 2, y, r.right - 2, y + 1}, kShadow);
-            p.fillRect({r.left + 2, y + 1, r.right - 2, y + 2}, kHighlight);
+            p.fillRect({r.left + 2, y, r.right - 2, y + 1}, kPalette.shadow);
+            p.fillRect({r.left + 2, y + 1, r.right - 2, y + 2}, kPalette.highlight);
             continue;
         }
         bool lit = menu.highlighted == int(i);
         if (lit)
-            p.fillRect(r, kSelection);
+            p.fillRect(r, kPalette.selection);
         Pixel ink = inkOf(item, lit);
         MenuLabel text = parseLabel(item.text, marker);
         int top = textTop(r);

@@ -3,8 +3,12 @@
 // corners, the title bar with the window-menu button on the left, the title in the middle and
 // the minimise and maximise buttons on the right, the menu bar whose chosen title stands out
 // raised, and the pop-ups with their key column; a minimised window is its icon over its
-// title; message boxes carry PM's icons. The PM facade hands it to the engine in its dialect.
+// title; message boxes carry PM's icons. And the controls: push buttons in a black outline with
+// rounded corners, fields and lists in a thin sunken edge, disabled text plainly grey. The PM
+// facade hands both to the engine in its dialect, with the look's palette
+// (desk/theme/pm_look.h).
 
+#include "desk/control_style.h"
 #include "desk/frame_theme.h"
 
 namespace desk {
@@ -53,14 +57,18 @@ public:
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
+};
 
-    const ControlColours& controlColours() const override;
-    Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const override;
-    Rect sunkenBox(Painter& painter, const Rect& r) const override;
-    void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
-                     const Font& font) const override;
+class PmControlStyle : public ControlStyle {
+public:
+    Rect paintButton(Painter& painter, const Rect& r, const Palette& palette,
+                     bool pressed) const override;
+    Rect paintSunkenBox(Painter& painter, const Rect& r, const Palette& palette) const override;
+    void paintGreyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                          const Font& font, const Palette& palette) const override;
 };
 
 const FrameTheme& pmTheme();
+const ControlStyle& pmControlStyle();
 
 } // namespace desk

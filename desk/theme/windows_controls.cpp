@@ -1,5 +1,5 @@
-// The Windows look of the controls: the classic grey, the two-pixel edges, and disabled text
-// engraved in grey over white.
+// The Windows look of the controls: raised and pushed-in faces, the two-pixel sunken edge, and
+// disabled text engraved in grey over white, in the colours of the palette handed in.
 
 #include "desk/theme/windows_look.h"
 #include "desk/theme/windows_theme.h"
@@ -15,31 +15,31 @@ Rect inside(const Rect& r)
 
 } // namespace
 
-const ControlColours& WindowsTheme::controlColours() const
+Rect WindowsControlStyle::paintButton(Painter& painter, const Rect& r, const Palette& palette,
+                                      bool pressed) const
 {
-    static constexpr ControlColours kColours{
-        look::kFace,        look::kHighlight,   look::kShadow,    look::kDarkShadow,    look::kText,
-        rgb(255, 255, 255), rgb(128, 128, 128), look::kSelection, look::kSelectionText,
-    };
-    return kColours;
-}
-
-Rect WindowsTheme::buttonFace(Painter& painter, const Rect& r, bool pressed) const
-{
-    look::buttonFace(painter, r, pressed);
+    look::buttonFace(painter, r, palette, pressed);
     return inside(r);
 }
 
-Rect WindowsTheme::sunkenBox(Painter& painter, const Rect& r) const
+Rect WindowsControlStyle::paintSunkenBox(Painter& painter, const Rect& r,
+                                         const Palette& palette) const
 {
-    look::sunkenEdge(painter, r);
+    look::sunkenEdge(painter, r, palette);
     return inside(r);
 }
 
-void WindowsTheme::greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
-                               const Font& font) const
+void WindowsControlStyle::paintGreyedLabel(Painter& painter, Point at, std::u32string_view text,
+                                           int underline, const Font& font,
+                                           const Palette& palette) const
 {
-    look::grayedLabel(painter, at, text, underline, font);
+    look::grayedLabel(painter, at, text, underline, font, palette);
+}
+
+const ControlStyle& windowsControlStyle()
+{
+    static const WindowsControlStyle style;
+    return style;
 }
 
 } // namespace desk

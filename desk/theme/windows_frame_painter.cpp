@@ -13,7 +13,7 @@ enum class BoxGlyph { Minimize, Maximize, Restore, Close };
 void drawGlyph(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
 {
     int x = box.left + 4 + (pressed ? 1 : 0), y = box.top + 3 + (pressed ? 1 : 0);
-    const Pixel ink = look::kText;
+    const Pixel ink = look::kPalette.text;
     switch (glyph) {
     case BoxGlyph::Minimize: p.fillRect({x, y + 6, x + 6, y + 8}, ink); break;
     case BoxGlyph::Maximize:
@@ -23,7 +23,7 @@ void drawGlyph(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
     case BoxGlyph::Restore:
         outlineRect(p, {x + 1, y - 1, x + 7, y + 4}, ink);
         p.fillRect({x + 1, y, x + 7, y + 1}, ink);
-        p.fillRect({x - 1, y + 2, x + 5, y + 8}, look::kFace);
+        p.fillRect({x - 1, y + 2, x + 5, y + 8}, look::kPalette.face);
         outlineRect(p, {x - 1, y + 2, x + 5, y + 8}, ink);
         p.fillRect({x - 1, y + 3, x + 5, y + 4}, ink);
         break;
@@ -40,7 +40,7 @@ void drawBox(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
 {
     if (box.empty())
         return;
-    look::buttonFace(p, box, pressed);
+    look::buttonFace(p, box, look::kPalette, pressed);
     drawGlyph(p, box, glyph, pressed);
 }
 
@@ -48,9 +48,10 @@ void drawBox(Painter& p, const Rect& box, BoxGlyph glyph, bool pressed)
 void drawSmallIcon(Painter& p, const Image* icon, const Rect& at)
 {
     if (icon == nullptr) {
-        p.fillRect({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kHighlight);
-        outlineRect(p, {at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kText);
-        p.fillRect({at.left + 3, at.top + 3, at.right - 3, at.top + 5}, look::kActiveCaption);
+        p.fillRect({at.left + 2, at.top + 2, at.right - 2, at.bottom - 2},
+                   look::kPalette.highlight);
+        outlineRect(p, {at.left + 2, at.top + 2, at.right - 2, at.bottom - 2}, look::kPalette.text);
+        p.fillRect({at.left + 3, at.top + 3, at.right - 3, at.top + 5}, look::kPalette.activeTitle);
         return;
     }
     int step = std::max(1, icon->pixels.width() / at.width());
@@ -65,7 +66,7 @@ void drawCaption(Painter& p, const Window& w, const FrameParts& parts, const Fra
                  const Region& clip, Bitmap& store, Point origin)
 {
     bool active = how.active;
-    p.fillRect(parts.caption, active ? look::kActiveCaption : look::kInactiveCaption);
+    p.fillRect(parts.caption, active ? look::kPalette.activeTitle : look::kPalette.inactiveTitle);
     int textLeft = parts.caption.left + 3;
     if (!parts.icon.empty()) {
         drawSmallIcon(p, how.icon, parts.icon);
@@ -82,8 +83,8 @@ void drawCaption(Painter& p, const Window& w, const FrameParts& parts, const Fra
     Painter title(store, origin, titleClip);
     const Font& font = systemFont();
     title.text({textLeft, parts.caption.top + (parts.caption.height() - font.height) / 2},
-               decodeUtf8(w.text), font, active ? look::kCaptionText : look::kInactiveCaptionText,
-               nullptr);
+               decodeUtf8(w.text), font,
+               active ? look::kPalette.activeTitleText : look::kPalette.inactiveTitleText, nullptr);
 }
 
 } // namespace
@@ -99,18 +100,18 @@ void WindowsTheme::paintFrame(const Window& w, Bitmap& store, Point origin, cons
     Rect whole{0, 0, w.rect.width(), w.rect.height()};
     FrameParts parts = this->parts(w);
     if (minimized) {
-        p.fillRect(whole, look::kFace);
-        look::raisedEdge(p, whole);
+        p.fillRect(whole, look::kPalette.face);
+        look::raisedEdge(p, whole, look::kPalette);
         drawCaption(p, w, parts, how, clip, store, origin);
         return;
     }
     HitCode pressed = how.pressed;
     // Everything outside the client area, then the edges.
-    fillAround(p, whole, clientArea(w), look::kFace);
+    fillAround(p, whole, clientArea(w), look::kPalette.face);
     if (w.flags & (kSizingFrame | kDialogFrame))
-        look::raisedEdge(p, whole);
+        look::raisedEdge(p, whole, look::kPalette);
     else
-        outlineRect(p, whole, look::kDarkShadow);
+        outlineRect(p, whole, look::kPalette.darkShadow);
     if (!parts.caption.empty()) {
         drawCaption(p, w, parts, how, clip, store, origin);
         drawBox(p, parts.minimize, BoxGlyph::Minimize, pressed == HitCode::MinimizeButton);

@@ -16,7 +16,7 @@ constexpr int kIconSize = 32;
 
 void drawIcon(Painter& p, BoxIcon icon)
 {
-    const Pixel black = look::kDarkShadow, white = look::kHighlight;
+    const Pixel black = look::kPalette.darkShadow, white = look::kPalette.highlight;
     auto disc = [&](Pixel fill, double radius) {
         for (int y = 0; y < kIconSize; ++y)
             for (int x = 0; x < kIconSize; ++x)

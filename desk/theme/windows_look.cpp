@@ -22,31 +22,32 @@ void edge(Painter& p, const Rect& r, Pixel outerLight, Pixel innerLight, Pixel i
 
 } // namespace
 
-void raisedEdge(Painter& p, const Rect& r)
+void raisedEdge(Painter& p, const Rect& r, const Palette& c)
 {
-    edge(p, r, kFace, kHighlight, kShadow, kDarkShadow);
+    edge(p, r, c.face, c.highlight, c.shadow, c.darkShadow);
 }
 
-void sunkenEdge(Painter& p, const Rect& r)
+void sunkenEdge(Painter& p, const Rect& r, const Palette& c)
 {
-    edge(p, r, kShadow, kDarkShadow, kFace, kHighlight);
+    edge(p, r, c.shadow, c.darkShadow, c.face, c.highlight);
 }
 
-void buttonFace(Painter& p, const Rect& r, bool pressed)
+void buttonFace(Painter& p, const Rect& r, const Palette& c, bool pressed)
 {
-    p.fillRect(r, kFace);
+    p.fillRect(r, c.face);
     if (!pressed) {
-        edge(p, r, kHighlight, kFace, kShadow, kDarkShadow);
+        edge(p, r, c.highlight, c.face, c.shadow, c.darkShadow);
         return;
     }
-    outlineRect(p, r, kDarkShadow);
-    outlineRect(p, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, kShadow);
+    outlineRect(p, r, c.darkShadow);
+    outlineRect(p, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, c.shadow);
 }
 
-void grayedLabel(Painter& p, Point at, std::u32string_view text, int underline, const Font& font)
+void grayedLabel(Painter& p, Point at, std::u32string_view text, int underline, const Font& font,
+                 const Palette& c)
 {
-    underlinedText(p, {at.x + 1, at.y + 1}, text, underline, font, kHighlight);
-    underlinedText(p, at, text, underline, font, kShadow);
+    underlinedText(p, {at.x + 1, at.y + 1}, text, underline, font, c.highlight);
+    underlinedText(p, at, text, underline, font, c.shadow);
 }
 
 } // namespace desk::look

@@ -1,8 +1,11 @@
 #pragma once
 // The Windows look of frames and menus: the grey 3-D frame with its dark blue title bar, the
-// three boxes and the window-menu icon, and the menus that drop from its bar. A facade that
-// speaks Win32 hands it to the engine in its dialect.
+// three boxes and the window-menu icon, and the menus that drop from its bar; and of the
+// controls: raised buttons, sunken fields and lists, disabled text engraved in grey over white.
+// A facade that speaks Win32 hands both to the engine in its dialect, with the look's palette
+// (desk/theme/windows_look.h).
 
+#include "desk/control_style.h"
 #include "desk/frame_theme.h"
 
 namespace desk {
@@ -49,14 +52,18 @@ public:
     void paintPopup(Painter& painter, const Menu& menu, char32_t marker) const override;
 
     const Image* messageBoxIcon(BoxIcon icon) const override;
+};
 
-    const ControlColours& controlColours() const override;
-    Rect buttonFace(Painter& painter, const Rect& r, bool pressed) const override;
-    Rect sunkenBox(Painter& painter, const Rect& r) const override;
-    void greyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
-                     const Font& font) const override;
+class WindowsControlStyle : public ControlStyle {
+public:
+    Rect paintButton(Painter& painter, const Rect& r, const Palette& palette,
+                     bool pressed) const override;
+    Rect paintSunkenBox(Painter& painter, const Rect& r, const Palette& palette) const override;
+    void paintGreyedLabel(Painter& painter, Point at, std::u32string_view text, int underline,
+                          const Font& font, const Palette& palette) const override;
 };
 
 const FrameTheme& windowsTheme();
+const ControlStyle& windowsControlStyle();
 
 } // namespace desk

@@ -7,6 +7,7 @@
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/input_router.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -243,11 +244,12 @@ private:
         const Menu* m = desk_.menus.find(menu);
         const FrameTheme& theme = frameTheme(desk_);
         Size size = theme.popupSize(*m, marker());
-        if (at.x + size.width > kScreenWidth)
-            at.x = parent.empty() ? kScreenWidth - size.width
+        const Size screen = screenSize(desk_);
+        if (at.x + size.width > screen.width)
+            at.x = parent.empty() ? screen.width - size.width
                                   : parent.left - size.width + theme.popupOverlap();
-        if (at.y + size.height > kScreenHeight)
-            at.y = kScreenHeight - size.height;
+        if (at.y + size.height > screen.height)
+            at.y = screen.height - size.height;
         at = {std::max(0, at.x), std::max(0, at.y)};
         CreateParams p;
         p.className = kPopupClass;

@@ -55,7 +55,7 @@ void drawRadio(Canvas& c, Point at, bool on, bool enabled)
             char k = kRound[y][x];
             if (k == '.')
                 continue;
-            const ControlColours& ink = c.colours();
+            const Palette& ink = c.palette();
             Pixel p = k == 's'   ? ink.shadow
                       : k == 'd' ? ink.darkShadow
                       : k == 'h' ? ink.highlight
@@ -68,7 +68,7 @@ void drawRadio(Canvas& c, Point at, bool on, bool enabled)
         for (int x = 0; x < 4; ++x)
             if (kDot[y][x] == '#')
                 c.fill({at.x + 4 + x, at.y + 4 + y, at.x + 5 + x, at.y + 5 + y},
-                       enabled ? c.colours().text : c.colours().shadow);
+                       enabled ? c.palette().text : c.palette().shadow);
 }
 
 // The siblings of `id` in its group, in the order they were made (their ids grow with it).
@@ -242,17 +242,17 @@ void Button::paint(Desk& desk, WindowId id)
     bool focused = desk.focus == id;
     Rect r = c.bounds();
     if (!isPush()) {
-        c.eraseWith(host_, id, c.colours().face);
+        c.eraseWith(host_, id, c.palette().face);
         int box = 13;
         Rect b = Rect::fromSize(0, (r.height() - box) / 2, box, box);
         if (options_.kind == ButtonKind::Radio) {
             drawRadio(c, {b.left, b.top}, checked_, enabled);
         } else {
-            c.fill(b, enabled ? c.colours().window : c.colours().face);
+            c.fill(b, enabled ? c.palette().window : c.palette().face);
             sunkenBox(c, b);
             if (checked_)
                 drawCheckMark(c, {b.left + 3, b.top + 3},
-                              enabled ? c.colours().text : c.colours().shadow);
+                              enabled ? c.palette().text : c.palette().shadow);
         }
         Rect text{box + 4, 0, r.right, r.bottom};
         int width = drawLabel(c, *font_, text, w->text, Align::Left, c.text(), !enabled,
@@ -263,12 +263,12 @@ void Button::paint(Desk& desk, WindowId id)
         return;
     }
     if (looksDefault(desk, id)) {
-        edge(c, r, c.colours().darkShadow, c.colours().darkShadow);
+        edge(c, r, c.palette().darkShadow, c.palette().darkShadow);
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     Rect inside = raisedBox(c, r, pressed_);
     Rect label = pressed_ ? inside.offset(1, 1) : inside;
-    drawLabel(c, *font_, label, w->text, Align::Centre, c.colours().text, !enabled,
+    drawLabel(c, *font_, label, w->text, Align::Centre, c.palette().text, !enabled,
               mnemonicMarker(desk), true);
     if (focused)
         focusFrame(c, {inside.left + 1, inside.top + 1, inside.right - 1, inside.bottom - 1});

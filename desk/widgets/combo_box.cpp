@@ -231,20 +231,20 @@ void ComboBox::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
-    c.fill(c.bounds(), enabled ? c.colours().window : c.colours().face);
+    c.fill(c.bounds(), enabled ? c.palette().window : c.palette().face);
     Rect in = sunkenBox(c, c.bounds());
     Rect button{in.right - kScrollBarWidth, in.top, in.right, in.bottom};
     Rect inside = raisedBox(c, button, list_ != 0);
-    arrow(c, inside, false, enabled ? c.colours().text : c.colours().shadow);
+    arrow(c, inside, false, enabled ? c.palette().text : c.palette().shadow);
     Rect field{in.left + 1, in.top + 1, button.left - 1, in.bottom - 1};
     bool focused = desk.focus == id && list_ == 0;
     if (focused)
-        c.fill(field, c.colours().selection);
+        c.fill(field, c.palette().selection);
     if (const std::string* text = items_.text(items_.selection())) {
         Painter p = c.clippedTo(field);
-        Pixel ink = !enabled  ? c.colours().greyText
-                    : focused ? c.colours().selectionText
-                              : c.colours().text;
+        Pixel ink = !enabled  ? c.palette().greyText
+                    : focused ? c.palette().selectionText
+                              : c.palette().text;
         p.text({field.left + 1, field.top + (field.height() - font_->height) / 2},
                decodeUtf8(*text), *font_, ink, nullptr);
     }
@@ -327,7 +327,7 @@ std::intptr_t ComboBox::listHandle(Desk& desk, WindowId list, const Message& m)
 void ComboBox::paintList(Desk& desk, WindowId list)
 {
     Canvas c(desk, list);
-    c.fill(c.bounds(), c.colours().window);
+    c.fill(c.bounds(), c.palette().window);
     paintRows(c, *font_, listRows(desk), items_, first_, hot_, -1, true);
     if (listHasBar()) {
         Size s = c.size();

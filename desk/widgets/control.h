@@ -12,8 +12,8 @@
 
 #include "desk/desk.h"
 #include "desk/raster/font.h"
+#include "desk/raster/marks.h"
 #include "desk/raster/mnemonic.h"
-#include "desk/theme/windows_look.h"
 
 namespace desk::widgets {
 

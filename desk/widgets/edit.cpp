@@ -285,25 +285,25 @@ void Edit::paint(Desk& desk, WindowId id)
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
     bool focused = desk.focus == id;
-    c.eraseWith(host_, id, enabled && !options_.readOnly ? c.colours().window : c.colours().face);
+    c.eraseWith(host_, id, enabled && !options_.readOnly ? c.palette().window : c.palette().face);
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());
     Rect area = textArea(desk, id);
     Painter p = c.clippedTo(area);
     int y = area.top + (area.height() - font_->height) / 2;
     int x0 = area.left - scroll_;
-    Pixel ink = enabled ? c.text() : c.colours().greyText;
+    Pixel ink = enabled ? c.text() : c.palette().greyText;
     p.text({x0, y}, text_, *font_, ink, nullptr);
     auto [from, to] = selection();
     if (focused && from != to) {
         Rect band{x0 + xOf(from), y, x0 + xOf(to), y + font_->height};
-        p.fillRect(band, c.colours().selection);
+        p.fillRect(band, c.palette().selection);
         p.text({band.left, y}, std::u32string_view(text_).substr(from, to - from), *font_,
-               c.colours().selectionText, nullptr);
+               c.palette().selectionText, nullptr);
     }
     if (focused && blink_.shown()) {
         int x = std::min(x0 + xOf(caret_), area.right - 1);
-        p.fillRect({x, y, x + 1, y + font_->height}, c.colours().text);
+        p.fillRect({x, y, x + 1, y + font_->height}, c.palette().text);
     }
 }
 

@@ -40,7 +40,7 @@ void GroupBox::paint(Desk& desk, WindowId id)
     Mnemonic m = parseMnemonic(w->text, mnemonicMarker(desk));
     int width = font_->textWidth(m.shown);
     Rect title{8, 0, 8 + width + 4, font_->height};
-    if (std::optional<Pixel> colour = c.askColours(host_, id, c.colours().face))
+    if (std::optional<Pixel> colour = c.askColours(host_, id, c.palette().face))
         c.fill(title, *colour);
     drawLabel(c, *font_, {10, 0, r.right, font_->height}, w->text, Align::Left, c.text(),
               !desk.windows.isEnabled(id), mnemonicMarker(desk));

@@ -14,10 +14,10 @@ void paintRows(Canvas& c, const Font& font, const Rect& area, const ItemList& it
         Rect row{area.left, y, area.right, y + h};
         bool selected = i == highlighted;
         if (selected)
-            p.fillRect(row, c.colours().selection);
-        Pixel ink = !enabled   ? c.colours().greyText
-                    : selected ? c.colours().selectionText
-                               : c.colours().text;
+            p.fillRect(row, c.palette().selection);
+        Pixel ink = !enabled   ? c.palette().greyText
+                    : selected ? c.palette().selectionText
+                               : c.palette().text;
         p.text({row.left + 2 - left, y}, decodeUtf8(*items.text(i)), font, ink, nullptr);
         if (i == framed)
             focusFrame(c, row.intersect(area));
@@ -332,7 +332,7 @@ void ListBox::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
-    c.eraseWith(host_, id, c.colours().window);
+    c.eraseWith(host_, id, c.palette().window);
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());
     paintRows(c, *font_, rows(desk, id), items_, first_, items_.selection(),
@@ -349,7 +349,7 @@ void ListBox::paint(Desk& desk, WindowId id)
         if (hasBar(desk, id))
             c.fill({bar(desk, id).left, sideBar(desk, id).top, bar(desk, id).right,
                     sideBar(desk, id).bottom},
-                   c.colours().face);
+                   c.palette().face);
     }
 }
 

@@ -6,8 +6,8 @@
 namespace desk::widgets {
 
 Canvas::Canvas(Desk& desk, WindowId window)
-    : desk_(desk), theme_(&frameTheme(desk)), start_(beginPaint(desk, window)),
-      text_(colours().text), background_(colours().face)
+    : desk_(desk), style_(&controlStyle(desk)), palette_(&desk::palette(desk)),
+      start_(beginPaint(desk, window)), text_(palette_->text), background_(palette_->face)
 {
     size_ = clientSize(desk, window);
     const DeviceContext* dc = desk.contexts.find(start_.context);
@@ -38,7 +38,7 @@ std::optional<Pixel> Canvas::askColours(const ControlHost& host, WindowId window
     ObjectId brush = 0;
     if (host.colours) {
         if (DeviceContext* dc = desk_.contexts.find(start_.context)) {
-            dc->textColour = colours().text;
+            dc->textColour = palette_->text;
             dc->backgroundColour = fallback;
         }
         brush = host.colours(window, start_.context);
@@ -73,17 +73,17 @@ void edge(Canvas& c, const Rect& r, Pixel topLeft, Pixel bottomRight)
 
 Rect raisedBox(Canvas& c, const Rect& r, bool pressed)
 {
-    return c.theme().buttonFace(c.painter(), r, pressed);
+    return c.style().paintButton(c.painter(), r, c.palette(), pressed);
 }
 
 Rect sunkenBox(Canvas& c, const Rect& r)
 {
-    return c.theme().sunkenBox(c.painter(), r);
+    return c.style().paintSunkenBox(c.painter(), r, c.palette());
 }
 
 void etchedFrame(Canvas& c, const Rect& r)
 {
-    Pixel shadow = c.colours().shadow, highlight = c.colours().highlight;
+    Pixel shadow = c.palette().shadow, highlight = c.palette().highlight;
     edge(c, {r.left, r.top, r.right - 1, r.bottom - 1}, shadow, shadow);
     edge(c, {r.left + 1, r.top + 1, r.right, r.bottom}, highlight, highlight);
     // The inner white line runs inside the grey one.
@@ -95,7 +95,7 @@ void focusFrame(Canvas& c, const Rect& r)
 {
     if (r.empty())
         return;
-    Pixel ink = c.colours().text;
+    Pixel ink = c.palette().text;
     for (int x = r.left; x < r.right; x += 2) {
         c.fill({x, r.top, x + 1, r.top + 1}, ink);
         c.fill({x, r.bottom - 1, x + 1, r.bottom}, ink);
@@ -144,7 +144,7 @@ int alignedX(const Rect& r, int width, Align align)
 void drawShown(Canvas& c, const Font& font, Point at, const Mnemonic& m, Pixel colour, bool greyed)
 {
     if (greyed)
-        c.theme().greyedLabel(c.painter(), at, m.shown, m.underlined, font);
+        c.style().paintGreyedLabel(c.painter(), at, m.shown, m.underlined, font, c.palette());
     else
         underlinedText(c.painter(), at, m.shown, m.underlined, font, colour);
 }

@@ -1,13 +1,13 @@
 #pragma once
 // How the controls draw: one paint session at a time, and the pieces of their look (raised and
 // sunken edges, the etched line, the dotted focus frame, text with its underlined mnemonic, the
-// greyed text of a disabled control, the little arrows) in the colours and edges of the theme
+// greyed text of a disabled control, the little arrows) in the palette and the control style
 // the program's dialect hands the desk.
 
 #include <optional>
 #include <string_view>
 
-#include "desk/frame_theme.h"
+#include "desk/control_style.h"
 #include "desk/raster/painter.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
@@ -23,9 +23,9 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     Desk& desk() { return desk_; }
-    // The theme's look of controls, and its colours.
-    const FrameTheme& theme() const { return *theme_; }
-    const ControlColours& colours() const { return theme_->controlColours(); }
+    // The dialect's look of controls, and its colours.
+    const ControlStyle& style() const { return *style_; }
+    const Palette& palette() const { return *palette_; }
     ContextId context() const { return start_.context; }
     Painter& painter() { return *painter_; }
     Size size() const { return size_; }
@@ -46,7 +46,8 @@ public:
 
 private:
     Desk& desk_;
-    const FrameTheme* theme_;
+    const ControlStyle* style_;
+    const Palette* palette_;
     PaintStart start_;
     Bitmap nowhere_;
     Bitmap* target_ = &nowhere_;

@@ -84,13 +84,13 @@ void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart
     // The track of the classic look: a fine chequer of face and white.
     for (int y = t.top; y < t.bottom; ++y)
         for (int x = t.left; x < t.right; ++x)
-            c.fill({x, y, x + 1, y + 1}, ((x + y) & 1) ? c.colours().face : c.colours().highlight);
+            c.fill({x, y, x + 1, y + 1}, ((x + y) & 1) ? c.palette().face : c.palette().highlight);
     Rect b = turned(bar, o);
     int a = arrowHeight(b);
     Rect up = turned(Rect{b.left, b.top, b.right, b.top + a}, o);
     Rect down = turned(Rect{b.left, b.bottom - a, b.right, b.bottom}, o);
     bool live = s.count > s.visible;
-    Pixel ink = live ? c.colours().text : c.colours().shadow;
+    Pixel ink = live ? c.palette().text : c.palette().shadow;
     bool vertical = o == Orientation::Vertical;
     Rect in = raisedBox(c, up, pressed == ScrollPart::LineUp);
     arrow(c, in, vertical ? ArrowDirection::Up : ArrowDirection::Left, ink);

@@ -294,9 +294,9 @@ void SpinButton::paint(Desk& desk, WindowId id)
     bool focused = desk.focus == id;
     Rect arrows = arrowArea(desk, id);
     Rect field{0, 0, arrows.left, c.size().height};
-    c.fill(c.bounds(), c.colours().face);
+    c.fill(c.bounds(), c.palette().face);
     Rect inside = sunkenBox(c, field);
-    c.fill(inside, enabled ? c.colours().window : c.colours().face);
+    c.fill(inside, enabled ? c.palette().window : c.palette().face);
 
     Rect area{inside.left + kMargin, inside.top, inside.right - kMargin, inside.bottom};
     Painter p = c.clippedTo(area);
@@ -308,18 +308,18 @@ void SpinButton::paint(Desk& desk, WindowId id)
     // A read-only field shows the focus as its whole text selected.
     bool highlighted = focused && (selected_ || options_.readOnly) && !field_.empty();
     if (highlighted)
-        p.fillRect({x, y, x + width, y + font_->height}, c.colours().selection);
-    Pixel ink = !enabled      ? c.colours().greyText
-                : highlighted ? c.colours().selectionText
-                              : c.colours().text;
+        p.fillRect({x, y, x + width, y + font_->height}, c.palette().selection);
+    Pixel ink = !enabled      ? c.palette().greyText
+                : highlighted ? c.palette().selectionText
+                              : c.palette().text;
     p.text({x, y}, field_, *font_, ink, nullptr);
     if (focused && !highlighted)
-        p.fillRect({x + width, y, x + width + 1, y + font_->height}, c.colours().text);
+        p.fillRect({x + width, y, x + width + 1, y + font_->height}, c.palette().text);
 
     if (arrows.width() > 0) {
         Rect up{arrows.left, arrows.top, arrows.right, arrows.top + arrows.height() / 2};
         Rect down{arrows.left, up.bottom, arrows.right, arrows.bottom};
-        Pixel arrowInk = enabled ? c.colours().text : c.colours().shadow;
+        Pixel arrowInk = enabled ? c.palette().text : c.palette().shadow;
         arrow(c, raisedBox(c, up, pressed_ == 1), true, arrowInk);
         arrow(c, raisedBox(c, down, pressed_ == -1), false, arrowInk);
     }

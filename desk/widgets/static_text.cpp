@@ -45,17 +45,17 @@ void StaticText::paint(Desk& desk, WindowId id)
     bool enabled = desk.windows.isEnabled(id);
     Rect r = c.bounds();
     switch (options_.kind) {
-    case StaticKind::BlackFrame: edge(c, r, c.colours().darkShadow, c.colours().darkShadow); return;
+    case StaticKind::BlackFrame: edge(c, r, c.palette().darkShadow, c.palette().darkShadow); return;
     case StaticKind::Icon:
-        c.eraseWith(host_, id, c.colours().face);
+        c.eraseWith(host_, id, c.palette().face);
         if (options_.icon != nullptr)
             c.painter().drawImage(*options_.icon, {0, 0});
         return;
     case StaticKind::Text: break;
     }
-    c.eraseWith(host_, id, c.colours().face);
+    c.eraseWith(host_, id, c.palette().face);
     if (options_.sunken) {
-        edge(c, r, c.colours().shadow, c.colours().highlight);
+        edge(c, r, c.palette().shadow, c.palette().highlight);
         r = {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     drawWrapped(c, *font_, r, w->text, options_.align, c.text(), !enabled,

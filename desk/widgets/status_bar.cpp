@@ -89,7 +89,7 @@ void StatusBar::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     Rect bounds = c.bounds();
-    c.fill(bounds, c.colours().face);
+    c.fill(bounds, c.palette().face);
     const Font& font = systemFont();
     // The simple line is one part that runs to the right end.
     static constexpr int kWhole[] = {-1};
@@ -100,19 +100,19 @@ void StatusBar::paint(Desk& desk, WindowId id)
         if (right <= left)
             continue;
         Rect part{left, bounds.top + 2, right, bounds.bottom};
-        edge(c, part, c.colours().shadow, c.colours().highlight);
+        edge(c, part, c.palette().shadow, c.palette().highlight);
         Rect textArea{part.left + kTextInset, part.top + 1, part.right - 2, part.bottom - 1};
         int y = textArea.top + (textArea.height() - font.height) / 2;
         const std::string& text = simple_ ? simpleText_ : texts_[i];
-        c.clippedTo(textArea).text({textArea.left, y}, decodeUtf8(text), font, c.colours().text,
+        c.clippedTo(textArea).text({textArea.left, y}, decodeUtf8(text), font, c.palette().text,
                                    nullptr);
         left = right + kGap;
     }
     if (sizeGrip_) {
         for (int d = 1; d < kGripSize; d += 4) {
-            gripDiagonal(c, bounds, d, c.colours().highlight);
-            gripDiagonal(c, bounds, d + 1, c.colours().shadow);
-            gripDiagonal(c, bounds, d + 2, c.colours().shadow);
+            gripDiagonal(c, bounds, d, c.palette().highlight);
+            gripDiagonal(c, bounds, d + 1, c.palette().shadow);
+            gripDiagonal(c, bounds, d + 2, c.palette().shadow);
         }
     }
 }

@@ -138,7 +138,7 @@ int Toolbar::commandAt(Point p) const
 void Toolbar::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
-    c.fill(c.bounds(), c.colours().face);
+    c.fill(c.bounds(), c.palette().face);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const ToolButton& b = buttons_[i];
         if (b.kind == ToolKind::Separator)
@@ -150,7 +150,7 @@ void Toolbar::paint(Desk& desk, WindowId id)
         if (b.checked && int(i) != held_) {
             for (int y = inside.top; y < inside.bottom; ++y)
                 for (int x = inside.left + ((y + inside.left) & 1); x < inside.right; x += 2)
-                    c.fill({x, y, x + 1, y + 1}, c.colours().highlight);
+                    c.fill({x, y, x + 1, y + 1}, c.palette().highlight);
         }
         if (options_.strip == nullptr)
             continue;

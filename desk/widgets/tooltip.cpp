@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desk/nonclient/default_procedure.h"
+#include "desk/screen.h"
 #include "desk/widgets/look.h"
 #include "desk/window_manager.h"
 
@@ -22,10 +23,10 @@ std::intptr_t tipProcedure(WindowId id, const Message& m)
     case MessageId::Paint: {
         Canvas c(desk, id);
         c.fill(c.bounds(), kTipColour);
-        edge(c, c.bounds(), c.colours().darkShadow, c.colours().darkShadow);
+        edge(c, c.bounds(), c.palette().darkShadow, c.palette().darkShadow);
         const Font& font = dialogFont();
         c.painter().text({1 + kPadding, 1 + kPadding}, decodeUtf8(windowText(desk, id)), font,
-                         c.colours().text, nullptr);
+                         c.palette().text, nullptr);
         return 0;
     }
     case MessageId::EraseBackground: return 1;
@@ -50,9 +51,10 @@ Rect tipRect(const Desk& desk, const std::string& utf8)
     Size size{font.textWidth(decodeUtf8(utf8)) + 2 * (1 + kPadding),
               font.height + 2 * (1 + kPadding)};
     Point at = desk.pointer.at;
-    int x = std::clamp(at.x, 0, std::max(0, kScreenWidth - size.width));
+    const Size screen = screenSize(desk);
+    int x = std::clamp(at.x, 0, std::max(0, screen.width - size.width));
     int y = at.y + kBelowPointer;
-    if (y + size.height > kScreenHeight)
+    if (y + size.height > screen.height)
         y = std::max(0, at.y - size.height);
     return Rect::fromSize(x, y, size.width, size.height);
 }

@@ -183,7 +183,7 @@ void UpDown::paint(Desk& desk, WindowId id)
     Size s = c.size();
     Rect up{0, 0, s.width, s.height / 2};
     Rect down{0, s.height / 2, s.width, s.height};
-    Pixel ink = enabled ? c.colours().text : c.colours().shadow;
+    Pixel ink = enabled ? c.palette().text : c.palette().shadow;
     arrow(c, raisedBox(c, up, pressed_ == 1), true, ink);
     arrow(c, raisedBox(c, down, pressed_ == -1), false, ink);
 }

@@ -1,6 +1,7 @@
 // The Win32 dialect, and the way into a program that speaks it.
 
 #include "desk/code_page.h"
+#include "desk/theme/windows_look.h"
 #include "desk/theme/windows_theme.h"
 #include "desk/winapi/module.h"
 
@@ -17,6 +18,8 @@ Dialect win32Dialect()
         {"&Close\tAlt+F4", SysCommandKind::Close},
     };
     d.frames = &windowsTheme();
+    d.controls = &windowsControlStyle();
+    d.palette = &look::kPalette;
     d.codePage = &kWindows1252;
     d.altF6SwitchesOwned = true;
     return d;

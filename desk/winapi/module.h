@@ -13,7 +13,7 @@ namespace desk::winapi {
 using WinMainFunction = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
 // What Win32 hands the engine: "&" before a mnemonic, its window menu, the Windows look of
-// frames and menus, and the Windows-1252 code page.
+// frames, menus and controls with its palette, and the Windows-1252 code page.
 Dialect win32Dialect();
 
 // Runs a Win32 program's body on the calling UI thread, the desk speaking Win32 first; its

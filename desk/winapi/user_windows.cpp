@@ -3,6 +3,7 @@
 #include "desk/frame.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
+#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
@@ -90,8 +91,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     p.width = coordinate(width);
     p.height = coordinate(height);
     if (!child && p.x != kUseDefault && p.width == kUseDefault) {
-        p.width = kScreenWidth * 3 / 4;
-        p.height = kScreenHeight * 3 / 4;
+        const Size screen = screenSize(current());
+        p.width = screen.width * 3 / 4;
+        p.height = screen.height * 3 / 4;
     }
     if (!child && p.x == kUseDefault && p.width != kUseDefault) {
         p.x = kUseDefault;

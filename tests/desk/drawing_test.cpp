@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/desk.h"
+#include "desk/screen.h"
 #include "tests/desk/test_window.h"
 
 using desktest::Program;
@@ -25,7 +26,7 @@ void drawOnce(Program& p, const std::function<void(HDC)>& draw)
 
 bool ink(Program& p, int x, int y)
 {
-    return p.driver.desk().screen.at(x, y) != kBlack;
+    return p.driver.desk().screen->pixels.at(x, y) != kBlack;
 }
 
 std::string row(Program& p, int y, int from, int to)
@@ -124,7 +125,7 @@ TEST_F(Drawing, RightAlignedTextEndsAtItsPointOnItsOpaqueBackground)
         GetTextExtentPoint32(dc, "+\xBD", 2, &extent);
     });
     ASSERT_GT(extent.cx, 0);
-    const desk::Bitmap& s = program.driver.desk().screen;
+    const desk::Bitmap& s = program.driver.desk().screen->pixels;
     EXPECT_EQ(s.at(60, 12), kBlack) << "nothing at or right of the point";
     EXPECT_EQ(s.at(60 - extent.cx - 1, 12), kBlack);
     int inked = 0;
@@ -142,7 +143,7 @@ TEST_F(Drawing, AContextHeldAcrossAResizeDrawsOnlyIntoTheWindowAsItIsNow)
 {
     // The context's clip was taken at the old size; drawing afterwards may reach no further
     // than the smaller window, and the desktop beside it stays as it was.
-    const desk::Pixel desktop = program.driver.desk().screen.at(500, 500);
+    const desk::Pixel desktop = program.driver.desk().screen->pixels.at(500, 500);
     program.ui([] {
         HDC dc = GetDC(window);
         HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
@@ -161,6 +162,6 @@ TEST_F(Drawing, AContextHeldAcrossAResizeDrawsOnlyIntoTheWindowAsItIsNow)
         ReleaseDC(window, dc);
     });
     EXPECT_TRUE(ink(program, 5, 10));
-    EXPECT_EQ(program.driver.desk().screen.at(60, 30), desktop);
-    EXPECT_EQ(program.driver.desk().screen.at(5, 30), desktop);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(60, 30), desktop);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(5, 30), desktop);
 }

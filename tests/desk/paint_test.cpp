@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/desk.h"
+#include "desk/screen.h"
 #include "tests/desk/test_window.h"
 
 using desktest::Program;
@@ -33,7 +34,7 @@ void flat(HWND, HDC dc, const RECT&)
 
 desk::Pixel at(Program& p, int x, int y)
 {
-    return p.driver.desk().screen.at(x, y);
+    return p.driver.desk().screen->pixels.at(x, y);
 }
 
 std::vector<desk::Rect> lastPaint(Program& p)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/pointer.h"
+#include "desk/screen.h"
 #include "tests/desk/framed_program.h"
 
 using frames::Program;
@@ -94,7 +95,7 @@ TEST(Pointer, IsShownOverTheScreenAndAMoveShowsAgainWhatItCovered)
         overlay.copyShown(desk, {390, 290, 420, 330}, shown);
         EXPECT_EQ(shown.at(10, 10), desk::rgb(0, 0, 0)) << "the arrow's tip is on the point";
         EXPECT_EQ(shown.at(11, 12), desk::rgb(255, 255, 255));
-        EXPECT_EQ(shown.at(5, 5), desk.screen.at(395, 295));
+        EXPECT_EQ(shown.at(5, 5), desk.screen->pixels.at(395, 295));
     });
     program.driver.move({600, 300});
     program.settle();

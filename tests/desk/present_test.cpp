@@ -12,6 +12,7 @@
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 #include "tests/desk/test_window.h"
 
 namespace {
@@ -52,7 +53,8 @@ struct Stack : ::testing::Test {
     // The screen as the windows' stores stacked bottom up over the desktop.
     static desk::Bitmap stacked(desk::Desk& desk)
     {
-        desk::Bitmap screen(desk::kScreenWidth, desk::kScreenHeight, desk::kDesktopColour);
+        desk::Bitmap screen(desk::kDefaultScreenSize.width, desk::kDefaultScreenSize.height,
+                            desk::kDesktopColour);
         desk::Painter painter(screen, {0, 0}, desk::Region(screen.bounds()));
         const auto& tops = desk.windows.topLevels();
         for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
@@ -93,7 +95,7 @@ TEST_F(Stack, TheScreenIsTheWindowsStackedOverTheDesktop)
     everyChange([&](const char* when) {
         program->ui([&] {
             desk::Desk& desk = desk::current();
-            EXPECT_TRUE(desk.screen.pixels() == stacked(desk).pixels()) << when;
+            EXPECT_TRUE(desk.screen->pixels.pixels() == stacked(desk).pixels()) << when;
         });
     });
 }
@@ -104,8 +106,9 @@ TEST_F(Stack, TheHostShowsTheScreenWithThePointerOverItAfterEveryFrame)
         SCOPED_TRACE(scale);
         // The host window's surface: SDL's format on a 24-bit X server, and one it converts to.
         for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_BGR888}) {
-            SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(
-                0, desk::kScreenWidth * scale, desk::kScreenHeight * scale, 32, format);
+            SDL_Surface* shown =
+                SDL_CreateRGBSurfaceWithFormat(0, desk::kDefaultScreenSize.width * scale,
+                                               desk::kDefaultScreenSize.height * scale, 32, format);
             ASSERT_NE(shown, nullptr);
             desk::present::HostCopy copy(program->driver.desk());
             bool whole = true;
@@ -113,7 +116,7 @@ TEST_F(Stack, TheHostShowsTheScreenWithThePointerOverItAfterEveryFrame)
                 copy.frame(shown, scale, whole);
                 whole = false;
                 desk::Desk& desk = program->driver.desk();
-                desk::Bitmap expected = desk.screen;
+                desk::Bitmap expected = desk.screen->pixels;
                 desk::drawPointer(desk, expected);
                 int wrong = 0;
                 for (int y = 0; y < shown->h; ++y) {

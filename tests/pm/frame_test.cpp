@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desk/frame.h"
+#include "desk/screen.h"
 #include "desk/window_manager.h"
 #include "tests/pm/chart_driver.h"
 
@@ -69,13 +70,14 @@ TEST(PmFrame, AltWithAFunctionKeyGivesTheWindowMenusCommand)
     auto state = [&] { return frameOf(chart).showState; };
     chart.key(desk::functionKey(9), desk::kAlt);
     EXPECT_EQ(state(), desk::ShowState::Minimized);
-    EXPECT_EQ(frameOf(chart).rect.bottom, desk::kScreenHeight - 4) << "at the foot of the screen";
+    EXPECT_EQ(frameOf(chart).rect.bottom, desk::kDefaultScreenSize.height - 4)
+        << "at the foot of the screen";
     chart.key(desk::functionKey(5), desk::kAlt);
     EXPECT_EQ(state(), desk::ShowState::Normal);
     EXPECT_EQ(chart.state().clientWidth, 640);
     chart.key(desk::functionKey(10), desk::kAlt);
     EXPECT_EQ(state(), desk::ShowState::Maximized);
-    EXPECT_EQ(chart.state().clientWidth, desk::kScreenWidth);
+    EXPECT_EQ(chart.state().clientWidth, desk::kDefaultScreenSize.width);
     chart.key(desk::functionKey(5), desk::kAlt);
     EXPECT_EQ(state(), desk::ShowState::Normal);
 }

@@ -13,6 +13,7 @@
 #include "desk/dialog/message_box.h"
 #include "desk/help/help_viewer.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/framed_program.h"
 #include "tests/desk/test_window.h"
@@ -96,7 +97,7 @@ protected:
         painter.text({}, text, font, ink, nullptr);
         if (underlined)
             painter.fillRect({0, font.ascent + 1, look.width(), font.ascent + 2}, ink);
-        const desk::Bitmap& screen = program.driver.desk().screen;
+        const desk::Bitmap& screen = program.driver.desk().screen->pixels;
         const Rect r = screenRect(area);
         for (int y = r.top; y + look.height() <= r.bottom; ++y)
             for (int x = r.left; x + look.width() <= r.right; ++x)

@@ -12,6 +12,7 @@
 #include "desk/media/movie.h"
 #include "desk/media/movie_module.h"
 #include "desk/present/headless.h"
+#include "desk/screen.h"
 #include "desk/winapi/module.h"
 #include "desk/winapi/vfw.h"
 #include "desk/winapi/windows.h"
@@ -98,7 +99,7 @@ struct MovieProgram {
         desk::Bitmap out(width, height);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                out.set(x, y, driver.desk().screen.at(origin.x + x, origin.y + y));
+                out.set(x, y, driver.desk().screen->pixels.at(origin.x + x, origin.y + y));
         return out;
     }
 };
@@ -228,7 +229,7 @@ TEST(MovieWindow, FarTallerThanItsParentItShowsWhatCanBeSeen)
     int differ = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 160; ++x) {
-            const desk::Pixel a = program.driver.desk().screen.at(x, y);
+            const desk::Pixel a = program.driver.desk().screen->pixels.at(x, y);
             const desk::Pixel b = whole.at(x, kTall - 300 + y);
             differ += std::abs(desk::redOf(a) - desk::redOf(b)) > 2 ||
                       std::abs(desk::greenOf(a) - desk::greenOf(b)) > 2 ||

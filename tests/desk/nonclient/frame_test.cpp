@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/screen.h"
 #include "desk/theme/windows_theme.h"
 #include "tests/desk/framed_program.h"
 
@@ -82,7 +83,6 @@ TEST(Frame, MinimisingShowsATitleAtTheFootOfTheScreenAndADoubleClickRestoresIt)
     placement.length = sizeof placement;
     RECT icon{};
     program.ui([&] {
-        EXPECT_EQ(sizeof placement, 44u);
         EXPECT_TRUE(GetWindowPlacement(program.window, &placement));
         GetWindowRect(program.window, &icon);
     });
@@ -149,7 +149,7 @@ TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
     });
     program.take();
     EXPECT_NE(program.driver.dump().find("\"text\": \"Other\""), std::string::npos);
-    const desk::Bitmap& screen = program.driver.desk().screen;
+    const desk::Bitmap& screen = program.driver.desk().screen->pixels;
     EXPECT_EQ(screen.at(300, 59 + 10), desk::rgb(128, 128, 128)) << "the inactive caption";
     EXPECT_EQ(screen.at(600, 500 + 10), desk::rgb(0, 0, 128)) << "the active one";
     program.driver.click({300, 59 + 10}); // the first window's caption

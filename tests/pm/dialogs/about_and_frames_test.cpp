@@ -6,7 +6,8 @@
 #include "desk/dialog/dialog_units.h"
 #include "desk/frame.h"
 #include "desk/raster/mnemonic.h"
-#include "desk/theme/pm_theme.h"
+#include "desk/screen.h"
+#include "desk/theme/pm_look.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/dialogs/dialog_driver.h"
@@ -74,7 +75,7 @@ TEST(DialogPlaces, EachDialogStandsOnTheScreenWithItsControlsInsideItsFrame)
         OpenDialog dialog{chart, command};
         desk::Desk& desk = chart.driver.desk();
         desk::Rect frame = desk.windows.screenRect(id(dialog.dialog));
-        desk::Rect screen{0, 0, desk::kScreenWidth, desk::kScreenHeight};
+        desk::Rect screen{0, 0, desk::kDefaultScreenSize.width, desk::kDefaultScreenSize.height};
         EXPECT_EQ(frame.intersect(screen), frame) << command;
         desk::Rect client = desk.windows.clientScreenRect(id(dialog.dialog));
         for (desk::WindowId child : desk.windows.find(id(dialog.dialog))->children) {
@@ -93,7 +94,7 @@ TEST(DialogLook, TheFaceIsPmsGreyAndADisabledLabelIsPlainGrey)
     OpenDialog dialog{chart, kCmdGoToDate};
     ASSERT_FALSE(dialog.enabled(DID_OK));
     desk::Desk& desk = chart.driver.desk();
-    const desk::ControlColours& pm = desk::pmTheme().controlColours();
+    const desk::Palette& pm = desk::pmlook::kPalette;
     desk::Rect client = desk.windows.clientScreenRect(id(dialog.dialog));
     EXPECT_EQ(dialog.pixel({client.left + 1, client.top + 1}), pm.face);
     desk::Rect ok = dialog.screenRect(DID_OK);

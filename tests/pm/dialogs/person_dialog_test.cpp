@@ -197,7 +197,7 @@ TEST_F(Persons, ALongNameCanBeScrolledIntoViewToItsEnd)
     EXPECT_LT(clicks, 100) << "the name never comes to its end";
     EXPECT_NE(now, start);
     // At the end the row still shows letters, the last ones of the name.
-    desk::Pixel ink = desk::frameTheme(chart.driver.desk()).controlColours().text;
+    desk::Pixel ink = desk::palette(chart.driver.desk()).text;
     EXPECT_NE(std::find(now.begin(), now.end(), ink), now.end());
 }
 

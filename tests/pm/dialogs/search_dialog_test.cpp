@@ -11,6 +11,7 @@
 #include "core/search.h"
 #include "desk/inbox.h"
 #include "desk/input.h"
+#include "desk/screen.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"
 #include "pm/search_dialog.h"
@@ -141,8 +142,8 @@ TEST_F(Search, OpensOnceOnTheScreenAndAfterCloseAFreshOne)
     desk::Rect r = chart.driver.desk().windows.screenRect(desk::WindowId(first));
     EXPECT_GE(r.left, 0);
     EXPECT_GE(r.top, 0);
-    EXPECT_LE(r.right, desk::kScreenWidth);
-    EXPECT_LE(r.bottom, desk::kScreenHeight);
+    EXPECT_LE(r.right, desk::kDefaultScreenSize.width);
+    EXPECT_LE(r.bottom, desk::kDefaultScreenSize.height);
     chart.ui([&] { EXPECT_EQ(WinWindowFromID(HWND_DESKTOP, kSearchDialogId), first); });
     EXPECT_TRUE(chart.state().searchOpen);
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <sstream>
 
+#include "desk/screen.h"
+
 namespace randominput {
 
 namespace {
@@ -171,7 +173,7 @@ desk::WindowId StepMaker::pick(const desk::Desk& desk, desk::WindowId within)
 
 std::string StepMaker::pointAt(const desk::Desk& desk)
 {
-    const desk::Rect screen{0, 0, desk::kScreenWidth, desk::kScreenHeight};
+    const desk::Rect screen{0, 0, desk::kDefaultScreenSize.width, desk::kDefaultScreenSize.height};
     desk::Rect target = screen;
     // Mostly a window of the one in front (a dialog, a menu, the main window) or the front
     // window's own title and menu bar; now and then anything on the screen.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/screen.h"
 #include "tests/win32/dialogs/dialog_driver.h"
 #include "win32/chart_dialog_templates.h"
 
@@ -90,7 +91,7 @@ TEST(AboutDialog, SitsOffTheOwnersClientAreaOnLightBlueAndEscStopsItsSound)
     // The dialog's own background, inside its client area, is the light blue.
     POINT inside{2, 2};
     chart.ui([&] { ClientToScreen(dialog.dialog, &inside); });
-    EXPECT_EQ(desk.screen.at(inside.x, inside.y), desk::rgb(166, 202, 240));
+    EXPECT_EQ(desk.screen->pixels.at(inside.x, inside.y), desk::rgb(166, 202, 240));
     // Icon 103 twice, each static taking the icon's size.
     int icons = 0;
     for (desk::WindowId child :

@@ -7,6 +7,7 @@
 
 #include "desk/media/movie_module.h"
 #include "desk/program_files.h"
+#include "desk/screen.h"
 #include "desk/winapi/module.h"
 #include "win32/program.h"
 
@@ -109,7 +110,7 @@ desk::Bitmap Program::shown(HWND window)
     desk::Bitmap out(client.right, client.bottom);
     for (int y = 0; y < client.bottom; ++y)
         for (int x = 0; x < client.right; ++x)
-            out.set(x, y, driver.desk().screen.at(origin.x + x, origin.y + y));
+            out.set(x, y, driver.desk().screen->pixels.at(origin.x + x, origin.y + y));
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/allocation.h"
 #include "desk/help/help_viewer.h"
+#include "desk/screen.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/resource_ids.h"
 #include "win32/search_dialog.h"
@@ -146,8 +147,8 @@ TEST(SearchOpening, IsACentredDialogWithACaptionAndNoSystemMenu)
     EXPECT_EQ(caption, "Search for Important Dates");
     EXPECT_EQ(style & WS_CAPTION, LONG(WS_CAPTION));
     EXPECT_EQ(style & WS_SYSMENU, 0);
-    EXPECT_LE(std::abs((r.left + r.right) - desk::kScreenWidth), 1);
-    EXPECT_LE(std::abs((r.top + r.bottom) - desk::kScreenHeight), 1);
+    EXPECT_LE(std::abs((r.left + r.right) - desk::kDefaultScreenSize.width), 1);
+    EXPECT_LE(std::abs((r.top + r.bottom) - desk::kDefaultScreenSize.height), 1);
 }
 
 TEST(SearchOpening, EachUpDownStandsWhereItsTemplatePutsItAsHighAsItsField)
