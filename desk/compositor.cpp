@@ -90,10 +90,10 @@ void composeForHost(Desk& desk)
     PointerState& pointer = desk.pointer;
     bool changed = pointer.shape != pointer.publishedShape ||
                    host.clipboardChanges != desk.clipboardChanges || !host.wantWhole.empty();
-    if (!host.due && !changed && desk.screenDirty.empty())
+    if (!host.due && !changed && desk.screen->dirty.empty())
         return;
     host.due = false;
-    desk.screenDirty.clear();
+    desk.screen->dirty.clear();
     std::vector<HostWindowView> windows;
     for (WindowId id : desk.windows.topLevels()) {
         const Window* w = desk.windows.find(id);
@@ -131,8 +131,8 @@ HostWindowKind hostWindowKind(const Window& w)
 Rect writeHostPixels(const Bitmap& store, const Rect& area, const HostPixels& to)
 {
     const int s = to.scale;
-    const Rect r = area.intersect(store.bounds())
-                       .intersect(Rect{0, 0, to.size.width / s, to.size.height / s});
+    const Rect r =
+        area.intersect(store.bounds()).intersect(Rect{0, 0, to.size.width / s, to.size.height / s});
     if (r.empty())
         return {};
     for (int y = r.top; y < r.bottom; ++y) {

@@ -8,6 +8,7 @@
 #include "desk/present/sdl_input.h"
 #include "desk/present/x_hints.h"
 #include "desk/raster/painter.h"
+#include "desk/screen.h"
 #include "desk/window_manager.h"
 
 namespace desk::present {
@@ -46,10 +47,35 @@ std::u32string throughCodePage(const Desk& desk, const std::string& utf8)
 {
     if (desk.dialect.codePage == nullptr)
         return decodeUtf8(utf8);
-    return decodeUtf8(fromCodePage(*desk.dialect.codePage, toCodePage(*desk.dialect.codePage, utf8)));
+    return decodeUtf8(
+        fromCodePage(*desk.dialect.codePage, toCodePage(*desk.dialect.codePage, utf8)));
 }
 
 } // namespace
+
+std::vector<bool> keysOfFocusChanges(const std::vector<SDL_Event>& events)
+{
+    auto modifierKey = [&](std::size_t i, Uint32 type) {
+        if (events[i].type != type)
+            return false;
+        const Key k = keyOf(events[i].key.keysym.sym, events[i].key.keysym.mod);
+        return k == Key::Alt || k == Key::Shift || k == Key::Control;
+    };
+    auto focusEvent = [&](std::size_t i, Uint8 which) {
+        return events[i].type == SDL_WINDOWEVENT && events[i].window.event == which;
+    };
+    std::vector<bool> echoes(events.size(), false);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        // Released before the keyboard leaves a window, pressed again as it comes to another.
+        if (focusEvent(i, SDL_WINDOWEVENT_FOCUS_LOST))
+            for (std::size_t k = i; k > 0 && modifierKey(k - 1, SDL_KEYUP); --k)
+                echoes[k - 1] = true;
+        if (focusEvent(i, SDL_WINDOWEVENT_FOCUS_GAINED))
+            for (std::size_t k = i + 1; k < events.size() && modifierKey(k, SDL_KEYDOWN); ++k)
+                echoes[k] = true;
+    }
+    return echoes;
+}
 
 Point HostScreen::toDesk(Point host) const
 {
@@ -63,9 +89,14 @@ HostScreen measureHostScreen()
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         return s;
     s.usable = usable;
-    // As the box: the largest whole factor at which a 1024 x 768 screen still fits.
-    s.scale = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+    s.scale = wholeScale(usable);
     return s;
+}
+
+int wholeScale(const SDL_Rect& usable)
+{
+    return std::max(
+        1, std::min(usable.w / kDefaultScreenSize.width, usable.h / kDefaultScreenSize.height));
 }
 
 struct HostWindows::Host {
@@ -77,16 +108,15 @@ struct HostWindows::Host {
     std::string title;
     ShowState deskState = ShowState::Normal; // as the desk last published it
     bool shown = false;
-    bool hasPixels = false;         // the UI thread writes into its surface
-    SDL_Surface* shadow = nullptr;  // where the window's own pixels are not in the desk's format
-    std::vector<Point> movesAsked;  // host positions asked for, not yet reported back
+    bool hasPixels = false;        // the UI thread writes into its surface
+    SDL_Surface* shadow = nullptr; // where the window's own pixels are not in the desk's format
+    std::vector<Point> movesAsked; // host positions asked for, not yet reported back
     std::vector<Size> sizesAsked;
 };
 
 HostWindows::HostWindows(Desk& desk, HostScreen screen, std::string appName)
     : desk_(desk), screen_(screen), appName_(std::move(appName))
-{
-}
+{}
 
 HostWindows::~HostWindows()
 {
@@ -121,15 +151,16 @@ HostWindows::Host* HostWindows::create(const HostWindowView& view)
     else if (view.owner != 0)
         flags |= SDL_WINDOW_SKIP_TASKBAR;
     const Point at = screen_.toHost({view.rect.left, view.rect.top});
-    SDL_Window* window =
-        SDL_CreateWindow(view.title.c_str(), at.x, at.y, std::max(1, view.rect.width() * screen_.scale),
-                         std::max(1, view.rect.height() * screen_.scale), flags);
+    SDL_Window* window = SDL_CreateWindow(view.title.c_str(), at.x, at.y,
+                                          std::max(1, view.rect.width() * screen_.scale),
+                                          std::max(1, view.rect.height() * screen_.scale), flags);
     if (window == nullptr)
         return nullptr;
     setWindowClass(window, appName_);
     if (view.icon != nullptr)
         setWindowIcons(window, *view.icon);
     if (view.kind == HostWindowKind::Normal && view.owner != 0) {
+        setDialogType(window);
         if (SDL_Window* owner = hostOf(view.owner))
             SDL_SetWindowModalFor(window, owner); // transient for it
         if (view.modal)
@@ -176,13 +207,14 @@ bool HostWindows::givePixels(Host& host)
         return false;
     SDL_Surface* into = shown;
     if (shown->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(shown)) {
-        host.shadow = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+        host.shadow =
+            SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
         if (host.shadow == nullptr)
             return false;
         into = host.shadow;
     }
-    HostPixels pixels{static_cast<std::uint8_t*>(into->pixels), into->pitch, {into->w, into->h},
-                      screen_.scale};
+    HostPixels pixels{
+        static_cast<std::uint8_t*>(into->pixels), into->pitch, {into->w, into->h}, screen_.scale};
     desk_.inbox.withLock([&] {
         desk_.host.targets[host.id] = pixels;
         desk_.host.wantWhole.push_back(host.id);
@@ -240,8 +272,8 @@ void HostWindows::showPointer(PointerShape shape, const Image* image)
         if (image != nullptr && image->pixels.width() > 0) {
             const int s = screen_.scale;
             const int w = image->pixels.width(), h = image->pixels.height();
-            SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, w * s, h * s, 32,
-                                                              SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* art =
+                SDL_CreateRGBSurfaceWithFormat(0, w * s, h * s, 32, SDL_PIXELFORMAT_ARGB8888);
             if (art != nullptr) {
                 for (int y = 0; y < h * s; ++y) {
                     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(art->pixels) +
@@ -312,6 +344,13 @@ void HostWindows::update(Delivery& toDesk)
             gone.push_back(id);
     for (WindowId id : gone)
         destroy(id);
+    // A window that had the keyboard went (a menu, a dialog): where no window manager hands it
+    // on, the server leaves it with no one.
+    if (auto it = hosts_.find(active); !gone.empty() && keyboardOurs_ && it != hosts_.end() &&
+                                       keyboardFocus(it->second.window) <= 1) {
+        SDL_SetWindowInputFocus(it->second.window);
+        hostFocus_ = xWindowOf(it->second.window);
+    }
     // Bottom first, so that windows made together stack as on the desk.
     for (auto v = windows.rbegin(); v != windows.rend(); ++v) {
         auto it = hosts_.find(v->id);
@@ -329,10 +368,19 @@ void HostWindows::update(Delivery& toDesk)
     if (active != active_) {
         active_ = active;
         auto it = hosts_.find(active);
+        SDL_Window* focus = SDL_GetKeyboardFocus();
         if (it != hosts_.end() && it->second.kind == HostWindowKind::Normal &&
-            SDL_GetKeyboardFocus() != it->second.window)
+            focus != it->second.window) {
             SDL_RaiseWindow(it->second.window);
+            // Where no window manager moves the keyboard, the program does, within its own
+            // (a window that had it may just have gone).
+            if (focus != nullptr || keyboardOurs_) {
+                SDL_SetWindowInputFocus(it->second.window);
+                hostFocus_ = xWindowOf(it->second.window);
+            }
+        }
     }
+    keyboardOurs_ = SDL_GetKeyboardFocus() != nullptr;
     if (pointer != pointer_)
         showPointer(pointer, pointerImage);
     if (copied) {
@@ -351,7 +399,17 @@ Point HostWindows::mouseAt(const Host& host, int x, int y, bool held) const
     int gx = 0, gy = 0;
     if (held && pointerOnScreen(host.window, gx, gy))
         return screen_.toDesk({gx, gy});
-    return {host.rect.left + floorDiv(x, screen_.scale), host.rect.top + floorDiv(y, screen_.scale)};
+    return {host.rect.left + floorDiv(x, screen_.scale),
+            host.rect.top + floorDiv(y, screen_.scale)};
+}
+
+void HostWindows::activate(WindowId id, Delivery& toDesk)
+{
+    toDesk.tasks.push_back([id] {
+        Desk& desk = current();
+        if (WindowId to = activationTarget(desk, id); to != 0 && to != desk.active)
+            activateWindow(desk, to, ActivateState::Active);
+    });
 }
 
 void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery& toDesk)
@@ -383,7 +441,8 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
         const Size size{e.data1, e.data2};
         if (takeEcho(host.sizesAsked, size) || host.kind != HostWindowKind::Normal)
             break;
-        const Size to{std::max(1, size.width / screen_.scale), std::max(1, size.height / screen_.scale)};
+        const Size to{std::max(1, size.width / screen_.scale),
+                      std::max(1, size.height / screen_.scale)};
         if (to.width == host.rect.width() && to.height == host.rect.height())
             break;
         host.rect = Rect::fromSize(host.rect.left, host.rect.top, to.width, to.height);
@@ -408,11 +467,10 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
             const Window* w = desk.windows.find(id);
             if (w == nullptr)
                 return;
-            const bool already = command == ShowCommand::Minimize
-                                     ? w->showState == ShowState::Minimized
-                                 : command == ShowCommand::Maximize
-                                     ? w->showState == ShowState::Maximized
-                                     : w->showState != ShowState::Minimized;
+            const bool already =
+                command == ShowCommand::Minimize   ? w->showState == ShowState::Minimized
+                : command == ShowCommand::Maximize ? w->showState == ShowState::Maximized
+                                                   : w->showState != ShowState::Minimized;
             if (!already)
                 showWindow(desk, id, command);
         });
@@ -420,11 +478,7 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
     }
     case SDL_WINDOWEVENT_FOCUS_GAINED:
         takeHostClipboard(toDesk);
-        toDesk.tasks.push_back([id] {
-            Desk& desk = current();
-            if (WindowId to = activationTarget(desk, id); to != 0 && to != desk.active)
-                activateWindow(desk, to, ActivateState::Active);
-        });
+        activate(id, toDesk);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         // As its Close would; a window waiting on a modal one it owns has no Close to give.
@@ -470,8 +524,8 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         return true;
     case SDL_MOUSEMOTION:
         if (Host* host = byHostId(e.motion.windowID))
-            input.push_back(mouseEvent(InputKind::MouseMove,
-                                       mouseAt(*host, e.motion.x, e.motion.y, e.motion.state != 0)));
+            input.push_back(mouseEvent(
+                InputKind::MouseMove, mouseAt(*host, e.motion.x, e.motion.y, e.motion.state != 0)));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -489,6 +543,19 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         return true;
     }
     case SDL_KEYDOWN:
+        // The window the host gave the keyboard to takes it before the key, whenever SDL gets
+        // round to saying so.
+        // Only a change of the host's is followed: the desk may have moved the activation
+        // itself a moment ago, and the host not yet heard of it.
+        if (!hosts_.empty()) {
+            const unsigned long focus = keyboardFocus(hosts_.begin()->second.window);
+            if (focus != hostFocus_) {
+                hostFocus_ = focus;
+                for (auto& [id, host] : hosts_)
+                    if (host.kind == HostWindowKind::Normal && xWindowOf(host.window) == focus)
+                        activate(id, toDesk);
+            }
+        }
         // X tells no one of a new clipboard owner but the old one: the host's text is read
         // where the program may paste it.
         if ((e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) ||

@@ -36,6 +36,14 @@ struct HostScreen {
 
 // The usable area of the first display; the whole factor its size calls for.
 HostScreen measureHostScreen();
+// The largest whole factor at which a 1024 x 768 screen still fits in `usable`, at least 1:
+// 2 at 3840 x 2160, 1 at 2560 x 1440.
+int wholeScale(const SDL_Rect& usable);
+
+// The modifier keys SDL makes up as the keyboard moves between windows (the held ones released
+// at the one it leaves, pressed again at the one it comes to): to the desk, whose keyboard did
+// not move, they would be an Alt pressed and released alone, which selects the menu bar.
+std::vector<bool> keysOfFocusChanges(const std::vector<SDL_Event>& events);
 
 class HostWindows {
 public:
@@ -68,6 +76,8 @@ private:
     void showPointer(PointerShape shape, const Image* image);
     void takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery& toDesk);
     void takeHostClipboard(Delivery& toDesk);
+    // Asks the desk to activate the window the host activated (or the modal one it waits on).
+    void activate(WindowId id, Delivery& toDesk);
     Point mouseAt(const Host& host, int x, int y, bool held) const;
 
     Desk& desk_;
@@ -76,6 +86,8 @@ private:
     std::map<WindowId, Host> hosts_;
     WindowId active_ = 0;
     PointerShape pointer_ = -1;
+    bool keyboardOurs_ = false;   // one of the host windows had the keyboard at the last update
+    unsigned long hostFocus_ = 0; // the X window with the keyboard, as last seen or given
     std::map<PointerShape, SDL_Cursor*> cursors_;
     std::uint32_t clipboardChanges_ = 0;
     std::string hostClipboard_; // as last set or seen, so that our own copy is not taken back

@@ -28,8 +28,7 @@ int scaleFor(SDL_Window* window)
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
         return 1;
-    return std::max(
-        1, std::min(usable.w / kDefaultScreenSize.width, usable.h / kDefaultScreenSize.height));
+    return wholeScale(usable);
 }
 
 // The host window: it shows the desk's screen on its own surface, scaled by `scale`.
@@ -212,27 +211,30 @@ int runOnDesktop(Uint32 frameEvent, EntryPoint entry, const std::string& title,
                  const std::string& appName)
 {
     const HostScreen screen = measureHostScreen();
-    Desk desk{Clock{}};
+    Desk desk{Clock{}, screen.deskSize()};
     desk.host.on = true;
     HostWindows windows(desk, screen, appName);
     char32_t typedByKey = 0;
-    return runProgram(desk, frameEvent, std::move(entry), title,
-                      [&](const std::vector<SDL_Event>& events, bool) {
-                          Delivery delivery;
-                          for (const SDL_Event& e : events) {
-                              if (e.type == SDL_QUIT)
-                                  delivery.close = true;
-                              else if (!windows.take(e, delivery) &&
-                                       (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP ||
-                                        e.type == SDL_TEXTINPUT))
-                                  takeKeyboard(e, delivery.input, typedByKey);
-                          }
-                          for (InputEvent& in : delivery.input)
-                              in.time = desk.clock.now();
-                          windows.update(delivery);
-                          if (!delivery.empty())
-                              desk.inbox.deliver(std::move(delivery));
-                      });
+    return runProgram(
+        desk, frameEvent, std::move(entry), title, [&](const std::vector<SDL_Event>& events, bool) {
+            Delivery delivery;
+            const std::vector<bool> echoes = keysOfFocusChanges(events);
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                const SDL_Event& e = events[i];
+                if (echoes[i])
+                    continue;
+                if (e.type == SDL_QUIT)
+                    delivery.close = true;
+                else if (!windows.take(e, delivery) &&
+                         (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT))
+                    takeKeyboard(e, delivery.input, typedByKey);
+            }
+            for (InputEvent& in : delivery.input)
+                in.time = desk.clock.now();
+            windows.update(delivery);
+            if (!delivery.empty())
+                desk.inbox.deliver(std::move(delivery));
+        });
 }
 
 // SDL's drivers that show nothing. Where no display opens, SDL falls back on its offscreen
@@ -300,8 +302,7 @@ int runSdl(EntryPoint entry, const std::string& title, const std::string& appNam
         // A click on an inactive window reaches it, as on the desk.
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_StartTextInput();
-        code = runOnDesktop(frameEvent, std::move(entry), title,
-                            appName.empty() ? title : appName);
+        code = runOnDesktop(frameEvent, std::move(entry), title, appName.empty() ? title : appName);
         SDL_StopTextInput();
     }
     SDL_Quit();

@@ -15,12 +15,12 @@ namespace {
 // Format 32 properties are arrays of longs, whatever their width.
 using Long = unsigned long;
 
-struct XWindow {
+struct XHandle {
     Display* display = nullptr;
     ::Window window = 0;
 };
 
-XWindow xWindowOf(SDL_Window* window)
+XHandle handleOf(SDL_Window* window)
 {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -53,8 +53,8 @@ void appendIcon(std::vector<Long>& out, const Image& art, int size)
                     ++opaque, r += redOf(p), g += greenOf(p), b += blueOf(p);
                 }
                 if (opaque >= 2)
-                    argb = 0xFF000000ul | (Long(r / opaque) << 16) |
-                           (Long(g / opaque) << 8) | Long(b / opaque);
+                    argb = 0xFF000000ul | (Long(r / opaque) << 16) | (Long(g / opaque) << 8) |
+                           Long(b / opaque);
             }
             out.push_back(argb);
         }
@@ -65,7 +65,7 @@ void appendIcon(std::vector<Long>& out, const Image& art, int size)
 
 void setWindowClass(SDL_Window* window, const std::string& name)
 {
-    XWindow x = xWindowOf(window);
+    XHandle x = handleOf(window);
     if (x.display == nullptr)
         return;
     std::string copy = name;
@@ -75,21 +75,32 @@ void setWindowClass(SDL_Window* window, const std::string& name)
 
 void setWindowIcons(SDL_Window* window, const Image& art)
 {
-    XWindow x = xWindowOf(window);
+    XHandle x = handleOf(window);
     const int side = art.pixels.width();
     if (x.display == nullptr || side == 0 || side != art.pixels.height() || side % 2 != 0)
         return;
     std::vector<Long> icons;
     for (int size : {side / 2, side, 2 * side, 4 * side})
         appendIcon(icons, art, size);
-    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_ICON", False),
-                    XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(icons.data()), int(icons.size()));
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_ICON", False), XA_CARDINAL,
+                    32, PropModeReplace, reinterpret_cast<const unsigned char*>(icons.data()),
+                    int(icons.size()));
+}
+
+void setDialogType(SDL_Window* window)
+{
+    XHandle x = handleOf(window);
+    if (x.display == nullptr)
+        return;
+    Atom dialog = XInternAtom(x.display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_WINDOW_TYPE", False),
+                    XA_ATOM, 32, PropModeReplace, reinterpret_cast<const unsigned char*>(&dialog),
+                    1);
 }
 
 void setModal(SDL_Window* window)
 {
-    XWindow x = xWindowOf(window);
+    XHandle x = handleOf(window);
     if (x.display == nullptr)
         return;
     Atom modal = XInternAtom(x.display, "_NET_WM_STATE_MODAL", False);
@@ -97,9 +108,25 @@ void setModal(SDL_Window* window)
                     32, PropModeAppend, reinterpret_cast<const unsigned char*>(&modal), 1);
 }
 
+unsigned long keyboardFocus(SDL_Window* any)
+{
+    XHandle x = handleOf(any);
+    if (x.display == nullptr)
+        return 0;
+    ::Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x.display, &focus, &revert);
+    return focus;
+}
+
+unsigned long xWindowOf(SDL_Window* window)
+{
+    return handleOf(window).window;
+}
+
 bool pointerOnScreen(SDL_Window* window, int& x, int& y)
 {
-    XWindow w = xWindowOf(window);
+    XHandle w = handleOf(window);
     if (w.display == nullptr)
         return false;
     ::Window root = 0, child = 0;

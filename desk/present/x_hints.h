@@ -15,8 +15,15 @@ namespace desk::present {
 void setWindowClass(SDL_Window* window, const std::string& name);
 // _NET_WM_ICON: the icon art at its own size and at half, twice and four times it.
 void setWindowIcons(SDL_Window* window, const Image& art);
+// _NET_WM_WINDOW_TYPE_DIALOG: an owned window, which window managers keep out of the taskbar
+// but within the windows the user switches between.
+void setDialogType(SDL_Window* window);
 // _NET_WM_STATE_MODAL, beside what SDL put there.
 void setModal(SDL_Window* window);
+// The X window that has the keyboard now, as the server has it (0: none, or not X). SDL tells
+// of a new focus only a while after the server moved it, and a key may come first.
+unsigned long keyboardFocus(SDL_Window* any);
+unsigned long xWindowOf(SDL_Window* window);
 // Where the host's pointer is now on its screen, asked of the server; false where the host
 // is not X.
 bool pointerOnScreen(SDL_Window* window, int& x, int& y);
