@@ -5,7 +5,9 @@
 #   make bench  build Release and run the benchmarks
 #   make fuzz [FUZZ_SECONDS=N]  run each fuzz target for N seconds (120), keeping what it finds
 #   make install [PREFIX=/usr/local] [DESTDIR=...]  install the Release build
-#   make package  the Debian package of the Release build, in build/release
+#   make package  the Debian package, built as Debian builds one, in build/package
+#   make web      the three programs for a browser, and their pages, in build/web/site
+#   make web-serve  serve build/web/site on 127.0.0.1 with the headers its pages need
 
 JOBS ?= $(shell nproc)
 # Most tests spend much of their time waiting on a program, a child process or an X server:
@@ -14,10 +16,12 @@ TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 PROGRAM ?= wavelore32
 RELEASE := build/release
 SANITIZE := build/sanitize
+WEB := build/web
+WEB_PORT ?= 8080
 FUZZ_SECONDS ?= 120
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release configure-sanitize sanitize install fuzz fuzzers package
+.PHONY: run test bench deps release web web-serve configure-sanitize sanitize install fuzz fuzzers package
 
 deps:
 	@scripts/install-deps
@@ -67,5 +71,20 @@ install:
 	    $(MAKE) --no-print-directory release; fi
 	@DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)"
 
-package: release
-	@cd $(RELEASE) && cpack
+# dpkg-buildpackage with debhelper and the distribution's hardening flags, from a copy of the
+# tree: what it leaves beside the tree it builds lands in build/package. lintian then checks
+# the package.
+PACKAGE := build/package
+package: deps
+	@rm -rf $(PACKAGE) && mkdir -p $(PACKAGE)/wavelore
+	@tar -c --exclude=./build --exclude=./.git --exclude=node_modules . | tar -x -C $(PACKAGE)/wavelore
+	@cd $(PACKAGE)/wavelore && DEB_BUILD_OPTIONS="parallel=$(JOBS)" dpkg-buildpackage -b -us -uc
+	@lintian --fail-on error,warning $(PACKAGE)/wavelore_*.changes
+
+# The web edition, from the Release build's sample media, icons and tools.
+web: release
+	@scripts/install-deps web
+	@scripts/build-web $(RELEASE) $(WEB) $(JOBS)
+
+web-serve: web
+	@node web/serve.mjs $(WEB)/site $(WEB_PORT)

@@ -1,5 +1,7 @@
 #include "desk/accelerators.h"
 
+#include "desk/desk.h"
+
 namespace desk {
 
 bool acceleratorMatches(const Accelerator& a, const Message& m, Modifiers held)

@@ -2,9 +2,12 @@
 // Accelerators: keys that stand for commands whatever window has the focus. A facade reads
 // its platform's table into these entries and asks whether a key message matches one.
 
-#include "desk/desk.h"
+#include "desk/keys.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 struct Accelerator {
     bool virtualKey = true;  // a key press; otherwise a typed character

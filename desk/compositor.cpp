@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
@@ -87,7 +88,7 @@ bool writeToHost(Desk& desk)
 void composeForHost(Desk& desk)
 {
     HostView& host = desk.host;
-    PointerState& pointer = desk.pointer;
+    PointerState& pointer = desk.input.pointer;
     bool changed = pointer.shape != pointer.publishedShape ||
                    host.clipboardChanges != desk.clipboardChanges || !host.wantWhole.empty();
     if (!host.due && !changed && desk.screen->dirty.empty())
@@ -100,9 +101,9 @@ void composeForHost(Desk& desk)
         if ((w->flags & kVisible) && w->store.width() > 0)
             windows.push_back(viewOf(desk, *w));
     }
-    if (windows != host.windows || desk.active != host.active) {
+    if (windows != host.windows || desk.input.active != host.active) {
         host.windows = std::move(windows);
-        host.active = desk.active;
+        host.active = desk.input.active;
         changed = true;
     }
     if (pointer.shape != pointer.publishedShape) {
@@ -158,7 +159,7 @@ void compose(Desk& desk)
         composeForHost(desk);
         return;
     }
-    PointerState& pointer = desk.pointer;
+    PointerState& pointer = desk.input.pointer;
     bool pointerMoved =
         pointer.at != pointer.publishedAt || pointer.shape != pointer.publishedShape;
     if (desk.screen->dirty.empty() && !pointerMoved)

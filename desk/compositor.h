@@ -2,9 +2,11 @@
 // The compositor alone decides what reaches the screen: the desktop, then every shown
 // top-level window's pixels from the bottom up, only where the screen was marked dirty.
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 void markScreenDirty(Desk& desk, const Rect& screenRect);
 // Marks the screen pixels of a top-level window's store pixels (store coordinates).

@@ -16,7 +16,7 @@ Desk::Desk(Clock c) : Desk(c, kDefaultScreenSize) {}
 
 Desk::Desk(Clock c, Size screenSize) : clock(c), screen(std::make_unique<Screen>(screenSize))
 {
-    pointer.at = {screenSize.width / 2, screenSize.height / 2};
+    input.pointer.at = {screenSize.width / 2, screenSize.height / 2};
 }
 
 Desk::~Desk() = default;
@@ -63,6 +63,16 @@ const ControlStyle& controlStyle(const Desk& desk)
 const Palette& palette(const Desk& desk)
 {
     return lookOf(desk.dialect.palette, "palette");
+}
+
+Size screenSize(const Desk& desk)
+{
+    return {desk.screen->pixels.width(), desk.screen->pixels.height()};
+}
+
+Rect screenRect(const Desk& desk)
+{
+    return desk.screen->pixels.bounds();
 }
 
 Desk& current()

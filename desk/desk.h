@@ -4,7 +4,6 @@
 // program's entry point on its UI thread, and drops it when the entry point has returned, so
 // runs never share anything.
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,8 +16,9 @@
 #include "desk/gdi_objects.h"
 #include "desk/host_view.h"
 #include "desk/inbox.h"
-#include "desk/media/sound.h"
+#include "desk/input_state.h"
 #include "desk/menu/menu.h"
+#include "desk/message_filter.h"
 #include "desk/message_queue.h"
 #include "desk/paint_log.h"
 #include "desk/resources.h"
@@ -27,32 +27,8 @@
 
 namespace desk {
 
-struct Screen; // desk/screen.h
-
-// The contexts in which a modal loop hands its messages to the message filter.
-enum class FilterContext : std::uint8_t { Dialog, Menu };
-// A filter sees a message before the loop acts on it; true means it took the message.
-using MessageFilterHook = std::function<bool(const Message&, FilterContext)>;
-struct MessageFilterEntry {
-    std::uint32_t id = 0;
-    MessageFilterHook hook;
-};
-
-struct PointerState {
-    Point at; // the middle of the screen at the start
-    PointerShape shape = 0;
-    // As the compositor last published it, so that a pointer that moved alone makes a frame.
-    Point publishedAt{-1, -1};
-    PointerShape publishedShape = -1;
-};
-
-// The last button press, for telling double clicks.
-struct ClickMemory {
-    WindowId window = 0;
-    MouseButton button = MouseButton::Left;
-    Point at;
-    Millis time = -1'000'000;
-};
+struct Screen;    // desk/screen.h
+struct RunSounds; // desk/multimedia/sounds.h
 
 struct Desk {
     explicit Desk(Clock clock);
@@ -83,24 +59,12 @@ struct Desk {
     std::vector<MessageFilterEntry> messageFilters; // the newest last
     std::uint32_t nextFilterId = 1;
 
-    WindowId focus = 0;
-    WindowId active = 0;
-    WindowId capture = 0;
-    Modifiers keyModifiers = 0;
-    // The top-level window whose Alt key went down with no other key since: its coming up
-    // selects the menu bar.
-    WindowId altPressed = 0;
-    MouseState mouseButtons = 0;
-    PointerState pointer;
-    ClickMemory lastClick;
+    InputState input;
     int nestedLoops = 0; // modal loops running now (menus, dialogs, message boxes)
     ModuleId nextModule = 1;
 
-    // The sounds of the run (desk/multimedia/sounds.h): the player, made at the first sound and
-    // gone when the entry point returns, and the latest requests, kept for whoever looks
-    // afterwards.
-    std::shared_ptr<media::SoundPlayer> sounds;
-    std::deque<media::SoundRequest> soundRequests;
+    // The sounds of the run (desk/multimedia/sounds.h), from the first sound on.
+    std::shared_ptr<RunSounds> sounds;
 
     // The text cut or copied last, by the program or, where the host has a clipboard, by
     // anyone; `clipboardChanges` counts the program's own.
@@ -116,6 +80,10 @@ char32_t mnemonicMarker(const Desk& desk);
 const FrameTheme& frameTheme(const Desk& desk);
 const ControlStyle& controlStyle(const Desk& desk);
 const Palette& palette(const Desk& desk);
+
+// The size of the run's screen, and the whole of it from (0, 0).
+Size screenSize(const Desk& desk);
+Rect screenRect(const Desk& desk);
 
 // The desk of the calling UI thread. Only the UI thread of a run has one.
 Desk& current();

@@ -33,6 +33,12 @@ struct Dialect {
     const ControlStyle* controls = nullptr;
     const Palette* palette = nullptr;
     const CodePage* codePage = nullptr;
+    // Whether every dialog takes its own keys (Tab, the arrows, Enter, Escape, mnemonics) in
+    // whatever loop runs, as PM's dialog window procedure does, or only the dialog whose modal
+    // loop runs and those a program's loop hands the dialog manager, as on Windows.
+    bool dialogsTakeTheirKeysInAnyLoop = false;
+    // Whether a right click on a title bar opens the window menu where it was clicked.
+    bool titleBarRightClickMenu = false;
     // Alt+F6 goes from a window to the open window it owns, or back to its owner.
     bool altF6SwitchesOwned = false;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/raster/painter.h"
 
 namespace desk {

@@ -5,9 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "desk/desk.h"
+#include "desk/device_context.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // A context for a window's client area, clipped to `clientClip` (client coordinates; none:
 // all of it) and to what of the window can show. The stock pen, brush and font are selected.

@@ -1,6 +1,7 @@
 #include "desk/event_loop.h"
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/input_router.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"

@@ -5,6 +5,7 @@
 // paint, then a due timer, the last two only when nothing else waits. Sending and posting are
 // desk/messages.h, below the loop.
 
+#include "desk/message_queue.h"
 #include "desk/messages.h"
 
 namespace desk {

@@ -1,6 +1,7 @@
 #include "desk/frame.h"
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 
 namespace desk {
 
@@ -32,7 +33,7 @@ void repaintFrame(Desk& desk, WindowId id, HitCode pressed)
     WindowId top = desk.windows.topLevelOf(id);
     Window* topWindow = desk.windows.find(top);
     FrameLook how;
-    how.active = desk.active == top;
+    how.active = desk.input.active == top;
     how.pressed = pressed;
     if (w->windowClass->icon > 0)
         how.icon =

@@ -3,10 +3,12 @@
 // window it takes, where a point falls on it, and its drawing again after its text,
 // activation, size or menu bar changed.
 
-#include "desk/desk.h"
 #include "desk/frame_theme.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 Insets frameInsets(const Desk& desk, const Window& window);
 // The client rectangle in window coordinates.

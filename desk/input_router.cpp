@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/window_manager.h"
 
@@ -35,12 +36,12 @@ MouseState buttonBit(MouseButton b)
 
 bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
 {
-    WindowId target = desk.focus != 0 ? desk.focus : desk.active;
+    WindowId target = desk.input.focus != 0 ? desk.input.focus : desk.input.active;
     if (target == 0)
         return false;
     // Alt, F10 and keys with no focus at all are the system's, as on the platforms.
-    bool system =
-        (e.modifiers & kAlt) || e.key == Key::Alt || e.key == functionKey(10) || desk.focus == 0;
+    bool system = (e.modifiers & kAlt) || e.key == Key::Alt || e.key == functionKey(10) ||
+                  desk.input.focus == 0;
     m.window = target;
     m.second = e.modifiers;
     switch (e.kind) {
@@ -66,7 +67,7 @@ bool isDoubleClick(const Desk& desk, WindowId target, const InputEvent& e, bool 
     const Window* w = desk.windows.find(target);
     if (w == nullptr || (client && !(w->windowClass->flags & kDoubleClicks)))
         return false;
-    const ClickMemory& last = desk.lastClick;
+    const ClickMemory& last = desk.input.lastClick;
     return last.window == target && last.button == e.button &&
            e.time - last.time <= kDoubleClickTime &&
            std::abs(e.at.x - last.at.x) <= kDoubleClickDistance &&
@@ -76,7 +77,7 @@ bool isDoubleClick(const Desk& desk, WindowId target, const InputEvent& e, bool 
 // The mouse message for an event; false when it reaches no window.
 bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
 {
-    WindowId target = desk.capture;
+    WindowId target = desk.input.capture;
     HitCode hit = HitCode::Client;
     // A window that answers Transparent (a label, a group box) lets the pointer reach what lies
     // beneath it: the control a group box frames.
@@ -86,8 +87,8 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
         if (target == 0 || !desk.windows.isEnabled(target)) {
             // The pointer goes on over the desktop and disabled windows: the arrow there.
             if (remove) {
-                desk.pointer.at = e.at;
-                desk.pointer.shape = 0;
+                desk.input.pointer.at = e.at;
+                desk.input.pointer.shape = 0;
             }
             return false;
         }
@@ -109,7 +110,7 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
     if (id == MessageId::Null)
         return false;
 
-    MouseState buttons = desk.mouseButtons;
+    MouseState buttons = desk.input.mouseButtons;
     if (e.kind == InputKind::ButtonDown)
         buttons |= buttonBit(e.button);
     else if (e.kind == InputKind::ButtonUp)
@@ -118,14 +119,15 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
                        ((e.modifiers & kControl) ? kControlHeld : 0);
 
     if (remove) {
-        desk.pointer.at = e.at;
-        desk.mouseButtons = buttons;
-        if (desk.capture == 0)
+        desk.input.pointer.at = e.at;
+        desk.input.mouseButtons = buttons;
+        if (desk.input.capture == 0)
             sendMessage(desk, target, MessageId::SetCursor, target, packWords(int(hit), int(id)));
         if (down) {
-            desk.lastClick = twice ? ClickMemory{} : ClickMemory{target, e.button, e.at, e.time};
+            desk.input.lastClick =
+                twice ? ClickMemory{} : ClickMemory{target, e.button, e.at, e.time};
             WindowId top = desk.windows.topLevelOf(target);
-            if (top != desk.active && desk.windows.exists(target)) {
+            if (top != desk.input.active && desk.windows.exists(target)) {
                 auto answer = MouseActivation(sendMessage(desk, target, MessageId::MouseActivate,
                                                           top, packWords(int(hit), int(id))));
                 if (answer != MouseActivation::NoActivate)
@@ -160,12 +162,12 @@ bool takeInput(Desk& desk, Message& out, const MessageFilter& filter, bool remov
         InputEvent e = input[i];
         Message m{};
         m.time = std::uint32_t(e.time);
-        m.pointer = desk.pointer.at;
+        m.pointer = desk.input.pointer.at;
         bool keyboard =
             e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp || e.kind == InputKind::Char;
         bool made = keyboard ? keyboardMessage(desk, e, m) : mouseMessage(desk, e, m, remove);
         if (keyboard && remove)
-            desk.keyModifiers = e.modifiers;
+            desk.input.keyModifiers = e.modifiers;
         if (!made) {
             if (remove) {
                 input.erase(input.begin() + std::ptrdiff_t(i));

@@ -1,11 +1,13 @@
 #include "desk/messages.h"
 
+#include "desk/desk.h"
+
 namespace desk {
 
 Message makeMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,
                     std::intptr_t second)
 {
-    return {window, id, first, second, std::uint32_t(desk.clock.now()), desk.pointer.at};
+    return {window, id, first, second, std::uint32_t(desk.clock.now()), desk.input.pointer.at};
 }
 
 std::intptr_t sendMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,

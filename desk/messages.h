@@ -3,9 +3,12 @@
 // primitives every part of the desk speaks through, below the loop that reads the queue
 // (desk/event_loop.h). Messages sent from the UI thread itself are plain calls and never wait.
 
-#include "desk/desk.h"
+#include "desk/message_filter.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // The message as the desk makes it: stamped with the clock and the pointer's position.
 Message makeMessage(Desk& desk, WindowId window, MessageId id, std::uintptr_t first,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/pointer_images.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
@@ -73,16 +74,17 @@ void drawImageAt(const Image& image, Point at, Bitmap& target, Point origin)
 
 void drawPointer(Desk& desk, Bitmap& target, Point origin)
 {
-    drawImageAt(pointerImage(desk, desk.pointer.shape), desk.pointer.at, target, origin);
+    drawImageAt(pointerImage(desk, desk.input.pointer.shape), desk.input.pointer.at, target,
+                origin);
 }
 
 // The presenter's thread reads only what the compositor published under the inbox's lock:
-// the UI thread moves desk.pointer itself without it.
+// the UI thread moves desk.input.pointer itself without it.
 Region PointerOverlay::takeDirty(Desk& desk)
 {
     Region dirty = desk.screen->presentDirty;
     desk.screen->presentDirty.clear();
-    const PointerState& pointer = desk.pointer;
+    const PointerState& pointer = desk.input.pointer;
     Rect now = imageRect(pointerImage(desk, pointer.publishedShape), pointer.publishedAt);
     if (now != shown_ || pointer.publishedShape != shownShape_) {
         dirty.unite(shown_.intersect(screenRect(desk)));
@@ -98,7 +100,7 @@ void PointerOverlay::copyShown(Desk& desk, const Rect& area, Bitmap& into) const
     for (int y = 0; y < area.height(); ++y)
         std::copy_n(desk.screen->pixels.row(area.top + y) + area.left, area.width(), into.row(y));
     if (shown_.intersect(area) != Rect{})
-        drawImageAt(pointerImage(desk, shownShape_), desk.pointer.publishedAt, into,
+        drawImageAt(pointerImage(desk, shownShape_), desk.input.pointer.publishedAt, into,
                     {area.left, area.top});
 }
 
@@ -106,7 +108,7 @@ void movePointer(Desk& desk, Point to)
 {
     const Size screen = screenSize(desk);
     to = {std::clamp(to.x, 0, screen.width - 1), std::clamp(to.y, 0, screen.height - 1)};
-    desk.pointer.at = to;
+    desk.input.pointer.at = to;
     InputEvent move = mouseEvent(InputKind::MouseMove, to);
     move.time = desk.clock.now();
     desk.queue.input.push_back(move);

@@ -4,9 +4,11 @@
 
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // The desk's own shapes besides the arrow (0); a positive shape is a pointer resource, and
 // -1 (a class without a pointer) keeps the shape as it was.

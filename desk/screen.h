@@ -1,14 +1,12 @@
 #pragma once
 // The screen of a run: the picture the compositor makes of the windows, and what changed in it.
-// Its size is the run's, given when the desk is made: the presenter's choice, 1024 x 768 where
-// it has none of its own. Programs place their windows from its top left.
+// Its size is the run's, given when the desk is made (desk/desk.h): the presenter's choice,
+// 1024 x 768 where it has none of its own. Programs place their windows from its top left.
 
 #include "desk/raster/bitmap.h"
 #include "desk/raster/region.h"
 
 namespace desk {
-
-struct Desk;
 
 constexpr Size kDefaultScreenSize{1024, 768};
 constexpr Pixel kDesktopColour = rgb(0, 128, 128);
@@ -20,8 +18,5 @@ struct Screen {
     Region dirty;        // to be composed
     Region presentDirty; // composed, not yet shown
 };
-
-Size screenSize(const Desk& desk);
-Rect screenRect(const Desk& desk); // the whole screen, from (0, 0)
 
 } // namespace desk

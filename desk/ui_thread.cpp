@@ -1,5 +1,7 @@
 #include "desk/ui_thread.h"
 
+#include "desk/desk.h"
+
 namespace desk {
 
 namespace {
@@ -15,7 +17,7 @@ void dropWindows(Desk& desk)
         for (auto it = tree.rbegin(); it != tree.rend(); ++it)
             desk.windows.remove(*it);
     }
-    desk.focus = desk.active = desk.capture = 0;
+    desk.input.focus = desk.input.active = desk.input.capture = 0;
 }
 
 } // namespace
@@ -32,8 +34,6 @@ UiThread::UiThread(Desk& desk, EntryPoint entry)
             failed_ = true;
         }
         dropWindows(desk);
-        // Before the presenter closes its audio.
-        desk.sounds.reset();
         setCurrent(nullptr);
         desk.inbox.markFinished(code);
     });

@@ -5,9 +5,11 @@
 #include <functional>
 #include <thread>
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 using EntryPoint = std::function<int()>;
 

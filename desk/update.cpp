@@ -1,6 +1,7 @@
 #include "desk/update.h"
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
 #include "desk/messages.h"

@@ -4,9 +4,12 @@
 
 #include <optional>
 
-#include "desk/desk.h"
+#include "desk/device_context.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // Adds to the update region (client coordinates; none: the whole client area). Children
 // that lie under it are included unless the window clips its children.

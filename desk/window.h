@@ -26,6 +26,9 @@ using ClassFlags = std::uint8_t;
 constexpr ClassFlags kRedrawOnWidth = 1;  // repaint the whole window when its width changes
 constexpr ClassFlags kRedrawOnHeight = 2; // ... its height
 constexpr ClassFlags kDoubleClicks = 4;   // double clicks arrive as such
+// A window of the desk's own beside the program (the help viewer): closing the program is not
+// closing it.
+constexpr ClassFlags kBesideTheProgram = 8;
 
 struct WindowClass {
     std::string name;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
 #include "desk/screen.h"
@@ -139,18 +140,18 @@ WindowId nextToActivate(Desk& desk, WindowId leaving)
 
 void afterHidden(Desk& desk, WindowId id)
 {
-    if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id)) {
+    if (desk.input.focus != 0 && desk.windows.isDescendant(desk.input.focus, id)) {
         const Window* w = desk.windows.find(id);
         setFocus(desk, w && w->parent ? w->parent : 0);
     }
-    if (desk.capture != 0 && desk.windows.isDescendant(desk.capture, id))
+    if (desk.input.capture != 0 && desk.windows.isDescendant(desk.input.capture, id))
         releaseCapture(desk);
-    if (desk.active == id) {
+    if (desk.input.active == id) {
         WindowId next = nextToActivate(desk, id);
         if (next != 0)
             activateWindow(desk, next, ActivateState::Active);
         else {
-            desk.active = 0;
+            desk.input.active = 0;
             sendMessage(desk, id, MessageId::Activate, std::uintptr_t(ActivateState::Inactive), 0);
         }
     }
@@ -161,10 +162,10 @@ void afterHidden(Desk& desk, WindowId id)
 // keeps it when the intro moves the main window.
 bool ownsActive(Desk& desk, WindowId id)
 {
-    if (desk.active == 0 || desk.active == id)
+    if (desk.input.active == 0 || desk.input.active == id)
         return false;
     std::vector<WindowId> owned = desk.windows.ownedBy(id);
-    return std::find(owned.begin(), owned.end(), desk.active) != owned.end();
+    return std::find(owned.begin(), owned.end(), desk.input.active) != owned.end();
 }
 
 // Raises a window with the windows it owns, and the screen shows them where they now lie.
@@ -217,14 +218,14 @@ void destroyTree(Desk& desk, WindowId id)
     desk.timers.killAll(id);
     if (w->menu != 0 && !(w->flags & kChild))
         desk.menus.destroy(w->menu); // a window's menu bar goes with it
-    if (desk.focus == id)
-        desk.focus = 0;
-    if (desk.capture == id)
-        desk.capture = 0;
-    if (desk.active == id)
-        desk.active = 0;
-    if (desk.lastClick.window == id)
-        desk.lastClick = {};
+    if (desk.input.focus == id)
+        desk.input.focus = 0;
+    if (desk.input.capture == id)
+        desk.input.capture = 0;
+    if (desk.input.active == id)
+        desk.input.active = 0;
+    if (desk.input.lastClick.window == id)
+        desk.input.lastClick = {};
     desk.windows.remove(id);
 }
 
@@ -307,11 +308,11 @@ bool destroyWindow(Desk& desk, WindowId id)
         w->flags &= ~kVisible;
         invalidateParentUnder(desk, id, inParent);
         afterHidden(desk, id);
-    } else if (desk.active == id) {
+    } else if (desk.input.active == id) {
         afterHidden(desk, id);
     }
-    if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id))
-        desk.focus = 0;
+    if (desk.input.focus != 0 && desk.windows.isDescendant(desk.input.focus, id))
+        desk.input.focus = 0;
     destroyTree(desk, id);
     return true;
 }
@@ -456,25 +457,25 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
 
 void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
 {
-    if (topLevel == desk.active || !desk.windows.exists(topLevel))
+    if (topLevel == desk.input.active || !desk.windows.exists(topLevel))
         return;
-    WindowId old = desk.active;
-    desk.active = topLevel;
+    WindowId old = desk.input.active;
+    desk.input.active = topLevel;
     desk.windows.find(topLevel)->activatedFrom = old;
     if (old != 0 && desk.windows.exists(old)) {
         sendMessage(desk, old, MessageId::Activate, std::uintptr_t(ActivateState::Inactive),
                     topLevel);
         repaintFrame(desk, old);
     }
-    if (!desk.windows.exists(topLevel) || desk.active != topLevel)
+    if (!desk.windows.exists(topLevel) || desk.input.active != topLevel)
         return;
     raiseWithOwned(desk, topLevel);
     markScreenDirty(desk, desk.windows.screenRect(topLevel));
     repaintFrame(desk, topLevel);
     sendMessage(desk, topLevel, MessageId::Activate, std::uintptr_t(how), old);
     // A window that took the activation without taking the focus leaves nobody with it.
-    if (desk.active == topLevel && desk.focus != 0 &&
-        !desk.windows.isDescendant(desk.focus, topLevel))
+    if (desk.input.active == topLevel && desk.input.focus != 0 &&
+        !desk.windows.isDescendant(desk.input.focus, topLevel))
         setFocus(desk, 0);
 }
 
@@ -507,31 +508,31 @@ void switchToOwnedOrOwner(Desk& desk, WindowId topLevel)
     const Window* w = desk.windows.find(topLevel);
     if (w == nullptr)
         return;
-    WindowId to = w->owner != 0 && canTakeActivation(desk, w->owner) ? w->owner
-                                                                      : topOwned(desk, topLevel);
+    WindowId to =
+        w->owner != 0 && canTakeActivation(desk, w->owner) ? w->owner : topOwned(desk, topLevel);
     if (to != 0)
         activateWindow(desk, to, ActivateState::Active);
 }
 
 WindowId setFocus(Desk& desk, WindowId id)
 {
-    WindowId previous = desk.focus;
+    WindowId previous = desk.input.focus;
     if (id != 0 && !desk.windows.exists(id))
         return 0;
     if (id == previous)
         return previous;
     if (id != 0) {
         WindowId top = desk.windows.topLevelOf(id);
-        if (top != desk.active) {
+        if (top != desk.input.active) {
             activateWindow(desk, top, ActivateState::Active);
-            if (desk.focus == id)
+            if (desk.input.focus == id)
                 return previous;
-            previous = desk.focus;
+            previous = desk.input.focus;
         }
     }
     if (previous != 0 && desk.windows.exists(previous))
         sendMessage(desk, previous, MessageId::KillFocus, id);
-    desk.focus = id;
+    desk.input.focus = id;
     if (Window* top = desk.windows.find(desk.windows.topLevelOf(id)))
         top->lastFocus = id;
     if (id != 0 && desk.windows.exists(id))
@@ -541,10 +542,10 @@ WindowId setFocus(Desk& desk, WindowId id)
 
 WindowId setCapture(Desk& desk, WindowId id)
 {
-    WindowId previous = desk.capture;
+    WindowId previous = desk.input.capture;
     if (!desk.windows.exists(id))
         return previous;
-    desk.capture = id;
+    desk.input.capture = id;
     if (previous != 0 && previous != id)
         sendMessage(desk, previous, MessageId::CaptureChanged, 0, std::intptr_t(id));
     return previous;
@@ -552,8 +553,8 @@ WindowId setCapture(Desk& desk, WindowId id)
 
 void releaseCapture(Desk& desk)
 {
-    WindowId previous = desk.capture;
-    desk.capture = 0;
+    WindowId previous = desk.input.capture;
+    desk.input.capture = 0;
     if (previous != 0)
         sendMessage(desk, previous, MessageId::CaptureChanged, 0, 0);
 }
@@ -573,9 +574,9 @@ bool enableWindow(Desk& desk, WindowId id, bool enable)
     if (!enable) {
         // As when it hides: the focus goes to the parent, which may pass it on (a dialog to
         // its next control); a top-level window keeps in mind where it was.
-        if (desk.focus != 0 && desk.windows.isDescendant(desk.focus, id))
+        if (desk.input.focus != 0 && desk.windows.isDescendant(desk.input.focus, id))
             setFocus(desk, w->parent);
-        if (desk.capture != 0 && desk.windows.isDescendant(desk.capture, id))
+        if (desk.input.capture != 0 && desk.windows.isDescendant(desk.input.capture, id))
             releaseCapture(desk);
     }
     sendMessage(desk, id, MessageId::Enable, enable ? 1 : 0);
@@ -610,11 +611,16 @@ void setMenuBar(Desk& desk, WindowId id, std::uint32_t menu)
 
 void requestClose(Desk& desk)
 {
-    WindowId target = desk.active;
-    if (target == 0 || desk.windows.find(target)->owner != 0) {
+    // The program's own window: unowned, and no window the desk shows beside the program.
+    auto programs = [&](WindowId id) {
+        const Window* w = desk.windows.find(id);
+        return w->owner == 0 && !(w->windowClass->flags & kBesideTheProgram);
+    };
+    WindowId target = desk.input.active;
+    if (target == 0 || !programs(target)) {
         target = 0;
         for (WindowId top : desk.windows.topLevels()) {
-            if (desk.windows.find(top)->owner == 0) {
+            if (programs(top)) {
                 target = top;
                 break;
             }

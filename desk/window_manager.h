@@ -5,9 +5,11 @@
 #include <climits>
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 constexpr int kUseDefault = INT_MIN; // a coordinate or size the desk chooses
 

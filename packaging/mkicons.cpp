@@ -1,9 +1,11 @@
 // wavelore-mkicons FOLDER: the programs' icons for the desktop's menus, drawn from the same
-// 32 x 32 pixel art as the icons the programs show, as FOLDER/hicolor/NxN/apps/NAME.png:
-// wavelore32 for the Windows-style programs, wavelore for the OS/2-style one.
+// 32 x 32 pixel art as the icons the programs show, as FOLDER/hicolor/NxN/apps/NAME.png and,
+// for any size, FOLDER/hicolor/scalable/apps/NAME.svg: wavelore32 for the Windows-style
+// programs, wavelore for the OS/2-style one.
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "desk/raster/png.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int kSizes[] = {32, 48, 64, 128};
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The art resampled to size x size, each pixel from the part of the art it covers: a whole
 // multiple repeats every pixel, 48 blends neighbours. A pixel is opaque where at least half
@@ -53,6 +55,37 @@ desk::Image scaled(const desk::Image& art, int size)
     return out;
 }
 
+// The art as squares of its pixels, a row's run of one colour in one rectangle, drawn with
+// crisp edges so that it stays pixel art at any size.
+std::string svgOf(const desk::Image& art)
+{
+    const int width = art.pixels.width(), height = art.pixels.height();
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " +
+                      std::to_string(width) + " " + std::to_string(height) +
+                      "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width;) {
+            if (!art.isOpaque(x, y)) {
+                ++x;
+                continue;
+            }
+            const desk::Pixel colour = art.pixels.at(x, y);
+            int end = x + 1;
+            while (end < width && art.isOpaque(end, y) && art.pixels.at(end, y) == colour)
+                ++end;
+            char rect[128];
+            std::snprintf(rect, sizeof rect,
+                          "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"1\" "
+                          "fill=\"#%02x%02x%02x\"/>\n",
+                          x, y, end - x, desk::redOf(colour), desk::greenOf(colour),
+                          desk::blueOf(colour));
+            svg += rect;
+            x = end;
+        }
+    }
+    return svg + "</svg>\n";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,10 +111,23 @@ int main(int argc, char** argv)
             std::error_code error;
             std::filesystem::create_directories(apps, error);
             const std::string path = (apps / (std::string(icon.name) + ".png")).string();
-            if (!desk::writePng(scaled(art, size), path)) {
-                std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
+            std::string why;
+            if (!desk::writePng(scaled(art, size), path, why)) {
+                std::fprintf(stderr, "wavelore-mkicons: cannot write %s: %s\n", path.c_str(),
+                             why.c_str());
                 return 1;
             }
+        }
+        const std::filesystem::path scalable = folder / "hicolor" / "scalable" / "apps";
+        std::error_code error;
+        std::filesystem::create_directories(scalable, error);
+        const std::string path = (scalable / (std::string(icon.name) + ".svg")).string();
+        std::ofstream svg(path);
+        svg << svgOf(art);
+        svg.close();
+        if (!svg) {
+            std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
+            return 1;
         }
     }
     return 0;

@@ -11,7 +11,7 @@ namespace pm {
 
 // The client of the main window as it opens.
 inline constexpr int kChartPictureWidth = 760;
-inline constexpr int kChartPictureHeight = 530;
+inline constexpr int kChartPictureHeight = 528;
 
 // Paints the chart in a PM session on the calling UI thread of a desk and hands the client
 // window to `take` while it shows the picture. A person whose name tidies to nothing is

@@ -165,7 +165,11 @@ MRESULT onPaint(HWND window)
     ChartGeometry g = chartGeometry(s);
     RECTL u{};
     HPS hps = WinBeginPaint(window, NULLHANDLE, &u);
-    WinFillRect(hps, &u, CLR_BLACK);
+    // The margin and the legend fill themselves when they are drawn: each pixel is filled once.
+    RECTL chart{std::max<LONG>(u.xLeft, g.margin), u.yBottom,
+                std::min<LONG>(u.xRight, g.legendLeft), u.yTop};
+    if (chart.xLeft < chart.xRight)
+        WinFillRect(hps, &chart, CLR_BLACK);
 
     s.currentDate = core::addDays(s.currentDate, s.pendingMove);
     core::CalendarDate first = core::addDays(s.currentDate, g.firstDayOffset());

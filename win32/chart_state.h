@@ -47,6 +47,11 @@ struct ChartState {
     // band's period and place and on how far into the cycle its column lies, so all the dates
     // and people of a run come to a few thousand of them.
     core::BandSamples curveSamples[3];
+    // The pens of the people's curves and legend lines, one for each pair of style and colour
+    // slots that someone wears, made by the first paint that needs it at the curve size of
+    // curvePenSize and kept until nobody wears it (paint.h).
+    HPEN curvePens[core::kCurveStyles.size()][core::kCurveColours.size()] = {};
+    std::int32_t curvePenSize = 0;
 };
 
 // The record of the chart on this thread: the program's while its entry point runs, or a chart

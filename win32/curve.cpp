@@ -43,9 +43,11 @@ HPEN createCurvePen(COLORREF colour, int lineStyle, std::int32_t penWidth)
 std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t phasePixels,
                             COLORREF colour, int lineStyle, std::int32_t left, std::int32_t top,
                             std::int32_t right, std::int32_t bottom, std::int32_t penWidth,
-                            core::BandSamples* samples)
+                            core::BandSamples* samples, HPEN pen)
 {
-    HPEN pen = createCurvePen(colour, lineStyle, penWidth);
+    const bool own = pen == nullptr;
+    if (own)
+        pen = createCurvePen(colour, lineStyle, penWidth);
     SelectObject(surface, pen);
 
     std::int32_t result = 1;
@@ -71,7 +73,8 @@ std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t
     }
 
     SelectObject(surface, GetStockObject(NULL_PEN));
-    DeleteObject(pen);
+    if (own)
+        DeleteObject(pen);
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "win32/paint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -58,6 +59,18 @@ void text(HDC dc, int x, int y, const std::string& s)
 void fillBlack(HDC dc, RECT r)
 {
     FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+}
+
+// The update rectangle black, but for what of it the left column and the legend fill when
+// they are drawn: each pixel is filled once.
+void fillOnce(HDC dc, const ChartGeometry& g, const RECT& r)
+{
+    RECT chart{std::max(r.left, LONG(g.leftColumnWidth)), r.top,
+               std::min(r.right, LONG(g.legendLeft)), std::min(r.bottom, LONG(g.statusTop))};
+    if (chart.left < chart.right && chart.top < chart.bottom)
+        fillBlack(dc, chart);
+    if (r.bottom > g.statusTop)
+        fillBlack(dc, {r.left, std::max(r.top, LONG(g.statusTop)), r.right, r.bottom});
 }
 
 bool sameDay(core::CalendarDate a, core::CalendarDate b)
@@ -138,6 +151,37 @@ void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& 
     }
 }
 
+// The pen of a person's curves and legend line, kept from paint to paint; none when it cannot
+// be made.
+HPEN curvePen(ChartState& s, const core::Person& p)
+{
+    HPEN& pen = s.curvePens[std::size_t(p.styleSlot)][std::size_t(p.colourSlot)];
+    if (pen == nullptr) {
+        core::RgbColour c = core::kCurveColours[std::size_t(p.colourSlot)].windows;
+        pen = createCurvePen(RGB(c.red, c.green, c.blue),
+                             core::kCurveStyles[std::size_t(p.styleSlot)].windowsPenStyle,
+                             s.curveSize);
+    }
+    return pen;
+}
+
+// The kept pens of slots that nobody wears any more go, and all of them when the curve size
+// is not theirs.
+void dropCurvePens(ChartState& s)
+{
+    const bool sizeChanged = s.curvePenSize != s.curveSize;
+    for (std::size_t style = 0; style < core::kCurveStyles.size(); ++style) {
+        for (std::size_t colour = 0; colour < core::kCurveColours.size(); ++colour) {
+            HPEN& pen = s.curvePens[style][colour];
+            if (pen != nullptr && (sizeChanged || s.slotUsage.counts[style][colour] == 0)) {
+                DeleteObject(pen);
+                pen = nullptr;
+            }
+        }
+    }
+    s.curvePenSize = s.curveSize;
+}
+
 void drawCurves(HDC dc, ChartState& s, const ChartGeometry& g, const RECT& r,
                 core::CalendarDate firstDate)
 {
@@ -146,16 +190,17 @@ void drawCurves(HDC dc, ChartState& s, const ChartGeometry& g, const RECT& r,
         std::int32_t days = first - core::dayNumber(p->birthDate);
         core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
         int style = core::kCurveStyles[std::size_t(p->styleSlot)].windowsPenStyle;
+        HPEN pen = curvePen(s, *p);
         for (int k = 0; k < 3; ++k) {
             std::int32_t period = core::kCycles[std::size_t(k)].period;
             drawCycleCurve(dc, period * g.dayWidth, (days % period) * g.dayWidth,
                            RGB(c.red, c.green, c.blue), style, r.left, g.bandTop(k), r.right,
-                           g.bandTop(k) + g.bandHeight, s.curveSize, &s.curveSamples[k]);
+                           g.bandTop(k) + g.bandHeight, s.curveSize, &s.curveSamples[k], pen);
         }
     }
 }
 
-void drawLegend(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens)
+void drawLegend(HDC dc, ChartState& s, const ChartGeometry& g, const Pens& pens)
 {
     fillBlack(dc, {g.legendLeft, g.toolbarHeight, g.clientWidth, g.statusTop});
     line(dc, pens.frame, g.legendLeft, g.toolbarHeight, g.legendLeft, g.statusTop);
@@ -168,18 +213,26 @@ void drawLegend(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens&
         SetTextColor(dc, kYellow);
         text(dc, g.legendLeft + s.charWidth + 2, y, initials);
 
-        core::RgbColour c = core::kCurveColours[std::size_t(p->colourSlot)].windows;
-        HPEN pen = createCurvePen(RGB(c.red, c.green, c.blue),
-                                  core::kCurveStyles[std::size_t(p->styleSlot)].windowsPenStyle,
-                                  s.curveSize);
         y += s.charHeight / 2 - 1;
-        line(dc, pen, g.legendLeft + s.charWidth + 38, y, g.legendLeft + s.charWidth + 70, y);
-        SelectObject(dc, GetStockObject(NULL_PEN));
-        DeleteObject(pen);
+        if (HPEN pen = curvePen(s, *p)) {
+            line(dc, pen, g.legendLeft + s.charWidth + 38, y, g.legendLeft + s.charWidth + 70, y);
+            SelectObject(dc, GetStockObject(NULL_PEN));
+        }
     }
 }
 
 } // namespace
+
+void releaseCurvePens(ChartState& state)
+{
+    for (auto& style : state.curvePens) {
+        for (HPEN& pen : style) {
+            if (pen != nullptr)
+                DeleteObject(pen);
+            pen = nullptr;
+        }
+    }
+}
 
 LRESULT onPaint(HWND window)
 {
@@ -193,9 +246,10 @@ LRESULT onPaint(HWND window)
     RECT r = ps.rcPaint;
     if (r.top < g.toolbarHeight)
         r.top = g.toolbarHeight;
-    fillBlack(dc, r);
+    fillOnce(dc, g, r);
 
     Pens pens;
+    dropCurvePens(s);
     SetBkColor(dc, kBlack);
 
     s.currentDate = core::addDays(s.currentDate, s.pendingMove);

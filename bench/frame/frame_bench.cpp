@@ -23,6 +23,7 @@
 #include "bench/frame/bench_options.h"
 #include "core/people.h"
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/present/headless.h"
 #include "desk/present/host_frame.h"
 #include "desk/screen.h"

@@ -9,6 +9,7 @@
 
 #include "bench/frame/bench_options.h"
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/pmapi/program.h"
 #include "desk/present/headless.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
-#include "desk/palette.h"
 #include "desk/nonclient/default_procedure.h"
-#include "desk/screen.h"
+#include "desk/palette.h"
 #include "desk/update.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
@@ -90,22 +90,6 @@ std::intptr_t frameProcedure(DialogRecord& record, WindowId id, const Message& m
 }
 
 } // namespace
-
-WindowId Dialog::item(int id) const
-{
-    for (const Item& i : items)
-        if (i.id == id)
-            return i.window;
-    return 0;
-}
-
-const Item* Dialog::itemOf(WindowId control) const
-{
-    for (const Item& i : items)
-        if (i.window == control)
-            return &i;
-    return nullptr;
-}
 
 WindowId createDialog(Desk& desk, std::shared_ptr<DialogRecord> record, const Layout& layout,
                       WindowId owner)
@@ -196,7 +180,7 @@ std::intptr_t defaultDialogProcedure(Desk& desk, Dialog& dialog, const Message& 
     case MessageId::Activate:
         // The dialog comes back with the focus where it left it.
         if (ActivateState(m.first) != ActivateState::Inactive &&
-            (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
+            (desk.input.focus == 0 || !desk.windows.isDescendant(desk.input.focus, id)))
             focusFrom(desk, dialog, desk.windows.find(id)->lastFocus);
         return 0;
     case MessageId::SetFocus:

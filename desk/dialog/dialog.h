@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "desk/desk.h"
+#include "desk/dialog/dialog_state.h"
 #include "desk/dialog/dialog_units.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::dialog {
-
-// The command numbers both platforms give to OK and Cancel.
-constexpr int kOkId = 1;
-constexpr int kCancelId = 2;
 
 struct ItemLayout {
     std::string className; // a class registered on the desk
@@ -51,33 +52,6 @@ struct Layout {
     ModuleId module = 0;                     // whose resources the dialog and its controls use
     int x = 0, y = 0, width = 0, height = 0; // dialog units; the size is the client area's
     std::vector<ItemLayout> items;
-};
-
-struct Item {
-    WindowId window = 0;
-    int id = 0;
-    bool tabStop = false;
-    bool group = false;
-};
-
-class Dialog {
-public:
-    WindowId window = 0;
-    const Font* font = nullptr;
-    BaseUnits units;
-    std::vector<Item> items; // tab order
-    bool modal = false;
-    bool ended = false;
-    std::intptr_t result = 0;
-
-    // A command that no control of the dialog carries (Enter with no default button, Esc);
-    // the facade sends it in its own words.
-    std::function<void(int id, WindowId control)> command;
-    // The dialog's background: the brush to fill with (0: the face grey).
-    std::function<ObjectId(ContextId dc)> background;
-
-    WindowId item(int id) const;
-    const Item* itemOf(WindowId control) const;
 };
 
 // The program's dialog procedure in the desk's terms: its answer, or none to leave the message

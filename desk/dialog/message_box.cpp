@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/frame.h"

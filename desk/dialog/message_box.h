@@ -8,10 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "desk/desk.h"
 #include "desk/frame_theme.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // A button of the box: its text in the facade's words (with its mnemonic marker) and the
 // answer it gives.

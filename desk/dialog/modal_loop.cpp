@@ -1,10 +1,25 @@
 #include "desk/dialog/modal_loop.h"
 
+#include "desk/desk.h"
 #include "desk/dialog/navigation.h"
 #include "desk/event_loop.h"
 #include "desk/window_manager.h"
 
 namespace desk::dialog {
+
+namespace {
+
+// The dialog whose keys a message may be: this one, or where the platform's dialogs handle
+// their own keys, the dialog of the window it is for (a modeless one beside this).
+Dialog& dialogFor(Desk& desk, Dialog& modal, const Message& m)
+{
+    if (!desk.dialect.dialogsTakeTheirKeysInAnyLoop || !desk.windows.exists(m.window))
+        return modal;
+    DialogRecord* record = dialogRecordOf(desk, desk.windows.topLevelOf(m.window));
+    return record != nullptr ? record->dialog : modal;
+}
+
+} // namespace
 
 std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
 {
@@ -25,7 +40,7 @@ std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
         }
         if (filterMessage(desk, m, FilterContext::Dialog))
             continue;
-        if (!dialogMessage(desk, dialog, m)) {
+        if (!dialogMessage(desk, dialogFor(desk, dialog, m), m)) {
             translateMessage(desk, m);
             dispatchMessage(desk, m);
         }
@@ -35,7 +50,7 @@ std::intptr_t runModal(Desk& desk, Dialog& dialog, WindowId owner)
     // The owner comes back before the dialog goes, so the activation returns to it.
     if (ownerWasEnabled && desk.windows.exists(owner)) {
         enableWindow(desk, owner, true);
-        if (desk.windows.exists(frame) && desk.active == frame)
+        if (desk.windows.exists(frame) && desk.input.active == frame)
             activateWindow(desk, owner, ActivateState::Active);
     }
     if (desk.windows.exists(frame))

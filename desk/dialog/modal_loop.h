@@ -1,6 +1,7 @@
 #pragma once
 // The loop a modal dialog runs until it ends: its owner disabled, every message offered to
-// the message filters (as a dialog's) and then to the dialog manager.
+// the message filters (as a dialog's) and then to the dialog manager, for this dialog or, in a
+// dialect whose dialogs take their keys in any loop, for the dialog the message is for.
 
 #include "desk/dialog/dialog.h"
 

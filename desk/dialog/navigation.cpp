@@ -1,5 +1,6 @@
 #include "desk/dialog/navigation.h"
 
+#include "desk/desk.h"
 #include "desk/event_loop.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
@@ -61,7 +62,7 @@ bool mnemonic(Desk& desk, Dialog& dialog, char32_t typed)
 {
     typed = foldMnemonic(typed);
     int n = int(dialog.items.size());
-    int from = std::max(0, indexOf(desk, dialog, desk.focus));
+    int from = std::max(0, indexOf(desk, dialog, desk.input.focus));
     for (int step = 1; step <= n; ++step) {
         const Item& item = dialog.items[std::size_t((from + step) % n)];
         if (!desk.windows.isShown(item.window) ||
@@ -94,7 +95,7 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
         return false;
     switch (key) {
     case Key::Tab: {
-        WindowId next = nextTabItem(desk, dialog, desk.focus, (mods & kShift) != 0);
+        WindowId next = nextTabItem(desk, dialog, desk.input.focus, (mods & kShift) != 0);
         if (next != 0)
             focusItem(desk, next);
         return true;
@@ -106,11 +107,11 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
         if (traits & widgets::kWantsArrows)
             return false;
         bool previous = key == Key::Left || key == Key::Up;
-        WindowId next = nextGroupItem(desk, dialog, desk.focus, previous);
-        if (next != 0 && next != desk.focus) {
+        WindowId next = nextGroupItem(desk, dialog, desk.input.focus, previous);
+        if (next != 0 && next != desk.input.focus) {
             setFocus(desk, next);
             // Through a group of radio buttons the arrows choose as they go.
-            if (desk.focus == next && (traitsOf(desk, next) & widgets::kRadioButton))
+            if (desk.input.focus == next && (traitsOf(desk, next) & widgets::kRadioButton))
                 sendMessage(desk, next, controlMessage(ControlMessage::Click));
         }
         return true;
@@ -118,7 +119,7 @@ bool keyDown(Desk& desk, Dialog& dialog, const Message& m, ControlTraits traits)
     case Key::Enter:
         // A push button with the focus is the one Enter presses.
         if (traits & widgets::kPushButton) {
-            sendMessage(desk, desk.focus, controlMessage(ControlMessage::Click));
+            sendMessage(desk, desk.input.focus, controlMessage(ControlMessage::Click));
             return true;
         }
         clickOrCommand(desk, dialog, defaultId(desk, dialog));
@@ -181,7 +182,7 @@ int defaultId(Desk& desk, const Dialog& dialog)
 void focusItem(Desk& desk, WindowId control)
 {
     setFocus(desk, control);
-    if (desk.focus == control && (traitsOf(desk, control) & widgets::kSelectsOnTab))
+    if (desk.input.focus == control && (traitsOf(desk, control) & widgets::kSelectsOnTab))
         sendMessage(desk, control, controlMessage(ControlMessage::SelectAll));
 }
 
@@ -197,8 +198,9 @@ bool dialogMessage(Desk& desk, Dialog& dialog, const Message& m)
     if (m.window == 0 || !desk.windows.exists(dialog.window) ||
         !desk.windows.isDescendant(m.window, dialog.window))
         return false;
-    bool fromFocus = desk.focus != 0 && desk.windows.isDescendant(desk.focus, dialog.window);
-    ControlTraits traits = fromFocus ? traitsOf(desk, desk.focus) : 0;
+    bool fromFocus =
+        desk.input.focus != 0 && desk.windows.isDescendant(desk.input.focus, dialog.window);
+    ControlTraits traits = fromFocus ? traitsOf(desk, desk.input.focus) : 0;
     if (m.id == MessageId::KeyDown && keyDown(desk, dialog, m, traits))
         return true;
     if (m.id == MessageId::SysChar && mnemonic(desk, dialog, char32_t(m.first)))

@@ -2,7 +2,12 @@
 // The dialog manager's keyboard: Tab and Shift+Tab over the tab stops, the arrow keys within
 // a group, Enter for the default button, Esc for Cancel, and the mnemonics.
 
-#include "desk/dialog/dialog.h"
+#include "desk/dialog/dialog_state.h"
+#include "desk/message.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::dialog {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desk/desk.h"
 #include "desk/help/viewer_state.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
 
 namespace desk::help {
 
@@ -142,11 +142,13 @@ std::optional<HelpFile> readHelpFile(const std::string& path)
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error || size > kLargestHelpFile)
         return HelpFile{};
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Read only as far as it was measured: a file that goes on growing is not followed.
+    std::string text(std::size_t(size), '\0');
+    in.read(text.data(), std::streamsize(text.size()));
     if (in.bad())
         return std::nullopt;
-    return parseHelpFile(text.str());
+    text.resize(std::size_t(in.gcount()));
+    return parseHelpFile(text);
 }
 
 const HelpTopic* findTopic(const HelpFile& file, int number)

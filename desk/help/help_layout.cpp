@@ -6,18 +6,23 @@ namespace desk::help {
 
 namespace {
 
+struct Prefix {
+    std::size_t length = 0;
+    int width = 0;
+};
+
 // The longest start of `word` that fits in `width`, at least one character.
-std::size_t fittingPrefix(std::u32string_view word, const Font& font, int width)
+Prefix fittingPrefix(std::u32string_view word, const Font& font, int width)
 {
-    std::size_t n = 0;
-    int used = 0;
-    while (n < word.size()) {
-        used += font.glyph(word[n]).advance;
-        if (used > width && n > 0)
+    Prefix prefix;
+    while (prefix.length < word.size()) {
+        const int advance = font.glyph(word[prefix.length]).advance;
+        if (prefix.width + advance > width && prefix.length > 0)
             break;
-        ++n;
+        prefix.width += advance;
+        ++prefix.length;
     }
-    return n;
+    return prefix;
 }
 
 } // namespace
@@ -42,14 +47,15 @@ std::vector<std::u32string> wrapText(std::u32string_view text, const Font& font,
         }
         if (!line.empty())
             lines.push_back(std::move(line));
-        // A word wider than the page fills lines of its own.
+        // A word wider than the page fills lines of its own. What is left of it is measured
+        // by what each line took, so that a long word costs no more than its length.
         while (wordWidth > width) {
-            std::size_t n = fittingPrefix(word, font, width);
-            if (n == word.size())
+            const Prefix prefix = fittingPrefix(word, font, width);
+            if (prefix.length == word.size())
                 break;
-            lines.emplace_back(word.substr(0, n));
-            word.remove_prefix(n);
-            wordWidth = font.textWidth(word);
+            lines.emplace_back(word.substr(0, prefix.length));
+            word.remove_prefix(prefix.length);
+            wordWidth -= prefix.width;
         }
         line = word;
         lineWidth = wordWidth;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/help/viewer_state.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
@@ -92,11 +93,17 @@ void drawLines(widgets::Canvas& canvas, const Viewer& viewer, int textRight)
 {
     const Font& font = pageFont();
     Painter& painter = canvas.painter();
-    for (int i = 0; i < entryCount(viewer); ++i) {
-        const PageLine& line = viewer.layout.lines[std::size_t(i)];
+    // The lines stand in order down the page: only those in sight are looked at, so that a
+    // page of a million lines paints as fast as a short one.
+    const std::vector<PageLine>& lines = viewer.layout.lines;
+    const auto first = std::partition_point(lines.begin(), lines.end(), [&](const PageLine& l) {
+        return kTextTop + l.y - viewer.place.scroll + font.height <= 0;
+    });
+    for (int i = int(first - lines.begin()); i < entryCount(viewer); ++i) {
+        const PageLine& line = lines[std::size_t(i)];
         const int y = kTextTop + line.y - viewer.place.scroll;
-        if (y + font.height <= 0 || y >= canvas.size().height)
-            continue;
+        if (y >= canvas.size().height)
+            break;
         if (!isContents(viewer)) {
             painter.text({kTextMargin, y}, line.text, font, canvas.palette().text, nullptr);
             continue;
@@ -255,14 +262,14 @@ void repeat(Desk& desk, Viewer& viewer, WindowId id)
     if (!repeats(viewer.held))
         return;
     const Point origin = desk.windows.clientOrigin(id);
-    const Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+    const Point at{desk.input.pointer.at.x - origin.x, desk.input.pointer.at.y - origin.y};
     if (widgets::scrollPartAt(barRect(desk, viewer), scrollState(desk, viewer), at) == viewer.held)
         step(desk, viewer, viewer.held);
 }
 
 void buttonDown(Desk& desk, Viewer& viewer, WindowId id, Point at)
 {
-    if (desk.focus != id)
+    if (desk.input.focus != id)
         setFocus(desk, id);
     const Rect bar = barRect(desk, viewer);
     if (!hasBar(desk, viewer) || !bar.contains(at)) {
@@ -342,7 +349,7 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
         return 0;
     case MessageId::MouseMove: mouseMove(desk, viewer, unpackPoint(m.second)); return 0;
     case MessageId::LeftButtonUp:
-        if (desk.capture == id)
+        if (desk.input.capture == id)
             releaseCapture(desk);
         return 0;
     case MessageId::Timer:

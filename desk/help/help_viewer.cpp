@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/viewer_state.h"
 #include "desk/messages.h"
@@ -133,6 +134,7 @@ void registerClasses(Desk& desk)
         c.name = e.name;
         c.procedure = BoundProcedure{viewer, e.handler};
         c.pointer = 0;
+        c.flags = kBesideTheProgram;
         registerClass(desk, std::move(c));
     }
 }
@@ -169,11 +171,10 @@ void showPlace(Desk& desk, Viewer& viewer)
 }
 
 // Opens the window, or brings it forward as it is.
-bool open(Desk& desk, Viewer& viewer, WindowId asker)
+bool open(Desk& desk, Viewer& viewer)
 {
     if (viewer.frame == 0) {
         CreateParams p;
-        p.parent = desk.windows.topLevelOf(asker);
         p.className = kFrameClass;
         p.text = "Help";
         p.flags =
@@ -189,7 +190,8 @@ bool open(Desk& desk, Viewer& viewer, WindowId asker)
     if (w != nullptr && w->showState == ShowState::Minimized)
         showWindow(desk, viewer.frame, ShowCommand::Restore);
     placeWindow(desk, viewer.frame, kPlaceTop, {}, kNoMove | kNoSize | kShowWindow);
-    if (desk.active == viewer.frame && !desk.windows.isDescendant(desk.focus, viewer.frame))
+    if (desk.input.active == viewer.frame &&
+        !desk.windows.isDescendant(desk.input.focus, viewer.frame))
         setFocus(desk, viewer.page);
     return viewer.frame != 0;
 }
@@ -206,9 +208,9 @@ void adopt(Viewer& viewer, const std::string& path, HelpFile file)
     viewer.file = std::move(file);
 }
 
-bool openAt(Desk& desk, Viewer& viewer, WindowId asker, Place place)
+bool openAt(Desk& desk, Viewer& viewer, Place place)
 {
-    if (!open(desk, viewer, asker))
+    if (!open(desk, viewer))
         return false;
     goTo(desk, viewer, place);
     return true;
@@ -284,7 +286,7 @@ namespace {
 // the person is working in; the program goes on.
 void complain(Desk& desk, WindowId asker, const std::string& text)
 {
-    WindowId over = desk.active != 0 ? desk.active : desk.windows.topLevelOf(asker);
+    WindowId over = desk.input.active != 0 ? desk.input.active : desk.windows.topLevelOf(asker);
     runMessageBox(desk, over, text, "Help", BoxIcon::Warning);
 }
 
@@ -326,7 +328,7 @@ bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number)
     if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
-    return openAt(desk, *viewer, asker, {PageKind::Topic, number});
+    return openAt(desk, *viewer, {PageKind::Topic, number});
 }
 
 bool showContents(Desk& desk, WindowId asker, const std::string& name)
@@ -339,13 +341,13 @@ bool showContents(Desk& desk, WindowId asker, const std::string& name)
     if (!file)
         return false;
     adopt(*viewer, path, std::move(*file));
-    return openAt(desk, *viewer, asker, {PageKind::Contents});
+    return openAt(desk, *viewer, {PageKind::Contents});
 }
 
-bool showHelpOnHelp(Desk& desk, WindowId asker)
+bool showHelpOnHelp(Desk& desk, WindowId)
 {
     Viewer* viewer = viewerOf(desk);
-    return viewer != nullptr && openAt(desk, *viewer, asker, {PageKind::HelpOnHelp});
+    return viewer != nullptr && openAt(desk, *viewer, {PageKind::HelpOnHelp});
 }
 
 void closeViewer(Desk& desk)

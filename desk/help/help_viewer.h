@@ -1,14 +1,19 @@
 #pragma once
 // The desk's help viewer: a top-level window of its own that shows a help file's contents,
 // one of its topics, or the viewer's own page on using help. One viewer a desk; asking again
-// shows the new page in it and brings it forward. The window that first asks (its top-level
-// window) owns the viewer, so that the viewer goes when the program's window goes and the
-// program's window stays the one a close request is for.
+// shows the new page in it and brings it forward. Like the system's help it stands beside the
+// program, owned by none of its windows: the program's window comes above it when clicked, and
+// a request to close the program is not for the viewer. It goes when asked to quit (as the
+// programs do when they end) and with the program's thread.
 
 #include <optional>
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::help {
 

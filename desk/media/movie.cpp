@@ -1,6 +1,8 @@
 #include "desk/media/movie.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <map>
@@ -30,6 +32,11 @@ Millis FrameTiming::frameStart(int k) const
 
 const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& folders)
 {
+#ifdef __EMSCRIPTEN__
+    // A build without dynamic linking has no modules, and its dlopen would end the program.
+    (void)folders;
+    return nullptr;
+#else
     // A module once loaded stays, for every movie after; a folder without one is looked in
     // again next time, as a missing movie file is.
     static std::mutex lock;
@@ -58,6 +65,7 @@ const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& fol
         return module;
     }
     return nullptr;
+#endif
 }
 
 void MovieCloser::operator()(MovieDecoder* decoder) const

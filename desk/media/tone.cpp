@@ -52,13 +52,16 @@ std::vector<std::uint8_t> waveFileOf(const Mix& mix)
 {
     const std::vector<std::int16_t> pcm = toPcm16(mix);
     const auto dataBytes = std::uint32_t(pcm.size() * 2);
-    std::vector<std::uint8_t> file;
-    file.reserve(44 + dataBytes);
+    std::vector<std::uint8_t> file(44 + std::size_t(dataBytes));
+    std::size_t at = 0;
     auto put = [&](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i)
-            file.push_back(std::uint8_t(value >> (8 * i)));
+            file[at++] = std::uint8_t(value >> (8 * i));
     };
-    auto name = [&](const char* four) { file.insert(file.end(), four, four + 4); };
+    auto name = [&](const char(&four)[5]) {
+        for (int i = 0; i < 4; ++i)
+            file[at++] = std::uint8_t(four[i]);
+    };
     name("RIFF");
     put(36 + dataBytes, 4);
     name("WAVE");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "desk/desk.h"
 #include "desk/media/movie_module.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"

@@ -16,11 +16,13 @@
 #include <functional>
 #include <string>
 
-#include "desk/desk.h"
 #include "desk/media/movie.h"
 #include "desk/media/playback.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 enum class MovieMode : std::uint8_t { Stopped, Playing };
 // Told after every change of mode, when the window is in a consistent state again.

@@ -1,26 +1,36 @@
 #include "desk/multimedia/sounds.h"
 
+#include "desk/desk.h"
 #include "desk/program_files.h"
 
 namespace desk {
 
 namespace {
 
+RunSounds& sounds(Desk& desk)
+{
+    if (!desk.sounds)
+        desk.sounds = std::make_shared<RunSounds>();
+    return *desk.sounds;
+}
+
 media::SoundPlayer& player(Desk& desk)
 {
-    if (!desk.sounds) {
+    RunSounds& s = sounds(desk);
+    if (!s.player) {
         auto output =
             desk.clock.isVirtual() ? media::SoundOutput::None : media::SoundOutput::Device;
-        desk.sounds = std::make_shared<media::SoundPlayer>(output);
+        s.player = std::make_shared<media::SoundPlayer>(output);
     }
-    return *desk.sounds;
+    return *s.player;
 }
 
 void record(Desk& desk, media::SoundRequest request)
 {
-    if (desk.soundRequests.size() == kSoundRequestsKept)
-        desk.soundRequests.pop_front();
-    desk.soundRequests.push_back(std::move(request));
+    std::deque<media::SoundRequest>& requests = sounds(desk).requests;
+    if (requests.size() == kSoundRequestsKept)
+        requests.pop_front();
+    requests.push_back(std::move(request));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
@@ -33,11 +34,11 @@ std::intptr_t setCursor(Desk& desk, const Window& w, const Message& m)
         return 1;
     auto hit = HitCode(lowWord(m.second));
     if (hit == HitCode::Client && w.windowClass->pointer >= 0) {
-        desk.pointer.shape = w.windowClass->pointer;
+        desk.input.pointer.shape = w.windowClass->pointer;
         return 1;
     }
     if (hit != HitCode::Client && hit != HitCode::Nowhere) {
-        desk.pointer.shape = framePointer(hit); // the sizing arrows over the borders
+        desk.input.pointer.shape = framePointer(hit); // the sizing arrows over the borders
         return 1;
     }
     return 0;
@@ -95,19 +96,19 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
     case MessageId::Activate:
         if (ActivateState(m.first) != ActivateState::Inactive &&
             w->showState != ShowState::Minimized &&
-            (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
+            (desk.input.focus == 0 || !desk.windows.isDescendant(desk.input.focus, id)))
             setFocus(desk, id);
         return 0;
     case MessageId::SysCommand: return sysCommand(desk, id, SysCommandKind(m.first));
     case MessageId::SysKeyDown:
         // Alt+F4 closes the window the focus is in, wherever in it the focus is.
         if (Key(m.first) == functionKey(4) && (m.second & kAlt)) {
-            desk.altPressed = 0;
+            desk.input.altPressed = 0;
             postMessage(desk, desk.windows.topLevelOf(id), MessageId::SysCommand,
                         std::uintptr_t(SysCommandKind::Close));
         } else if (Key(m.first) == functionKey(6) && (m.second & kAlt) &&
                    desk.dialect.altF6SwitchesOwned) {
-            desk.altPressed = 0;
+            desk.input.altPressed = 0;
             switchToOwnedOrOwner(desk, desk.windows.topLevelOf(id));
         } else {
             menuKeyDown(desk, id, Key(m.first), Modifiers(m.second));
@@ -121,6 +122,9 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
         return 0;
     case MessageId::NcLeftButtonDoubleClick:
         frameDoubleClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
+        return 0;
+    case MessageId::NcRightButtonUp:
+        frameRightClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;
     default: return 0;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // What a window does with a message it leaves to the desk.
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 std::intptr_t defaultProcedure(Desk& desk, WindowId window, const Message& message);
 

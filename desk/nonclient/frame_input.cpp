@@ -1,5 +1,6 @@
 #include "desk/nonclient/frame_input.h"
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/tracking/frame_tracking.h"
 #include "desk/tracking/menu_loop.h"
@@ -51,6 +52,13 @@ void frameDoubleClick(Desk& desk, WindowId id, HitCode hit, Point screen)
         framePress(desk, id, hit, screen); // the boxes, borders and menus take it as a press
 }
 
+void frameRightClick(Desk& desk, WindowId id, HitCode hit, Point screen)
+{
+    if (desk.dialect.titleBarRightClickMenu &&
+        (hit == HitCode::Caption || hit == HitCode::SystemMenu))
+        trackWindowMenuAt(desk, id, screen);
+}
+
 void moveOrSizeByKeys(Desk& desk, WindowId id, bool size)
 {
     const Window* w = desk.windows.find(id);
@@ -58,14 +66,15 @@ void moveOrSizeByKeys(Desk& desk, WindowId id, bool size)
         return;
     if (size && (w->showState != ShowState::Normal || !(w->flags & kSizingFrame)))
         return;
-    trackFrame(desk, id, size ? HitCode::BottomRight : HitCode::Caption, desk.pointer.at, true);
+    trackFrame(desk, id, size ? HitCode::BottomRight : HitCode::Caption, desk.input.pointer.at,
+               true);
 }
 
 void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 {
     WindowId top = desk.windows.topLevelOf(id);
     // Alt alone opens the bar when it comes up again with no other key in between.
-    desk.altPressed = key == Key::Alt ? top : 0;
+    desk.input.altPressed = key == Key::Alt ? top : 0;
     if (key == functionKey(10) && !(modifiers & (kShift | kControl | kAlt)))
         trackMenuBarKey(desk, top, 0);
 }
@@ -73,8 +82,8 @@ void menuKeyDown(Desk& desk, WindowId id, Key key, Modifiers modifiers)
 void menuKeyUp(Desk& desk, WindowId id, Key key)
 {
     WindowId top = desk.windows.topLevelOf(id);
-    bool alone = key == Key::Alt && desk.altPressed == top;
-    desk.altPressed = 0;
+    bool alone = key == Key::Alt && desk.input.altPressed == top;
+    desk.input.altPressed = 0;
     if (alone)
         trackMenuBarKey(desk, top, 0);
 }

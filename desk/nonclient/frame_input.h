@@ -4,13 +4,18 @@
 // (Alt, F10, Alt with a letter, Alt+Space). Moving and sizing run a loop of their own, like
 // the menu loop, until the button comes up.
 
-#include "desk/desk.h"
+#include "desk/keys.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 void framePress(Desk& desk, WindowId window, HitCode hit, Point screen);
 // The title bar maximises or restores, the icon closes; elsewhere it counts as a press.
 void frameDoubleClick(Desk& desk, WindowId window, HitCode hit, Point screen);
+// Where the dialect has it, the title bar and the icon open the window menu where clicked.
+void frameRightClick(Desk& desk, WindowId window, HitCode hit, Point screen);
 
 // Move and Size from the window menu: the arrow keys move the window (or its bottom right
 // corner) by 8 pixels, Enter keeps the result and Escape puts it back.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "desk/desk.h"
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/navigation.h"
 #include "desk/messages.h"

@@ -3,7 +3,12 @@
 // WC_LISTBOX, each turning its class's messages into calls on its widget and the widget's
 // reports into WM_CONTROL and WM_COMMAND to its owner.
 
-#include "desk/desk.h"
+#include "desk/raster/font.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

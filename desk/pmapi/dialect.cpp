@@ -25,6 +25,7 @@ Dialect pmDialect()
     d.controls = &pmControlStyle();
     d.palette = &pmlook::kPalette;
     d.codePage = &kCodePage437;
+    d.dialogsTakeTheirKeysInAnyLoop = true;
     return d;
 }
 

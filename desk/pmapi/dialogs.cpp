@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "desk/desk.h"
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
@@ -17,7 +18,6 @@
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/translate.h"
 #include "desk/pmapi/window_procedure.h"
-#include "desk/screen.h"
 #include "desk/widgets/control.h"
 #include "desk/window_manager.h"
 
@@ -278,7 +278,7 @@ MRESULT WinDefDlgProc(HWND window, ULONG msg, MPARAM mp1, MPARAM mp2)
     if (isDialect(m.id))
         return nullptr;
     m.time = std::uint32_t(desk.clock.now());
-    m.pointer = desk.pointer.at;
+    m.pointer = desk.input.pointer.at;
     return reinterpret_cast<MRESULT>(dialog::defaultDialogProcedure(desk, record->dialog, m));
 }
 

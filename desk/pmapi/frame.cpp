@@ -1,5 +1,6 @@
 #include "desk/pmapi/frame.h"
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
@@ -131,7 +132,7 @@ std::intptr_t frameProcedure(WindowId id, const Message& m)
         if (hasClient && ActivateState(m.first) != ActivateState::Inactive) {
             const Window* w = desk.windows.find(id);
             if (w->showState != ShowState::Minimized &&
-                (desk.focus == 0 || !desk.windows.isDescendant(desk.focus, id)))
+                (desk.input.focus == 0 || !desk.windows.isDescendant(desk.input.focus, id)))
                 setFocus(desk, f->client);
             return 0;
         }

@@ -4,8 +4,13 @@
 // client and gives it the focus when it is activated, and hands the client what it hears
 // for it: commands, help, menus opening, Close.
 
-#include "desk/desk.h"
+#include "desk/menu/menu.h"
 #include "desk/pmapi/os2.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/palette.h"

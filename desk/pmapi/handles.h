@@ -2,8 +2,12 @@
 // Handles are the desk's numbers; the desktop is window 0 to the desk. Coordinates turn over
 // a window's height: PM counts rows from the bottom, the desk from the top.
 
-#include "desk/desk.h"
 #include "desk/pmapi/os2.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

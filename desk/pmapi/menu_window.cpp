@@ -3,12 +3,14 @@
 
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
+#include "desk/desk.h"
 #include "desk/frame.h"
+#include "desk/inspect/top_level_fields.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
-#include "desk/present/dump.h"
-#include "desk/present/frame_dump.h"
 #include "desk/window_manager.h"
 
 namespace desk::pmapi {
@@ -57,12 +59,11 @@ std::intptr_t itemText(Desk& desk, WindowId id, const Message& m)
 }
 
 // The dump shows the menu window with the menu it speaks for.
-std::string describeMenuWindow(Desk& desk, WindowId id)
+void describeMenuWindow(Desk& desk, WindowId id, inspect::Json& entry)
 {
     const Window* w = desk.windows.find(id);
-    if (w == nullptr || w->windowClass->name != kMenuClass)
-        return {};
-    return "\"menu\": " + present::menuJson(desk, menuOf(desk, id));
+    if (w != nullptr && w->windowClass->name == kMenuClass)
+        entry["menu"] = inspect::menuJson(desk, menuOf(desk, id));
 }
 
 } // namespace
@@ -70,7 +71,7 @@ std::string describeMenuWindow(Desk& desk, WindowId id)
 void describeMenuWindows()
 {
     static std::once_flag described;
-    std::call_once(described, [] { present::addWindowDescriber(describeMenuWindow); });
+    std::call_once(described, [] { inspect::addWindowDescriber(describeMenuWindow); });
 }
 
 MenuItem* findMenuItem(MenuTable& menus, MenuId menu, int id, bool deep)

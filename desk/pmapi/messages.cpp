@@ -3,6 +3,8 @@
 // procedure, and timers.
 
 #include "desk/accelerators.h"
+#include "desk/desk.h"
+#include "desk/dialog/dialog.h"
 #include "desk/dialog/navigation.h"
 #include "desk/event_loop.h"
 #include "desk/nonclient/default_procedure.h"
@@ -72,7 +74,7 @@ bool isKeyPress(MessageId id)
 // A character entry matches the character the key types, Control aside.
 bool accelerate(Desk& desk, const Message& m, QMSG& out)
 {
-    if (!isKeyPress(m.id) || !acceleratorsAct(desk) || desk.active == 0)
+    if (!isKeyPress(m.id) || !acceleratorsAct(desk) || desk.input.active == 0)
         return false;
     auto held = Modifiers(m.second);
     Message asCharacter = m;
@@ -80,8 +82,8 @@ bool accelerate(Desk& desk, const Message& m, QMSG& out)
         asCharacter.id = m.id == MessageId::KeyDown ? MessageId::Char : MessageId::SysChar;
         asCharacter.first = keyCharacter(Key(m.first), held);
     }
-    HWND frame = toHWND(desk.active);
-    if (const FrameRecord* f = frameRecord(desk.active); f && f->accelerators) {
+    HWND frame = toHWND(desk.input.active);
+    if (const FrameRecord* f = frameRecord(desk.input.active); f && f->accelerators) {
         for (const AcceleratorTemplate& entry : f->accelerators->entries) {
             Accelerator a = fromEntry(entry);
             bool matched = a.virtualKey
@@ -243,14 +245,14 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
     case WM_CREATE: return MRFROMSHORT(FALSE);
     // Closing a window ends the program's loop; the program destroys what it made after it.
     case WM_CLOSE: postQuit(desk, 0); return nullptr;
-    case WM_MOUSEMOVE: desk.pointer.shape = kArrowPointer; return MRFROMSHORT(TRUE);
+    case WM_MOUSEMOVE: desk.input.pointer.shape = kArrowPointer; return MRFROMSHORT(TRUE);
     default: break;
     }
     Message m = fromPm(desk, hwnd, msg, mp1, mp2);
     if (isDialect(m.id))
         return nullptr;
     m.time = std::uint32_t(desk.clock.now());
-    m.pointer = desk.pointer.at;
+    m.pointer = desk.input.pointer.at;
     return reinterpret_cast<MRESULT>(defaultProcedure(desk, id, m));
 }
 

@@ -1,6 +1,7 @@
 // Painting: update regions, presentation spaces for a paint and for any time, filling,
 // invalidating and scrolling, in PM's coordinates.
 
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/pmapi/palette.h"
 #include "desk/pmapi/presentation_space.h"

@@ -1,5 +1,6 @@
 #include "desk/pmapi/presentation_space.h"
 
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/pmapi/palette.h"
 #include "desk/update.h"

@@ -4,8 +4,13 @@
 
 #include <functional>
 
-#include "desk/desk.h"
+#include "desk/dialect.h"
 #include "desk/resources.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

@@ -1,5 +1,6 @@
 // Resources by number, pointers, the message box and the clock.
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
@@ -47,7 +48,7 @@ BOOL WinDestroyPointer(HPOINTER pointer)
 
 BOOL WinSetPointer(HWND, HPOINTER pointer)
 {
-    current().pointer.shape = pointer == NULLHANDLE ? kArrowPointer : toShape(pointer);
+    current().input.pointer.shape = pointer == NULLHANDLE ? kArrowPointer : toShape(pointer);
     return TRUE;
 }
 

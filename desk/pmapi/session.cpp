@@ -1,9 +1,9 @@
 #include "desk/pmapi/session.h"
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/program.h"
-#include "desk/screen.h"
 
 namespace desk::pmapi {
 

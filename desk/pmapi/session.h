@@ -6,8 +6,14 @@
 #include <map>
 #include <unordered_map>
 
-#include "desk/desk.h"
+#include "desk/device_context.h"
 #include "desk/pmapi/os2.h"
+#include "desk/resources.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "desk/desk.h"
 #include "desk/number_table.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"

@@ -6,8 +6,13 @@
 
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/keys.h"
 #include "desk/pmapi/os2.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

@@ -1,5 +1,6 @@
 #include "desk/pmapi/window_procedure.h"
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/handles.h"

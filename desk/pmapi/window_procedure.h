@@ -4,8 +4,12 @@
 // to its procedure. Windows of the desk's own (the frame, the menu, controls) hear PM
 // messages in desk terms.
 
-#include "desk/desk.h"
 #include "desk/pmapi/os2.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::pmapi {
 

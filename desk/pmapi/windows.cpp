@@ -1,12 +1,12 @@
 // Start-up, the queue, window classes and windows.
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/frame.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/window_procedure.h"
-#include "desk/screen.h"
 #include "desk/window_manager.h"
 
 using namespace desk;
@@ -182,12 +182,12 @@ BOOL WinSetFocus(HWND, HWND hwnd)
 
 HWND WinQueryFocus(HWND)
 {
-    return toHWND(current().focus);
+    return toHWND(current().input.focus);
 }
 
 HWND WinQueryActiveWindow(HWND)
 {
-    return toHWND(current().active);
+    return toHWND(current().input.active);
 }
 
 LONG WinQueryWindowText(HWND hwnd, LONG size, PCH buffer)

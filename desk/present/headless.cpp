@@ -1,7 +1,8 @@
 #include "desk/present/headless.h"
 
+#include "desk/desk.h"
+#include "desk/inspect/dump.h"
 #include "desk/pointer.h"
-#include "desk/present/dump.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/png.h"
 #include "desk/screen.h"
@@ -37,22 +38,22 @@ bool keyFor(char32_t c, Key& key, Modifiers& modifiers)
 } // namespace
 
 Headless::Headless(std::optional<LocalTime> start)
-    : desk_(Clock(start ? *start : Clock::hostLocalTime()))
+    : desk_(std::make_unique<Desk>(Clock(start ? *start : Clock::hostLocalTime())))
 {}
 
 Headless::~Headless()
 {
     if (thread_ && !finished() && !quit()) {
         // Give up on it: end every loop it may sit in, and if even that fails, let it be.
-        desk_.inbox.deliver(Delivery::quitting());
-        if (!desk_.inbox.waitIdle(std::chrono::seconds(5)) || !finished())
+        desk_->inbox.deliver(Delivery::quitting());
+        if (!desk_->inbox.waitIdle(std::chrono::seconds(5)) || !finished())
             thread_->abandon();
     }
 }
 
 void Headless::start(EntryPoint entry)
 {
-    thread_ = std::make_unique<UiThread>(desk_, std::move(entry));
+    thread_ = std::make_unique<UiThread>(*desk_, std::move(entry));
 }
 
 void Headless::press(const InputEvent& event)
@@ -102,22 +103,22 @@ bool Headless::waitIdle(std::chrono::milliseconds limit)
     if (!thread_)
         return true;
     if (!pending_.empty()) {
-        desk_.inbox.deliver(std::move(pending_));
+        desk_->inbox.deliver(std::move(pending_));
         pending_ = Delivery{};
     }
-    return desk_.inbox.waitIdle(limit);
+    return desk_->inbox.waitIdle(limit);
 }
 
-bool Headless::advance(Millis ms)
+bool Headless::advance(Millis ms, std::chrono::milliseconds limit)
 {
-    if (!waitIdle())
+    if (!waitIdle(limit))
         return false;
-    Millis target = desk_.clock.now() + ms;
+    Millis target = desk_->clock.now() + ms;
     while (!finished()) {
-        auto due = desk_.timers.nextDue();
+        auto due = desk_->timers.nextDue();
         Millis step = due && *due <= target ? *due : target;
-        desk_.inbox.deliver(Delivery::at(step));
-        if (!desk_.inbox.waitIdle(std::chrono::seconds(20)))
+        desk_->inbox.deliver(Delivery::at(step));
+        if (!desk_->inbox.waitIdle(limit))
             return false;
         if (step >= target)
             break;
@@ -146,24 +147,24 @@ bool Headless::quit(std::chrono::milliseconds limit)
 
 bool Headless::finished() const
 {
-    return !thread_ || desk_.inbox.finished();
+    return !thread_ || desk_->inbox.finished();
 }
 int Headless::exitCode() const
 {
-    return desk_.inbox.exitCode();
+    return desk_->inbox.exitCode();
 }
 
 std::string Headless::dump()
 {
-    return dumpJson(desk_);
+    return inspect::dumpJson(*desk_);
 }
 
-bool Headless::shot(const std::string& path)
+bool Headless::shot(const std::string& path, std::string& why)
 {
     // The pointer is drawn over the screen, not into it.
-    Bitmap frame = desk_.screen->pixels;
-    drawPointer(desk_, frame);
-    return writePng(frame, path);
+    Bitmap frame = desk_->screen->pixels;
+    drawPointer(*desk_, frame);
+    return writePng(frame, path, why);
 }
 
 } // namespace desk::present

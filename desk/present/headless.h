@@ -9,8 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "desk/desk.h"
+#include "desk/clock.h"
+#include "desk/inbox.h"
+#include "desk/input.h"
 #include "desk/ui_thread.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::present {
 
@@ -36,8 +42,9 @@ public:
     // Delivers what is pending and waits until the program is idle in whatever loop it is
     // in, or has ended; false when it is still busy after `limit` of real time.
     bool waitIdle(std::chrono::milliseconds limit = std::chrono::seconds(20));
-    // Moves virtual time on by `ms`, stopping at every timer that comes due on the way.
-    bool advance(Millis ms);
+    // Moves virtual time on by `ms`, stopping at every timer that comes due on the way; false
+    // when the program is still busy after `limit` of real time at one of those stops.
+    bool advance(Millis ms, std::chrono::milliseconds limit = std::chrono::seconds(20));
     // Runs `task` on the UI thread at the next idle moment, and waits for it.
     bool call(std::function<void()> task);
 
@@ -49,12 +56,14 @@ public:
     bool crashed() const { return thread_ && thread_->failed(); }
 
     // Read only while the program is idle or has ended.
-    Desk& desk() { return desk_; }
+    Desk& desk() { return *desk_; }
     std::string dump();
-    bool shot(const std::string& path);
+    // The screen with the pointer as a PNG file; false with the reason when it cannot be
+    // written (desk/raster/png.h).
+    bool shot(const std::string& path, std::string& why);
 
 private:
-    Desk desk_;
+    std::unique_ptr<Desk> desk_;
     std::unique_ptr<UiThread> thread_;
     Delivery pending_;
 };

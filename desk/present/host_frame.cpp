@@ -1,4 +1,5 @@
 #include "desk/present/host_frame.h"
+#include "desk/desk.h"
 #include "desk/screen.h"
 
 #include <algorithm>

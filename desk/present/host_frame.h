@@ -7,8 +7,12 @@
 
 #include <vector>
 
-#include "desk/desk.h"
 #include "desk/pointer.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::present {
 

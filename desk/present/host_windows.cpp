@@ -407,7 +407,7 @@ void HostWindows::activate(WindowId id, Delivery& toDesk)
 {
     toDesk.tasks.push_back([id] {
         Desk& desk = current();
-        if (WindowId to = activationTarget(desk, id); to != 0 && to != desk.active)
+        if (WindowId to = activationTarget(desk, id); to != 0 && to != desk.input.active)
             activateWindow(desk, to, ActivateState::Active);
     });
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
 #include "desk/present/host_windows.h"
@@ -270,6 +271,21 @@ int runSdl(EntryPoint entry, const std::string& title, const std::string& appNam
     // Before SDL's X11 driver starts: it keeps the handler it finds and puts it back when it
     // ends, as it closes its connections to the server.
     tolerateEventsToWindowsThatAreGone();
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        // With no display named there is nothing to look for: SDL's search would only have
+        // the host's libraries say so first, each in its own words.
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+        const bool namesX = x != nullptr && *x != '\0';
+        const bool namesWayland = wayland != nullptr && *wayland != '\0';
+        if (!namesX && !namesWayland) {
+            std::fprintf(stderr, "%s: no display to open a window on (%s)\n", title.c_str(),
+                         namedDisplays().c_str());
+            return 1;
+        }
+        if (!namesWayland)
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "%s: no display (%s)\n", title.c_str(), SDL_GetError());
         return 1;

@@ -171,57 +171,72 @@ std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i,
     if (x < b.left || x >= b.right || y < b.top || y >= b.bottom) {
         return i;
     }
-    // x grows by one a step, so the steps inside the clip end at its right; what the loop needs
-    // is kept here, where the pixels it stores cannot change it.
+    // x grows by one a step, so the steps inside the clip end at its right. First how far the
+    // steps go one column right with both ends inside the clip's rows: all their pixels lie
+    // inside the clip, and are stored without a test each.
     const std::size_t last = std::min(points.size() - 1, i + std::size_t(b.right - 1 - x));
     const long long top = b.top;
     const unsigned long long rows = (unsigned long long)(b.bottom - b.top);
     const Point* at = points.data();
+    std::size_t end = i;
+    while (end < last && (long long)at[end + 1].x == (long long)at[end].x + 1 &&
+           (unsigned long long)(at[end + 1].y + oy - top) < rows) {
+        ++end;
+    }
+    // What the loops need is kept here, where the pixels they store cannot change it.
     const std::ptrdiff_t stride = target_.width();
     const int period = pattern.period;
     int phase = period ? ((dash.position % period) + period) % period : 0;
     const bool* on = pattern.on;
     Pixel* p = target_.row(int(y)) + x;
-    for (; i < last; ++i) {
-        const long long nx = at[i + 1].x + ox;
-        const long long ny = at[i + 1].y + oy;
-        if (nx != x + 1 || (unsigned long long)(ny - top) >= rows) {
-            break;
+    // A step of two rows or more: its pixels, the first half in its own column.
+    auto steep = [&](long long dy) {
+        const long long n = dy < 0 ? -dy : dy;
+        const std::ptrdiff_t down = dy < 0 ? -stride : stride;
+        const long long half = (n + 1) / 2;
+        Pixel* q = p;
+        for (long long k = 0; k < n; ++k, q += down) {
+            if (period == 0 || on[phase]) {
+                q[k < half ? 0 : 1] = colour;
+            }
+            if (period != 0 && ++phase == period) {
+                phase = 0;
+            }
         }
-        const long long dy = ny - y;
-        if (dy >= -1 && dy <= 1) {
-            if (period == 0) {
+    };
+    int from = at[i].y;
+    if (period == 0) {
+        for (std::size_t k = i; k < end; ++k) {
+            const int to = at[k + 1].y;
+            const long long dy = (long long)to - from;
+            if (dy >= -1 && dy <= 1) {
                 *p = colour;
             } else {
+                steep(dy);
+            }
+            p += 1 + dy * stride;
+            from = to;
+        }
+    } else {
+        for (std::size_t k = i; k < end; ++k) {
+            const int to = at[k + 1].y;
+            const long long dy = (long long)to - from;
+            if (dy >= -1 && dy <= 1) {
                 if (on[phase]) {
                     *p = colour;
                 }
                 if (++phase == period) {
                     phase = 0;
                 }
+            } else {
+                steep(dy);
             }
-        } else {
-            const long long n = dy < 0 ? -dy : dy;
-            const std::ptrdiff_t down = dy < 0 ? -stride : stride;
-            const long long half = (n + 1) / 2;
-            Pixel* q = p;
-            for (long long k = 0; k < n; ++k, q += down) {
-                if (period == 0 || on[phase]) {
-                    q[k < half ? 0 : 1] = colour;
-                }
-                if (period != 0 && ++phase == period) {
-                    phase = 0;
-                }
-            }
+            p += 1 + dy * stride;
+            from = to;
         }
-        p += 1 + dy * stride;
-        x = nx;
-        y = ny;
-    }
-    if (period) {
         dash.position = phase;
     }
-    return i;
+    return end;
 }
 
 void Painter::cosmeticPolyline(std::span<const Point> points, const Pen& pen)

@@ -1,5 +1,6 @@
 #include "desk/tracking/frame_tracking.h"
 
+#include "desk/desk.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/window_manager.h"
@@ -85,7 +86,7 @@ void trackFrame(Desk& desk, WindowId id, HitCode grip, Point start, bool byKeys)
             dispatchMessage(desk, m);
         }
     }
-    if (desk.capture == id)
+    if (desk.input.capture == id)
         releaseCapture(desk);
     --desk.nestedLoops;
 }
@@ -145,7 +146,7 @@ void trackBox(Desk& desk, WindowId id, HitCode hit)
             dispatchMessage(desk, m);
         }
     }
-    if (desk.capture == id)
+    if (desk.input.capture == id)
         releaseCapture(desk);
     --desk.nestedLoops;
     const Window* w = desk.windows.find(id);

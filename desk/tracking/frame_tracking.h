@@ -5,9 +5,11 @@
 
 #include <optional>
 
-#include "desk/desk.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // Moves (grip Caption) or sizes the window by `grip` while the button is held, from the
 // pointer's `start`, the window following at once, so every size change is told with Size as

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/event_loop.h"
 #include "desk/frame.h"
 #include "desk/input_router.h"
-#include "desk/screen.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"
 
@@ -115,6 +115,13 @@ public:
             selectFirstOf(0);
     }
 
+    // The window menu at a point, the button already up: nothing selected yet.
+    void showWindowMenuAt(Point at)
+    {
+        sendMessage(desk_, owner_, MessageId::InitMenuPopup, root_, packWords(0, 1));
+        showPopup(root_, at, {});
+    }
+
     // A title that is a command rather than a pop-up is chosen by the keyboard at once.
     void openTitle(int title, bool byMouse, bool selectFirst)
     {
@@ -130,7 +137,10 @@ public:
 
     void run()
     {
-        while (!done_ && desk_.windows.exists(owner_)) {
+        // A menu is its window's while that window is active: when another window takes the
+        // activation (the help a hook asked for), the menu closes, as on the platforms.
+        const WindowId active = desk_.input.active;
+        while (!done_ && desk_.windows.exists(owner_) && desk_.input.active == active) {
             Message m;
             if (!getMessage(desk_, m)) {
                 postQuit(desk_, int(m.first)); // for the loop that waits for it
@@ -470,7 +480,7 @@ private:
                 bar->highlighted = -1;
             repaintFrame(desk_, owner_);
         }
-        if (desk_.capture == owner_)
+        if (desk_.input.capture == owner_)
             releaseCapture(desk_);
         --desk_.nestedLoops;
         if (!desk_.windows.exists(owner_))
@@ -549,11 +559,34 @@ void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic)
     loop.run();
 }
 
-void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
+namespace {
+
+bool hasWindowMenu(Desk& desk, WindowId window)
 {
     const Window* w = desk.windows.find(window);
-    if (w == nullptr || !(w->flags & kSystemMenu) || !desk.windows.isShown(window))
+    return w != nullptr && (w->flags & kSystemMenu) && desk.windows.isShown(window);
+}
+
+} // namespace
+
+void trackWindowMenuAt(Desk& desk, WindowId window, Point screen)
+{
+    if (!hasWindowMenu(desk, window))
         return;
+    MenuId menu = makeWindowMenu(desk, window);
+    {
+        MenuLoop loop(desk, window, menu, true);
+        loop.showWindowMenuAt(screen);
+        loop.run();
+    }
+    desk.menus.destroy(menu);
+}
+
+void trackWindowMenu(Desk& desk, WindowId window, bool byMouse)
+{
+    if (!hasWindowMenu(desk, window))
+        return;
+    const Window* w = desk.windows.find(window);
     Rect at = desk.windows.screenRect(window);
     FrameParts parts = frameParts(desk, *w);
     Point where{at.left + parts.border, at.top + parts.caption.bottom};

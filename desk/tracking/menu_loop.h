@@ -7,9 +7,12 @@
 // MenuSelect with kMenuClosed when it ends. A chosen item reaches the window after the loop,
 // posted: Command for an item of the bar, SysCommand for one of the window menu.
 
-#include "desk/desk.h"
+#include "desk/menu/menu.h"
+#include "desk/window.h"
 
 namespace desk {
+
+struct Desk;
 
 // A press on the menu bar at `screen`: the title there opens, the button still held.
 void trackMenuBarPress(Desk& desk, WindowId window, Point screen);
@@ -19,6 +22,9 @@ void trackMenuBarPress(Desk& desk, WindowId window, Point screen);
 void trackMenuBarKey(Desk& desk, WindowId window, char32_t mnemonic);
 // The window menu, under the icon; from the keyboard with its first item selected.
 void trackWindowMenu(Desk& desk, WindowId window, bool byMouse);
+// The window menu at a point of the screen, as a right click on the title bar opens it, with
+// nothing selected.
+void trackWindowMenuAt(Desk& desk, WindowId window, Point screen);
 
 // Where an item lies on the screen: a title of the window's bar, or an item of a pop-up that
 // is open now; empty when it is neither.

@@ -1,5 +1,7 @@
 #include "desk/widgets/auto_repeat.h"
 
+#include "desk/desk.h"
+
 namespace desk::widgets {
 
 void AutoRepeat::start(Desk& desk, WindowId id)

@@ -5,7 +5,12 @@
 
 #include <cstdint>
 
-#include "desk/desk.h"
+#include "desk/clock.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::widgets {
 

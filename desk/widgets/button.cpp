@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
@@ -12,9 +13,9 @@ namespace {
 
 bool focusIsPushButton(Desk& desk)
 {
-    return desk.focus != 0 &&
-           (sendMessage(desk, desk.focus, controlMessage(ControlMessage::Traits)) & kPushButton) !=
-               0;
+    return desk.input.focus != 0 &&
+           (sendMessage(desk, desk.input.focus, controlMessage(ControlMessage::Traits)) &
+            kPushButton) != 0;
 }
 
 // The push buttons beside this one show the default frame by where the focus is, so they
@@ -102,10 +103,11 @@ bool Button::looksDefault(Desk& desk, WindowId id) const
 {
     if (!isPush())
         return false;
-    if (desk.focus == id)
+    if (desk.input.focus == id)
         return true;
     const Window* w = desk.windows.find(id);
-    bool sameDialog = w && desk.focus != 0 && desk.windows.isDescendant(desk.focus, w->parent);
+    bool sameDialog =
+        w && desk.input.focus != 0 && desk.windows.isDescendant(desk.input.focus, w->parent);
     return options_.kind == ButtonKind::DefaultPush && defaultLook_ &&
            !(sameDialog && focusIsPushButton(desk));
 }
@@ -179,7 +181,7 @@ std::intptr_t Button::handle(Desk& desk, WindowId id, const Message& m)
         mouseDown_ = false;
         bool inside = pressed_;
         setPressed(desk, id, false);
-        if (desk.capture == id)
+        if (desk.input.capture == id)
             releaseCapture(desk);
         if (inside)
             click(desk, id);
@@ -239,7 +241,7 @@ void Button::paint(Desk& desk, WindowId id)
     Canvas c(desk, id);
     const Window* w = desk.windows.find(id);
     bool enabled = desk.windows.isEnabled(id);
-    bool focused = desk.focus == id;
+    bool focused = desk.input.focus == id;
     Rect r = c.bounds();
     if (!isPush()) {
         c.eraseWith(host_, id, c.palette().face);

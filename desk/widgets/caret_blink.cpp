@@ -1,5 +1,7 @@
 #include "desk/widgets/caret_blink.h"
 
+#include "desk/desk.h"
+
 namespace desk::widgets {
 
 void CaretBlink::start(Desk& desk, WindowId id)

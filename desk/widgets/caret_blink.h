@@ -11,7 +11,12 @@
 
 #include <cstdint>
 
-#include "desk/desk.h"
+#include "desk/clock.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::widgets {
 

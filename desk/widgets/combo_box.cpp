@@ -1,5 +1,6 @@
 #include "desk/widgets/combo_box.h"
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/list_box.h"
@@ -131,7 +132,7 @@ void ComboBox::close(Desk& desk, WindowId id, bool keep)
         return;
     WindowId list = list_;
     list_ = 0;
-    if (desk.capture == list)
+    if (desk.input.capture == list)
         releaseCapture(desk);
     destroyWindow(desk, list);
     invalidate(desk, id, nullptr, false);
@@ -209,7 +210,7 @@ std::intptr_t ComboBox::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick:
         setFocus(desk, id);
-        if (desk.focus == id)
+        if (desk.input.focus == id)
             open(desk, id);
         return 0;
     default: break;
@@ -237,7 +238,7 @@ void ComboBox::paint(Desk& desk, WindowId id)
     Rect inside = raisedBox(c, button, list_ != 0);
     arrow(c, inside, false, enabled ? c.palette().text : c.palette().shadow);
     Rect field{in.left + 1, in.top + 1, button.left - 1, in.bottom - 1};
-    bool focused = desk.focus == id && list_ == 0;
+    bool focused = desk.input.focus == id && list_ == 0;
     if (focused)
         c.fill(field, c.palette().selection);
     if (const std::string* text = items_.text(items_.selection())) {

@@ -1,5 +1,6 @@
 #include "desk/widgets/control.h"
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/raster/painter.h"

@@ -10,10 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "desk/desk.h"
+#include "desk/device_context.h"
+#include "desk/keys.h"
 #include "desk/raster/font.h"
 #include "desk/raster/marks.h"
 #include "desk/raster/mnemonic.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::widgets {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/clipboard.h"
 #include "desk/window_manager.h"
@@ -243,7 +244,7 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick:
         setFocus(desk, id);
-        if (desk.focus != id)
+        if (desk.input.focus != id)
             return 0;
         moveCaret(desk, id, indexAt(desk, id, unpackPoint(m.second).x),
                   (m.first & kShiftHeld) != 0);
@@ -257,7 +258,7 @@ std::intptr_t Edit::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::LeftButtonUp:
         if (dragging_) {
             dragging_ = false;
-            if (desk.capture == id)
+            if (desk.input.capture == id)
                 releaseCapture(desk);
         }
         return 0;
@@ -284,7 +285,7 @@ void Edit::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
-    bool focused = desk.focus == id;
+    bool focused = desk.input.focus == id;
     c.eraseWith(host_, id, enabled && !options_.readOnly ? c.palette().window : c.palette().face);
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());

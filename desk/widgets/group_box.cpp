@@ -1,5 +1,6 @@
 #include "desk/widgets/group_box.h"
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 
 namespace desk::widgets {

@@ -1,5 +1,6 @@
 #include "desk/widgets/list_box.h"
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 
@@ -277,7 +278,7 @@ void ListBox::mouse(Desk& desk, WindowId id, const Message& m)
             pressedPart_ = ScrollPart::None;
             invalidate(desk, id, nullptr, false);
         }
-        if (had && desk.capture == id)
+        if (had && desk.input.capture == id)
             releaseCapture(desk);
     }
 }
@@ -336,7 +337,7 @@ void ListBox::paint(Desk& desk, WindowId id)
     if (options_.sunkenBorder)
         sunkenBox(c, c.bounds());
     paintRows(c, *font_, rows(desk, id), items_, first_, items_.selection(),
-              desk.focus == id ? caret_ : -1, enabled, left_);
+              desk.input.focus == id ? caret_ : -1, enabled, left_);
     auto pressedOn = [&](Orientation o) {
         return pressedBar_ == o ? pressedPart_ : ScrollPart::None;
     };

@@ -1,5 +1,6 @@
 #include "desk/widgets/look.h"
 
+#include "desk/desk.h"
 #include "desk/raster/marks.h"
 #include "desk/window_manager.h"
 

@@ -1,5 +1,7 @@
 #include "desk/widgets/scroll_bar.h"
 
+#include <cstdint>
+
 namespace desk::widgets {
 
 namespace {
@@ -25,11 +27,18 @@ Rect track(const Rect& bar)
     return {bar.left, bar.top + a, bar.right, bar.bottom - a};
 }
 
+// a * b / c, rounded down, with the product in 64 bits: a track of a few hundred pixels over
+// millions of rows stays exact.
+int scaled(int a, int b, int c)
+{
+    return int(std::int64_t(a) * b / c);
+}
+
 int thumbHeight(const Rect& t, const ScrollState& s)
 {
     if (s.count <= 0)
         return t.height();
-    return std::clamp(t.height() * s.visible / s.count, 8, t.height());
+    return std::clamp(scaled(t.height(), s.visible, s.count), 8, t.height());
 }
 
 Rect verticalThumb(const Rect& bar, const ScrollState& s)
@@ -37,7 +46,8 @@ Rect verticalThumb(const Rect& bar, const ScrollState& s)
     Rect t = track(bar);
     int h = thumbHeight(t, s);
     int range = t.height() - h;
-    int y = s.lastFirst() > 0 ? t.top + range * s.first / s.lastFirst() : t.top;
+    int last = s.lastFirst();
+    int y = last > 0 ? t.top + scaled(range, s.first, last) : t.top;
     return {t.left, y, t.right, y + h};
 }
 
@@ -73,8 +83,8 @@ int firstForThumb(const Rect& bar, const ScrollState& s, int at, Orientation o)
     int range = t.height() - thumbHeight(t, s);
     if (range <= 0)
         return 0;
-    int offset = std::clamp(at - t.top, 0, range);
-    return (offset * s.lastFirst() + range / 2) / range;
+    const std::int64_t offset = std::clamp<std::int64_t>(std::int64_t(at) - t.top, 0, range);
+    return int((offset * s.lastFirst() + range / 2) / range);
 }
 
 void paintScrollBar(Canvas& c, const Rect& bar, const ScrollState& s, ScrollPart pressed,

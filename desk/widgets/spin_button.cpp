@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/scroll_bar.h"
 #include "desk/window_manager.h"
@@ -193,7 +194,7 @@ std::intptr_t SpinButton::handle(Desk& desk, WindowId id, const Message& m)
     if (repeat_.tick(desk, id, m)) {
         // Only while the pointer stays on the arrow that was pressed.
         Point origin = desk.windows.clientOrigin(id);
-        Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+        Point at{desk.input.pointer.at.x - origin.x, desk.input.pointer.at.y - origin.y};
         if (pressed_ != 0 && arrowAt(desk, id, at) == pressed_)
             spin(desk, id, pressed_);
         return 0;
@@ -235,7 +236,7 @@ std::intptr_t SpinButton::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::LeftButtonDown:
     case MessageId::LeftButtonDoubleClick: {
         setFocus(desk, id);
-        if (desk.focus != id)
+        if (desk.input.focus != id)
             return 0;
         int arrow = arrowAt(desk, id, unpackPoint(m.second));
         if (arrow == 0) {
@@ -253,7 +254,7 @@ std::intptr_t SpinButton::handle(Desk& desk, WindowId id, const Message& m)
     case MessageId::LeftButtonUp:
         if (pressed_ != 0) {
             release(desk, id);
-            if (desk.capture == id)
+            if (desk.input.capture == id)
                 releaseCapture(desk);
             endSpin(desk, id);
         }
@@ -291,7 +292,7 @@ void SpinButton::paint(Desk& desk, WindowId id)
 {
     Canvas c(desk, id);
     bool enabled = desk.windows.isEnabled(id);
-    bool focused = desk.focus == id;
+    bool focused = desk.input.focus == id;
     Rect arrows = arrowArea(desk, id);
     Rect field{0, 0, arrows.left, c.size().height};
     c.fill(c.bounds(), c.palette().face);

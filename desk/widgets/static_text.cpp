@@ -1,5 +1,6 @@
 #include "desk/widgets/static_text.h"
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 

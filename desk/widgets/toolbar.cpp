@@ -1,5 +1,6 @@
 #include "desk/widgets/toolbar.h"
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
@@ -55,7 +56,7 @@ void Toolbar::release(Desk& desk, WindowId id, Point at)
 {
     int index = held_;
     held_ = -1;
-    if (desk.capture == id)
+    if (desk.input.capture == id)
         releaseCapture(desk);
     if (index < 0 || buttonAt(at) != index)
         return;
@@ -123,10 +124,10 @@ int Toolbar::buttonAt(Point p) const
 // Where the pointer is now, which may be over another window by then.
 int Toolbar::commandUnderPointer(Desk& desk, WindowId id) const
 {
-    if (desk.windows.windowAt(desk.pointer.at) != id)
+    if (desk.windows.windowAt(desk.input.pointer.at) != id)
         return -1;
     Point origin = desk.windows.clientOrigin(id);
-    return commandAt({desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y});
+    return commandAt({desk.input.pointer.at.x - origin.x, desk.input.pointer.at.y - origin.y});
 }
 
 int Toolbar::commandAt(Point p) const

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
-#include "desk/screen.h"
 #include "desk/widgets/look.h"
 #include "desk/window_manager.h"
 
@@ -50,7 +50,7 @@ Rect tipRect(const Desk& desk, const std::string& utf8)
     const Font& font = dialogFont();
     Size size{font.textWidth(decodeUtf8(utf8)) + 2 * (1 + kPadding),
               font.height + 2 * (1 + kPadding)};
-    Point at = desk.pointer.at;
+    Point at = desk.input.pointer.at;
     const Size screen = screenSize(desk);
     int x = std::clamp(at.x, 0, std::max(0, screen.width - size.width));
     int y = at.y + kBelowPointer;
@@ -62,7 +62,7 @@ Rect tipRect(const Desk& desk, const std::string& utf8)
 // Tips show only while their window is the active one.
 bool isActive(const Desk& desk, WindowId owner)
 {
-    return desk.windows.topLevelOf(owner) == desk.active;
+    return desk.windows.topLevelOf(owner) == desk.input.active;
 }
 
 } // namespace

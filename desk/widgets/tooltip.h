@@ -5,7 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "desk/desk.h"
+#include "desk/clock.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::widgets {
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "desk/desk.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 
@@ -147,7 +148,7 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
         if (pressed_ != 0) {
             pressed_ = 0;
             invalidate(desk, id, nullptr, false);
-            if (m.id == MessageId::LeftButtonUp && desk.capture == id)
+            if (m.id == MessageId::LeftButtonUp && desk.input.capture == id)
                 releaseCapture(desk);
         }
         return 0;
@@ -169,7 +170,7 @@ std::intptr_t UpDown::handle(Desk& desk, WindowId id, const Message& m)
 int UpDown::armAt(Desk& desk, WindowId id) const
 {
     Point origin = desk.windows.clientOrigin(id);
-    Point at{desk.pointer.at.x - origin.x, desk.pointer.at.y - origin.y};
+    Point at{desk.input.pointer.at.x - origin.x, desk.input.pointer.at.y - origin.y};
     Size s = clientSize(desk, id);
     if (at.x < 0 || at.y < 0 || at.x >= s.width || at.y >= s.height)
         return 0;

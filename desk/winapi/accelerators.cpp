@@ -1,6 +1,7 @@
 // TranslateAccelerator over the tables LoadAccelerators hands out (the resource itself).
 
 #include "desk/accelerators.h"
+#include "desk/desk.h"
 #include "desk/help/help_viewer.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
@@ -42,7 +43,7 @@ int TranslateAccelerator(HWND window, HACCEL table, LPMSG message)
     Scratch scratch;
     Message m = fromWin32(message->hwnd, kind, message->wParam, message->lParam, scratch);
     // The message keeps Alt; Shift and Control are as they were when the key was taken.
-    Modifiers held = Modifiers((m.second & kAlt) | (desk.keyModifiers & (kShift | kControl)));
+    Modifiers held = Modifiers((m.second & kAlt) | (desk.input.keyModifiers & (kShift | kControl)));
     const auto* resource = reinterpret_cast<const AcceleratorResource*>(table);
     for (const AcceleratorTemplate& entry : resource->entries) {
         Accelerator a = fromTemplate(entry);

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "desk/desk.h"
+#include "desk/inspect/dump.h"
 #include "desk/nonclient/default_procedure.h"
-#include "desk/present/dump.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/status_bar.h"
 #include "desk/widgets/toolbar.h"
@@ -153,63 +156,54 @@ std::string askTip(WindowId toolbar, int command)
     return fromAnsi(request.lpszText);
 }
 
-const char* flag(bool on)
-{
-    return on ? "true" : "false";
-}
-
 // What the bars show, for the dump, read as the program reads them: a toolbar's buttons in
 // order, a status bar's parts with their right edges and texts (and its one line while it is
 // in its simple mode).
-std::string toolbarFields(HWND bar)
+void addToolbarFields(HWND bar, inspect::Json& entry)
 {
-    std::string out = "\"buttons\": [";
+    inspect::Json buttons = inspect::Json::array();
     auto count = int(SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         TBBUTTON b{};
         SendMessage(bar, TB_GETBUTTON, WPARAM(i), reinterpret_cast<LPARAM>(&b));
-        out += i == 0 ? "{" : ", {";
         if (b.fsStyle & TBSTYLE_SEP)
-            out += "\"separator\": true}";
+            buttons.push_back({{"separator", true}});
         else
-            out += "\"id\": " + std::to_string(b.idCommand) +
-                   ", \"checked\": " + flag(b.fsState & TBSTATE_CHECKED) +
-                   ", \"enabled\": " + flag(b.fsState & TBSTATE_ENABLED) + "}";
+            buttons.push_back({{"id", b.idCommand},
+                               {"checked", (b.fsState & TBSTATE_CHECKED) != 0},
+                               {"enabled", (b.fsState & TBSTATE_ENABLED) != 0}});
     }
-    return out + "]";
+    entry["buttons"] = std::move(buttons);
 }
 
 std::string statusText(HWND bar, UINT part)
 {
     std::vector<char> buffer(LOWORD(SendMessage(bar, SB_GETTEXTLENGTH, part, 0)) + 1U);
     SendMessage(bar, SB_GETTEXT, part, reinterpret_cast<LPARAM>(buffer.data()));
-    return present::jsonString(fromAnsi(buffer.data()));
+    return fromAnsi(buffer.data());
 }
 
-std::string statusFields(HWND bar)
+void addStatusFields(HWND bar, inspect::Json& entry)
 {
     std::vector<int> edges(std::size_t(SendMessage(bar, SB_GETPARTS, 0, 0)));
     SendMessage(bar, SB_GETPARTS, WPARAM(edges.size()), reinterpret_cast<LPARAM>(edges.data()));
-    std::string out = "\"parts\": [";
+    inspect::Json parts = inspect::Json::array();
     for (std::size_t i = 0; i < edges.size(); ++i)
-        out += std::string(i == 0 ? "" : ", ") + "{\"right\": " + std::to_string(edges[i]) +
-               ", \"text\": " + statusText(bar, UINT(i)) + "}";
-    out += "]";
+        parts.push_back({{"right", edges[i]}, {"text", statusText(bar, UINT(i))}});
+    entry["parts"] = std::move(parts);
     if (SendMessage(bar, SB_ISSIMPLE, 0, 0))
-        out += ", \"simple\": " + statusText(bar, SB_SIMPLEID);
-    return out;
+        entry["simple"] = statusText(bar, SB_SIMPLEID);
 }
 
-std::string describeBar(Desk& desk, WindowId id)
+void describeBar(Desk& desk, WindowId id, inspect::Json& entry)
 {
     const Window* w = desk.windows.find(id);
     if (w == nullptr)
-        return {};
+        return;
     if (w->windowClass->name == kToolbarClass)
-        return toolbarFields(toHWND(id));
+        addToolbarFields(toHWND(id), entry);
     if (w->windowClass->name == kStatusClass)
-        return statusFields(toHWND(id));
-    return {};
+        addStatusFields(toHWND(id), entry);
 }
 
 widgets::ToolKind toolKind(BYTE style)
@@ -224,7 +218,7 @@ widgets::ToolKind toolKind(BYTE style)
 void InitCommonControls()
 {
     static std::once_flag described;
-    std::call_once(described, [] { present::addWindowDescriber(describeBar); });
+    std::call_once(described, [] { inspect::addWindowDescriber(describeBar); });
     // The arrow over the bars, whatever shape the parent's regions gave the pointer.
     widgets::registerOwnClass(current(), kToolbarClass, 0);
     widgets::registerOwnClass(current(), kStatusClass, 0);

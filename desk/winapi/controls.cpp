@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"

@@ -1,6 +1,8 @@
 // The Win32 dialect, and the way into a program that speaks it.
 
 #include "desk/code_page.h"
+#include "desk/desk.h"
+#include "desk/multimedia/sounds.h"
 #include "desk/theme/windows_look.h"
 #include "desk/theme/windows_theme.h"
 #include "desk/winapi/module.h"
@@ -21,13 +23,21 @@ Dialect win32Dialect()
     d.controls = &windowsControlStyle();
     d.palette = &look::kPalette;
     d.codePage = &kWindows1252;
+    d.titleBarRightClickMenu = true;
     d.altF6SwitchesOwned = true;
     return d;
 }
 
 int runProgram(const std::function<int()>& body)
 {
-    setDialect(current(), win32Dialect());
+    Desk& desk = current();
+    setDialect(desk, win32Dialect());
+    // The program's sounds end with it, however it ends, before the presenter closes its
+    // audio.
+    struct SoundsEnd {
+        Desk& desk;
+        ~SoundsEnd() { endSounds(desk); }
+    } soundsEnd{desk};
     return body();
 }
 

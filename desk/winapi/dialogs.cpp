@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "desk/desk.h"
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
@@ -160,7 +161,7 @@ Message deskMessageOf(const MSG& msg, Scratch& scratch)
     Message m = fromWin32(msg.hwnd, msg.message, msg.wParam, msg.lParam, scratch);
     // The key's own modifiers, which Win32's key messages do not carry.
     if (m.id == MessageId::KeyDown || m.id == MessageId::KeyUp || m.id == MessageId::SysKeyDown)
-        m.second |= current().keyModifiers;
+        m.second |= current().input.keyModifiers;
     m.time = msg.time;
     m.pointer = {msg.pt.x, msg.pt.y};
     return m;

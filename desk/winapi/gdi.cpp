@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/update.h"
 #include "desk/winapi/codepage.h"

@@ -3,8 +3,13 @@
 // that a system colour index plus one (the old way to name a class background) is never
 // mistaken for an object.
 
-#include "desk/desk.h"
+#include "desk/device_context.h"
 #include "desk/winapi/windows.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::winapi {
 

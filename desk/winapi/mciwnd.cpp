@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "desk/desk.h"
 #include "desk/multimedia/movie_window.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"

@@ -1,5 +1,6 @@
 // Menus by handle: a handle is the desk's menu number.
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/menu/menu.h"
 #include "desk/tracking/menu_loop.h"

@@ -1,6 +1,7 @@
 // MessageBox over the desk's message box.
 
 #include "desk/dialog/message_box.h"
+#include "desk/desk.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 

@@ -4,9 +4,14 @@
 
 #include <functional>
 
-#include "desk/desk.h"
+#include "desk/dialect.h"
 #include "desk/resources.h"
 #include "desk/winapi/windows.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::winapi {
 

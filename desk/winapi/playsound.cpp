@@ -1,5 +1,6 @@
 // Sounds by file name, played by the desk's sound player.
 
+#include "desk/desk.h"
 #include "desk/multimedia/sounds.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/mmsystem.h"

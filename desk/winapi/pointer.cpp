@@ -1,6 +1,7 @@
 // The pointer's position.
 
 #include "desk/pointer.h"
+#include "desk/desk.h"
 #include "desk/winapi/handles.h"
 
 BOOL SetCursorPos(int x, int y)

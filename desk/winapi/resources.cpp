@@ -1,5 +1,6 @@
 // Resources by number, the pointer, and the program's instance.
 
+#include "desk/desk.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/module.h"
@@ -59,9 +60,9 @@ HACCEL LoadAccelerators(HINSTANCE instance, LPCSTR name)
 HCURSOR SetCursor(HCURSOR cursor)
 {
     Desk& desk = current();
-    HCURSOR previous = toCursor(desk.pointer.shape);
+    HCURSOR previous = toCursor(desk.input.pointer.shape);
     if (cursor != nullptr)
-        desk.pointer.shape = toShape(cursor);
+        desk.input.pointer.shape = toShape(cursor);
     return previous;
 }
 
@@ -69,7 +70,7 @@ BOOL GetCursorPos(POINT* point)
 {
     if (point == nullptr)
         return FALSE;
-    Point p = current().pointer.at;
+    Point p = current().input.pointer.at;
     *point = {p.x, p.y};
     return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/event_loop.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"
@@ -72,7 +73,7 @@ BOOL TranslateMessage(const MSG* message)
     Message m = toDesk(message->hwnd, message->message, message->wParam, message->lParam);
     Desk& desk = current();
     if (m.id == MessageId::KeyDown || m.id == MessageId::SysKeyDown)
-        m.second = (m.second & kAlt) | (desk.keyModifiers & (kShift | kControl));
+        m.second = (m.second & kAlt) | (desk.input.keyModifiers & (kShift | kControl));
     return translateMessage(desk, m);
 }
 

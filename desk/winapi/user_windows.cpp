@@ -1,5 +1,6 @@
 // Window classes and windows: creation, placement, state.
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/messages.h"
 #include "desk/nonclient/default_procedure.h"
@@ -128,7 +129,7 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (isDialect(m.id))
         return 0;
     m.time = std::uint32_t(desk.clock.now());
-    m.pointer = desk.pointer.at;
+    m.pointer = desk.input.pointer.at;
     LRESULT result = defaultProcedure(desk, m.window, m);
     if (m.id == MessageId::HitTest)
         return win32HitCode(HitCode(result));
@@ -292,17 +293,17 @@ HWND SetFocus(HWND window)
 }
 HWND GetFocus()
 {
-    return toHWND(current().focus);
+    return toHWND(current().input.focus);
 }
 HWND GetActiveWindow()
 {
-    return toHWND(current().active);
+    return toHWND(current().input.active);
 }
 
 HWND SetActiveWindow(HWND window)
 {
     Desk& desk = current();
-    WindowId previous = desk.active;
+    WindowId previous = desk.input.active;
     activateWindow(desk, desk.windows.topLevelOf(toWindow(window)), ActivateState::Active);
     return toHWND(previous);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/messages.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"

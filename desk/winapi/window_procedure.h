@@ -2,8 +2,12 @@
 // The bridge between the desk and a program's window procedure: the desk calls every window
 // of a registered class through it, and the program's own sends go straight to its procedure.
 
-#include "desk/desk.h"
 #include "desk/winapi/windows.h"
+#include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::winapi {
 

@@ -1,6 +1,7 @@
 // WinHelp: the desk's help viewer under the platform's name. The file is found by its name as
 // the programs name it, where the desk finds a program's own files (desk/program_files.h).
 
+#include "desk/desk.h"
 #include "desk/help/help_viewer.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"

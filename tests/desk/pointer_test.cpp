@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/screen.h"
 #include "tests/desk/framed_program.h"
+#include "tests/dump_tree.h"
 
 using frames::Program;
 using Log = std::vector<std::string>;
@@ -16,11 +18,10 @@ bool has(const Log& log, const std::string& entry)
 {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
-std::string shapeIn(const std::string& dump)
+// The pointer's shape as the dump gives it: a resource's number, or a name of the desk's own.
+dump_test::Json shapeIn(const std::string& dump)
 {
-    auto at = dump.find("\"shape\": ");
-    auto end = dump.find('}', at);
-    return dump.substr(at + 9, end - at - 9);
+    return dump_test::parse(dump).at("pointer").at("shape");
 }
 } // namespace
 
@@ -45,16 +46,16 @@ TEST(Pointer, TheWindowUnderThePointerIsAskedAndAClassWithoutOneKeepsTheLastShap
     Program program(options);
     program.driver.move({200, 300});
     program.settle();
-    EXPECT_EQ(shapeIn(program.driver.dump()), "101");
+    EXPECT_EQ(shapeIn(program.driver.dump()), 101);
     program.driver.move({800, 300}); // the right half: no class pointer, so it stays
     program.settle();
-    EXPECT_EQ(shapeIn(program.driver.dump()), "101");
+    EXPECT_EQ(shapeIn(program.driver.dump()), 101);
     program.driver.move({68 + 1, 300}); // the left border
     EXPECT_TRUE(has(program.settle(), "setcursor 10"));
-    EXPECT_EQ(shapeIn(program.driver.dump()), "\"size-we\"");
+    EXPECT_EQ(shapeIn(program.driver.dump()), "size-we");
     program.driver.move({956 - 2, 709 - 2}); // the bottom right corner
     program.settle();
-    EXPECT_EQ(shapeIn(program.driver.dump()), "\"size-nwse\"");
+    EXPECT_EQ(shapeIn(program.driver.dump()), "size-nwse");
 }
 
 TEST(Pointer, AClassArrowIsAppliedOverTheClient)
@@ -62,10 +63,10 @@ TEST(Pointer, AClassArrowIsAppliedOverTheClient)
     Program program;
     program.driver.move({68 + 1, 300});
     program.settle();
-    EXPECT_EQ(shapeIn(program.driver.dump()), "\"size-we\"");
+    EXPECT_EQ(shapeIn(program.driver.dump()), "size-we");
     program.driver.move({400, 300});
     program.settle();
-    EXPECT_EQ(shapeIn(program.driver.dump()), "\"arrow\"");
+    EXPECT_EQ(shapeIn(program.driver.dump()), "arrow");
 }
 
 TEST(Pointer, SetCursorPosMovesThePointerAndTheWindowHearsAMove)
@@ -78,8 +79,9 @@ TEST(Pointer, SetCursorPosMovesThePointerAndTheWindowHearsAMove)
     program.ui([&] { GetCursorPos(&p); });
     EXPECT_EQ(p.x, 168);
     EXPECT_EQ(p.y, 259);
-    std::string dump = program.driver.dump();
-    EXPECT_NE(dump.find("\"pointer\": {\"x\": 168, \"y\": 259"), std::string::npos);
+    const dump_test::Json pointer = dump_test::parse(program.driver.dump()).at("pointer");
+    EXPECT_EQ(pointer.at("x"), 168);
+    EXPECT_EQ(pointer.at("y"), 259);
 }
 
 TEST(Pointer, IsShownOverTheScreenAndAMoveShowsAgainWhatItCovered)

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "desk/compositor.h"
+#include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
 #include "desk/raster/painter.h"

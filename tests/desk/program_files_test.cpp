@@ -84,6 +84,9 @@ TEST_F(ProgramFilesTest, OnlyBareNamesAreLookedUp)
 
 TEST(ProgramFolders, TheExecutableFolderHoldsThisProgram)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "under node the program is a script, and there is no /proc/self/exe";
+#endif
     EXPECT_TRUE(fs::is_regular_file(desk::executableFolder() / program_invocation_short_name));
     EXPECT_TRUE(desk::programFolders().working.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "desk/desk.h"
 #include "desk/winapi/module.h"
 
 #include <gtest/gtest.h>

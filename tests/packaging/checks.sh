@@ -5,6 +5,9 @@ fail() {
     exit 1
 }
 
+# The sizes of the icons drawn as pictures; each icon is also there as scalable SVG.
+iconSizes="16 24 32 48 64 128 256"
+
 # The files every install has, under PREFIX.
 checkLayout() {
     local prefix="$1"
@@ -17,14 +20,25 @@ checkLayout() {
     done
     [[ -s "$prefix/lib/wavelore/libwavelore-movie.so" ]] ||
         fail "no movie module $prefix/lib/wavelore/libwavelore-movie.so"
-    for size in 32 48 64 128; do
+    for size in $iconSizes; do
         checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore32.png" "$size"
         checkIcon "$prefix/share/icons/hicolor/${size}x${size}/apps/wavelore.png" "$size"
     done
-    for page in wavelore-query deskdrive; do
+    for program in wavelore32 wavelore; do
+        file="$prefix/share/icons/hicolor/scalable/apps/$program.svg"
+        grep -q '^<svg ' "$file" 2>/dev/null || fail "no scalable icon $file"
+    done
+    for page in wavelore32 wavelore32-plain wavelore wavelore-query deskdrive; do
         file="$prefix/share/man/man1/$page.1.gz"
         [[ -f "$file" ]] || fail "no manual page $file"
         local warnings
+        # A page that is only a link to another names one that is there.
+        local link
+        link="$(zcat "$file" | sed -n 's/^\.so //p')"
+        if [[ -n "$link" ]]; then
+            [[ -f "$prefix/share/man/$link.gz" ]] || fail "$file is a link to $link, not there"
+            continue
+        fi
         warnings="$(zcat "$file" | groff -man -ww -z 2>&1)" || fail "groff cannot read $file"
         [[ -z "$warnings" ]] || fail "$file: $warnings"
     done
@@ -55,6 +69,23 @@ checkDesktopEntries() {
         icon="$(sed -n 's/^Icon=//p' "$entry")"
         [[ -f "$prefix/share/icons/hicolor/48x48/apps/$icon.png" ]] ||
             fail "$entry names icon $icon, which is not installed"
+    done
+}
+
+# What a software centre reads is valid AppStream metadata, and names the menu entries there.
+checkMetainfo() {
+    local prefix="$1"
+    local file="$prefix/share/metainfo/org.example.wavelore.metainfo.xml"
+    [[ -f "$file" ]] || fail "no AppStream metadata $file"
+    local said
+    said="$(appstreamcli validate --no-net --pedantic "$file" 2>&1)" ||
+        fail "appstreamcli validate: $said"
+    local program
+    for program in wavelore32 wavelore32-plain wavelore; do
+        grep -qF "<launchable type=\"desktop-id\">$program.desktop</launchable>" "$file" ||
+            fail "$file does not launch $program"
+        [[ -f "$prefix/share/applications/$program.desktop" ]] ||
+            fail "$file names $program.desktop, which is not installed"
     done
 }
 

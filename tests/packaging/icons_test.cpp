@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,7 +67,7 @@ TEST(MenuIcons, AreTheProgramsIconArtAtEachWholeScale)
 {
     for (const Icon& named : kIcons) {
         const desk::Image art = desk::imageFromArt(named.art);
-        for (int size : {32, 64, 128}) {
+        for (int size : {32, 64, 128, 256}) {
             std::optional<Rgba> icon = readIcon(named.name, size);
             ASSERT_TRUE(icon) << named.name << " " << size;
             ASSERT_EQ(icon->width, size);
@@ -95,6 +98,42 @@ TEST(MenuIcons, At48EveryPixelInsideOnePixelOfTheArtShowsIt)
                 if (inside(x) >= 0 && inside(y) >= 0) {
                     ASSERT_TRUE(sameAsArt(*icon, x, y, art, inside(x), inside(y))) << named.name;
                 }
+    }
+}
+
+// The scalable icon is the art itself: a rectangle one pixel high for each run of a colour.
+TEST(MenuIcons, TheScalableOneDrawsEveryPixelOfTheArtAndNothingElse)
+{
+    for (const Icon& named : kIcons) {
+        const desk::Image art = desk::imageFromArt(named.art);
+        std::ifstream file(std::string(WAVELORE_ICON_DIR) + "/hicolor/scalable/apps/" + named.name +
+                           ".svg");
+        std::stringstream svg;
+        svg << file.rdbuf();
+        const std::string text = svg.str();
+        ASSERT_NE(text.find("viewBox=\"0 0 32 32\""), std::string::npos) << named.name;
+        const int width = art.pixels.width();
+        std::vector<int> drawn(std::size_t(width * art.pixels.height()), -1);
+        const std::regex rect(
+            R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="1" fill="#([0-9a-f]{6})"/>)re");
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), rect);
+             m != std::sregex_iterator(); ++m) {
+            const int x = std::stoi((*m)[1]), y = std::stoi((*m)[2]), w = std::stoi((*m)[3]);
+            for (int i = x; i < x + w; ++i) {
+                ASSERT_EQ(drawn[std::size_t(y * width + i)], -1) << "drawn twice";
+                drawn[std::size_t(y * width + i)] = std::stoi((*m)[4], nullptr, 16);
+            }
+        }
+        for (int y = 0; y < art.pixels.height(); ++y)
+            for (int x = 0; x < width; ++x) {
+                const desk::Pixel p = art.pixels.at(x, y);
+                const int colour =
+                    art.isOpaque(x, y)
+                        ? (desk::redOf(p) << 16) | (desk::greenOf(p) << 8) | desk::blueOf(p)
+                        : -1;
+                ASSERT_EQ(drawn[std::size_t(y * width + x)], colour)
+                    << named.name << " " << x << ", " << y;
+            }
     }
 }
 

@@ -15,6 +15,7 @@ prefix="$scratch/usr"
 cmake --install "$build" --prefix "$prefix" > "$scratch/install.log"
 checkLayout "$prefix"
 checkDesktopEntries "$prefix"
+checkMetainfo "$prefix"
 runFromElsewhere "$prefix" "$scratch/elsewhere"
 
 # Without its movie module the installed program skips the movie, as without the movie file.

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pmapi/palette.h"
 #include "desk/tracking/menu_loop.h"
+#include "tests/day.h"
+#include "tests/dump_tree.h"
 #include "tests/pm/chart_driver.h"
 
 // RECTL lives in the global namespace, where the test's comparisons find it.
@@ -25,42 +28,8 @@ using desk::Key;
 using pmtest::Chart;
 using pmtest::CommandRecorder;
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
-
-TEST(PmMoves, EachMoveKeyStepsTheCurrentDate)
-{
-    struct Case {
-        Key key;
-        Day after;
-    };
-    // A month is 30 days and a year 365: 1996 has a 29 February.
-    const Case cases[] = {
-        {Key::Right, {2, 2, 1996}},   {Key::Left, {31, 1, 1996}},    {Key::Up, {8, 2, 1996}},
-        {Key::Down, {25, 1, 1996}},   {Key::Insert, {2, 3, 1996}},   {Key::Delete, {2, 1, 1996}},
-        {Key::PageUp, {31, 1, 1997}}, {Key::PageDown, {1, 2, 1995}},
-    };
-    Chart chart;
-    for (const Case& c : cases) {
-        chart.key(desk::letterKey('t'));
-        chart.key(c.key);
-        pm::ChartState s = chart.state();
-        EXPECT_EQ(dayOf(s.currentDate), c.after) << int(c.key);
-        EXPECT_EQ(s.pendingMove, 0);
-    }
-}
+using testday::Day;
+using testday::dayOf;
 
 TEST(PmMoves, ADayScrollsOneDayAndPaintsOnlyTheUncoveredColumnsAndTheTwoMarks)
 {
@@ -111,50 +80,14 @@ TEST(PmMoves, TheStatusTextStaysWhileTheChartMoves)
     EXPECT_TRUE(chart.showsText(41, 8, "Intellectual", yellow));
 }
 
-TEST(PmMoves, TheCurrentDateStaysWithinTheYearsADateCanHave)
+// The dates themselves are the editions' alike (tests/editions).
+TEST(PmMoves, AMovePastTheYearsADateCanHavePaintsNothing)
 {
-    Chart chart(9999, 12, 30);
-    chart.key(Key::Right);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{31, 12, 9999}));
+    Chart chart(9999, 12, 31);
     std::size_t paints = chart.paintCount();
     chart.key(Key::Right);
     chart.key(Key::PageUp);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{31, 12, 9999}));
     EXPECT_TRUE(chart.paintsSince(paints).empty());
-
-    chart.ui([] { pm::chart().currentDate = {5, 1, 1, 5}; });
-    chart.key(Key::Delete);
-    chart.key(Key::Down);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{5, 1, 1}));
-    chart.key(Key::Left);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{4, 1, 1}));
-}
-
-TEST(PmAnimation, StepsOneDayEvery300MillisecondsBeforeAnyMove)
-{
-    Chart chart;
-    chart.key(desk::letterKey('a'));
-    EXPECT_EQ(chart.state().animating, 1);
-    chart.advance(299);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
-    chart.advance(1);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{2, 2, 1996}));
-    chart.advance(600);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{4, 2, 1996}));
-    chart.key(desk::letterKey('a'));
-    chart.advance(900);
-    EXPECT_EQ(chart.state().animating, 0);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{4, 2, 1996}));
-}
-
-TEST(PmAnimation, AfterPageDownEachTickStepsAYearBack)
-{
-    Chart chart;
-    chart.key(Key::PageDown);
-    chart.key(desk::letterKey('a'));
-    chart.advance(300);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1994}));
-    EXPECT_EQ(chart.state().lastStep, -365);
 }
 
 // The check mark of an item of the Animation or Option menu, after that menu was opened
@@ -192,18 +125,15 @@ TEST(PmMenu, CheckMarksFollowTheAnimationAndTheGrid)
     EXPECT_FALSE(checkedAfterOpening(chart, 3, 40));
 }
 
-TEST(PmAnimation, ARefusedTimerSaysSoAndLeavesTheItemUnchecked)
+TEST(PmAnimation, ARefusedTimerIsAWarningOfTheClientsClassAndLeavesTheItemUnchecked)
 {
     Chart chart;
     chart.ui([] { desk::current().timers.refuse(true); });
     chart.command(30);
-    std::string dump = chart.driver.dump();
-    EXPECT_NE(dump.find("\"message\": \"Too many clocks or timers\""), std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    EXPECT_NE(dump_test::windowOf(dump, "MessageBox", "Zidezevida"), nullptr);
     EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(Key::Enter);
-    EXPECT_EQ(chart.driver.dump().find("Too many clocks"), std::string::npos);
-    EXPECT_EQ(chart.state().animating, 0);
     EXPECT_FALSE(checkedAfterOpening(chart, 2, 30));
 }
 
@@ -282,14 +212,24 @@ TEST(PmProgram, TheFrameHoldsItsClientAndItsMenuAsWindows)
     });
     EXPECT_EQ(parent, frame);
     EXPECT_NE(menu, NULLHANDLE);
-    EXPECT_EQ(chart.driver.desk().focus, desk::WindowId(client));
-    std::string dump = chart.driver.dump();
-    EXPECT_NE(dump.find("\"class\": \"#1\", \"text\": \"Zidezevida: Physical, Emotional, "
-                        "Intellectual\""),
-              std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"Zidezevida\", \"text\": \"\", \"id\": 32776"),
-              std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"#4\", \"text\": \"\", \"id\": 32773"), std::string::npos);
+    EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(client));
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    struct Expected {
+        HWND window;
+        const char* windowClass;
+        const char* text;
+        int id;
+    };
+    for (const Expected& e :
+         {Expected{frame, "#1", "Zidezevida: Physical, Emotional, Intellectual", 0},
+          Expected{client, "Zidezevida", "", 32776}, Expected{menu, "#4", "", 32773}}) {
+        const dump_test::Json* entry = dump_test::windowWithHandle(dump, e.window);
+        ASSERT_NE(entry, nullptr) << e.windowClass;
+        EXPECT_EQ(entry->at("class"), e.windowClass);
+        EXPECT_EQ(entry->at("text"), e.text) << e.windowClass;
+        if (e.id != 0)
+            EXPECT_EQ(entry->at("id"), e.id) << e.windowClass;
+    }
 }
 
 } // namespace

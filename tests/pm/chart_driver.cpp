@@ -1,6 +1,7 @@
 #include "tests/pm/chart_driver.h"
 
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/pmapi/program.h"
 #include "desk/raster/painter.h"

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/screen.h"
 #include "desk/window_manager.h"
+#include "tests/dump_tree.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {
@@ -96,7 +98,7 @@ TEST(PmFrame, TheMinimiseButtonLeavesTheIconAndADoubleClickBringsTheChartBack)
     chart.driver.waitIdle();
     EXPECT_EQ(frameOf(chart).showState, desk::ShowState::Normal);
     EXPECT_EQ(chart.state().clientHeight, 400);
-    EXPECT_EQ(chart.driver.desk().focus, desk::WindowId(chart.client()));
+    EXPECT_EQ(chart.driver.desk().input.focus, desk::WindowId(chart.client()));
 }
 
 // The menu depth first: a sub-menu with its id, then its items; separators as "-".
@@ -169,8 +171,8 @@ TEST(PmMenu, TheMnemonicsOpenTheHelpMenuAndItsHelpItem)
     chart.key(desk::Key::Alt);
     chart.driver.type("hh");
     chart.driver.waitIdle();
-    EXPECT_NE(chart.driver.dump().find("\"message\": \"Help has not yet been implemented.\""),
-              std::string::npos);
+    EXPECT_EQ(dump_test::message(dump_test::parse(chart.driver.dump())),
+              "Help has not yet been implemented.");
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/pmapi/palette.h"
 #include "desk/pointer.h"
 #include "desk/tracking/menu_loop.h"
+#include "tests/dump_tree.h"
 #include "tests/pm/chart_driver.h"
 
 namespace {
@@ -58,7 +60,7 @@ TEST(PmRegions, EachRegionHasItsPointerAndStatusText)
         chart.moveTo(600, 200);
         chart.moveTo(c.x, c.y);
         desk::PointerShape expected = c.shape == kUnchanged ? kPeople : c.shape;
-        EXPECT_EQ(chart.driver.desk().pointer.shape, expected) << c.x << ", " << c.y;
+        EXPECT_EQ(chart.driver.desk().input.pointer.shape, expected) << c.x << ", " << c.y;
         EXPECT_TRUE(statusShows(chart, c.status)) << c.x << ", " << c.y;
     }
 }
@@ -75,9 +77,9 @@ TEST(PmRegions, LosingTheFocusBlacksTheStatusOutAndLeavesOnlyTheArrow)
         for (int x = 36; x < 175; ++x)
             ASSERT_EQ(chart.pixel(x, y), desk::pmapi::pmColour(CLR_BLACK)) << x << ", " << y;
     chart.moveTo(600, 200);
-    EXPECT_EQ(chart.driver.desk().pointer.shape, desk::kArrowPointer);
+    EXPECT_EQ(chart.driver.desk().input.pointer.shape, desk::kArrowPointer);
     chart.moveTo(300, 250);
-    EXPECT_EQ(chart.driver.desk().pointer.shape, desk::kArrowPointer);
+    EXPECT_EQ(chart.driver.desk().input.pointer.shape, desk::kArrowPointer);
     EXPECT_FALSE(statusShows(chart, "Emotional   "));
 }
 
@@ -111,19 +113,24 @@ TEST(PmRegions, AClickOnTheBandsStartsAndStopsTheAnimation)
     EXPECT_EQ(chart.state().animating, 0);
 }
 
-constexpr char kHelpText[] = "\"message\": \"Help has not yet been implemented.\"";
+constexpr char kHelpText[] = "Help has not yet been implemented.";
+
+std::optional<std::string> messageShown(Chart& chart)
+{
+    return dump_test::message(dump_test::parse(chart.driver.dump()));
+}
 
 TEST(PmHelp, F1ShowsTheHelpMessage)
 {
     Chart chart;
     chart.key(desk::functionKey(1));
-    std::string dump = chart.driver.dump();
-    EXPECT_NE(dump.find(kHelpText), std::string::npos);
-    EXPECT_NE(dump.find("\"class\": \"MessageBox\", \"text\": \"Zidezevida\""), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    EXPECT_EQ(dump_test::message(dump), kHelpText);
+    EXPECT_NE(dump_test::windowOf(dump, "MessageBox", "Zidezevida"), nullptr);
     EXPECT_TRUE(chart.messageBoxShows(desk::BoxIcon::Information));
     EXPECT_FALSE(chart.messageBoxShows(desk::BoxIcon::Warning));
     chart.key(desk::Key::Enter);
-    EXPECT_EQ(chart.driver.dump().find(kHelpText), std::string::npos);
+    EXPECT_EQ(messageShown(chart), std::nullopt);
 }
 
 TEST(PmHelp, TheHelpItemShowsTheHelpMessageRatherThanACommand)
@@ -149,7 +156,7 @@ TEST(PmHelp, TheHelpItemShowsTheHelpMessageRatherThanACommand)
     desk::Rect help = itemRect(false);
     chart.driver.click({help.left + 4, help.top + 4});
     chart.driver.waitIdle();
-    EXPECT_NE(chart.driver.dump().find(kHelpText), std::string::npos);
+    EXPECT_EQ(messageShown(chart), kHelpText);
     EXPECT_TRUE(recorder.take().empty());
 }
 

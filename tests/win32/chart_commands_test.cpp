@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
+#include "tests/day.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/program.h"
 #include "win32/resource_ids.h"
@@ -13,20 +15,8 @@ using charttest::Chart;
 
 constexpr desk::Pixel kYellow = desk::rgb(255, 255, 0);
 
-struct Day {
-    int day, month, year;
-    bool operator==(const Day&) const = default;
-};
-
-Day dayOf(const core::CalendarDate& d)
-{
-    return {d.day, d.month, d.year};
-}
-
-std::ostream& operator<<(std::ostream& out, const Day& d)
-{
-    return out << d.day << '/' << d.month << '/' << d.year;
-}
+using testday::Day;
+using testday::dayOf;
 
 // The main window's paints since `from`, as one region.
 desk::Region paintedSince(Chart& chart, std::size_t from)
@@ -38,29 +28,6 @@ desk::Region paintedSince(Chart& chart, std::size_t from)
         if (log[i].window == main)
             painted.unite(log[i].region);
     return painted;
-}
-
-TEST(Moves, EachMoveKeyStepsTheCurrentDate)
-{
-    using desk::Key;
-    struct Case {
-        Key key;
-        Day after;
-    };
-    // A month is 30 days and a year 365: 1996 has a 29 February.
-    const Case cases[] = {
-        {Key::Right, {2, 2, 1996}},   {Key::Left, {31, 1, 1996}},    {Key::Up, {8, 2, 1996}},
-        {Key::Down, {25, 1, 1996}},   {Key::Insert, {2, 3, 1996}},   {Key::Delete, {2, 1, 1996}},
-        {Key::PageUp, {31, 1, 1997}}, {Key::PageDown, {1, 2, 1995}},
-    };
-    Chart chart;
-    for (const Case& c : cases) {
-        chart.key(desk::letterKey('t'));
-        chart.key(c.key);
-        win32::ChartState s = chart.state();
-        EXPECT_EQ(dayOf(s.currentDate), c.after) << int(c.key);
-        EXPECT_EQ(s.pendingMove, 0);
-    }
 }
 
 TEST(Moves, DayForwardScrollsOneDayAndRepaintsOnlyTheStripAndTheMarks)
@@ -143,66 +110,35 @@ TEST(Moves, DoNotAddUpWhileNoPaintRuns)
     EXPECT_EQ(dayOf(chart.state().currentDate), (Day{8, 2, 1996}));
 }
 
-TEST(Moves, StayWithinTheYearsADateCanHave)
-{
-    Chart chart(9999, 12, 30);
-    chart.command(win32::kCmdDayForward);
-    chart.command(win32::kCmdDayForward); // would be 1 January 10000
-    win32::ChartState s = chart.state();
-    EXPECT_EQ(dayOf(s.currentDate), (Day{31, 12, 9999}));
-    EXPECT_EQ(s.lastStep, 1);
-    chart.command(win32::kCmdYearBackward);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{31, 12, 9998}));
-}
-
-TEST(Animation, StepsTheLastMoveEveryThreeHundredMilliseconds)
+// The steps themselves are the editions' alike (tests/editions).
+TEST(Animation, TheButtonAndTheMenuShowItAndNoDayIsMarkedWhileItRuns)
 {
     Chart chart;
     chart.key(desk::letterKey('a'));
-    EXPECT_EQ(chart.state().animating, 1);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 1);
     EXPECT_TRUE(chart.menuChecked(win32::kCmdCurveMoving));
-
-    chart.advance(299);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
-    chart.advance(1);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{2, 2, 1996}));
     chart.advance(300);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1996}));
 
-    // While it runs, no day is marked.
     win32::ChartGeometry g = chart.geometry();
     chart.repaint();
     for (int i = 0; i <= g.visibleDays; ++i)
         ASSERT_NE(chart.pixel(i * g.dayWidth, g.calendarTop + 5), kYellow) << i;
 
-    chart.command(win32::kCmdYearBackward); // 3 February 1995
-    chart.advance(300);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1994}));
-    chart.advance(300);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1993}));
-
     chart.command(win32::kCmdCurveMoving);
-    EXPECT_EQ(chart.state().animating, 0);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 0);
-    chart.advance(900);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{3, 2, 1993}));
+    EXPECT_FALSE(chart.menuChecked(win32::kCmdCurveMoving));
     int current = g.daysBeforeCurrent() * g.dayWidth;
     EXPECT_EQ(chart.pixel(current, g.calendarTop + 5), kYellow);
 }
 
-TEST(Animation, NoTimerLeavesItOffAndTheButtonUp)
+TEST(Animation, ARefusedTimerLeavesTheButtonUpAndTheItemUnchecked)
 {
     Chart chart;
     chart.ui([] { desk::current().timers.refuse(true); });
     chart.command(win32::kCmdCurveMoving);
-    EXPECT_NE(chart.driver.dump().find("Too many clocks or timers"), std::string::npos);
     chart.key(desk::Key::Enter); // closes the message box
-    EXPECT_EQ(chart.state().animating, 0);
     EXPECT_EQ(chart.buttonChecked(win32::kCmdCurveMoving), 0);
     EXPECT_FALSE(chart.menuChecked(win32::kCmdCurveMoving));
-    chart.advance(600);
-    EXPECT_EQ(dayOf(chart.state().currentDate), (Day{1, 2, 1996}));
 }
 
 TEST(Options, MenuAndToolbarFollowGridAndSize)

@@ -1,6 +1,7 @@
 #include "tests/win32/chart_driver.h"
 
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/raster/painter.h"
 #include "desk/winapi/commctrl.h"
 #include "desk/winapi/module.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/resource_ids.h"
@@ -225,6 +226,39 @@ TEST(ChartPicture, LegendShowsInitialsAndAPenSample)
     // Bob holds the second slot pair (solid, magenta); the sample runs beside his initials.
     int sampleY = g.toolbarHeight + 16 + 7;
     EXPECT_EQ(chart.pixel(g.legendLeft + 7 + 50, sampleY), rgb(255, 0, 255));
+}
+
+TEST(ChartPicture, APersonsPenIsMadeOnceAndGoesWithTheLastPersonWearingIt)
+{
+    Chart chart;
+    auto objects = [&] {
+        std::size_t n = 0;
+        chart.ui([&] { n = desk::current().gdi.count(); });
+        return n;
+    };
+    const std::size_t none = objects();
+    chart.addPerson("Alice", 1970, 5, 17);
+    chart.addPerson("Bob Stone", 1980, 3, 2);
+    const std::size_t two = objects();
+    EXPECT_EQ(two, none + 2) << "one pen for each pair of slots worn";
+    chart.repaint();
+    chart.repaint();
+    EXPECT_EQ(objects(), two) << "paints keep the pens they made";
+
+    // A new curve size needs pens of that width, made anew; the old ones go.
+    chart.command(win32::kCmdSize3);
+    EXPECT_EQ(objects(), two);
+    const win32::ChartGeometry g = chart.geometry();
+    const int sampleY = g.toolbarHeight + 16 + 7;
+    EXPECT_EQ(chart.pixel(g.legendLeft + 7 + 50, sampleY + 1), rgb(255, 0, 255))
+        << "the sample is three rows wide";
+
+    chart.ui([] {
+        win32::ChartState& s = win32::chart();
+        core::removePerson(s.people, s.slotUsage, "Bob Stone");
+    });
+    chart.repaint();
+    EXPECT_EQ(objects(), none + 1) << "Bob's pen went with him";
 }
 
 } // namespace

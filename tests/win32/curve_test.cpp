@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/allocation.h"
+#include "desk/desk.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/curve.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "desk/winapi/commctrl.h"
+#include "tests/dump_tree.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/resource_ids.h"
 
@@ -17,56 +18,20 @@ namespace {
 
 using charttest::Chart;
 
-// A text as the dump writes it; of the escapes, these texts need only the tab.
-std::string jsonText(std::string_view text)
+// The items of a menu and of its sub-menus, depth-first, as (text, command): "-" for a
+// separator, 0 for a pop-up.
+void flatten(const dump_test::Json& items, std::vector<std::pair<std::string, int>>& out)
 {
-    std::string out;
-    for (char c : text) {
-        if (c == '\t')
-            out += "\\t";
-        else
-            out += c;
+    for (const dump_test::Json& item : items) {
+        if (item.contains("separator")) {
+            out.emplace_back("-", 0);
+            continue;
+        }
+        const bool popup = item.contains("items");
+        out.emplace_back(item.at("text"), popup ? 0 : item.at("id").get<int>());
+        if (popup)
+            flatten(item.at("items"), out);
     }
-    return out;
-}
-
-// `"key": ` and what follows it, built by appending: g++ 12 misreads the concatenation in
-// Release and warns of an overlapping copy.
-std::string fieldMarker(std::string_view key, std::string_view after)
-{
-    std::string marker("\"");
-    marker.append(key).append("\": ").append(after);
-    return marker;
-}
-
-// The raw text of a string field of the dump, escapes kept, from `at` on; `at` moves past it.
-std::string stringAfter(const std::string& dump, std::string_view key, std::size_t& at)
-{
-    std::string marker = fieldMarker(key, "\"");
-    std::size_t begin = dump.find(marker, at);
-    if (begin == std::string::npos)
-        return {};
-    begin += marker.size();
-    std::size_t end = begin;
-    while (end < dump.size() && dump[end] != '"')
-        end += dump[end] == '\\' ? 2 : 1;
-    at = end;
-    return dump.substr(begin, end - begin);
-}
-
-int numberAfter(const std::string& dump, std::string_view key, std::size_t& at)
-{
-    std::string marker = fieldMarker(key, "");
-    std::size_t begin = dump.find(marker, at);
-    if (begin == std::string::npos)
-        return 0;
-    at = begin + marker.size();
-    if (dump[at] == '[')
-        ++at;
-    std::size_t used = 0;
-    int value = dump.compare(at, 4, "null") == 0 ? 0 : std::stoi(dump.substr(at, 12), &used);
-    at += used;
-    return value;
 }
 
 TEST(ExactMenu, EveryItemHasItsTextAndCommandInItsPlace)
@@ -118,31 +83,15 @@ TEST(ExactMenu, EveryItemHasItsTextAndCommandInItsPlace)
         {"&About...", 40022},
     };
     Chart chart;
-    std::string dump = chart.driver.dump();
-    std::size_t begin = dump.find("\"menu\": [");
-    ASSERT_NE(begin, std::string::npos);
-    // To the bracket that closes the menu bar; no item text holds a bracket.
-    std::size_t end = dump.find('[', begin);
-    for (int depth = 0; end < dump.size(); ++end) {
-        depth += dump[end] == '[' ? 1 : dump[end] == ']' ? -1 : 0;
-        if (depth == 0)
-            break;
-    }
-    std::string menu = dump.substr(begin, end - begin);
-
+    const dump_test::Json dump = dump_test::parse(chart.driver.dump());
+    const dump_test::Json* main =
+        dump_test::windowWithHandle(dump, reinterpret_cast<std::uintptr_t>(chart.mainWindow()));
+    ASSERT_NE(main, nullptr);
     std::vector<std::pair<std::string, int>> shown;
-    for (std::size_t at = menu.find('{'); at != std::string::npos; at = menu.find('{', at + 1)) {
-        if (menu.compare(at, 19, "{\"separator\": true}") == 0) {
-            shown.emplace_back("-", 0);
-            continue;
-        }
-        std::size_t field = at;
-        std::string text = stringAfter(menu, "text", field);
-        shown.emplace_back(text, numberAfter(menu, "id", field));
-    }
+    flatten(main->at("menu"), shown);
     ASSERT_EQ(shown.size(), std::size(expected));
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        std::string text = expected[i].text ? jsonText(expected[i].text) : "-";
+        std::string text = expected[i].text ? expected[i].text : "-";
         EXPECT_EQ(shown[i], std::make_pair(text, expected[i].id)) << "item " << i;
     }
 }
@@ -396,25 +345,12 @@ void PrintTo(const Shown& s, std::ostream* os)
 std::vector<Shown> childrenOf(const std::string& dump, HWND parent)
 {
     std::vector<Shown> shown;
-    const auto wanted = int(reinterpret_cast<std::uintptr_t>(parent));
-    const std::string marker = "{\"handle\": ";
-    for (std::size_t at = dump.find(marker); at != std::string::npos;
-         at = dump.find(marker, at + 1)) {
-        std::size_t field = at;
-        Shown s{};
-        s.cls = stringAfter(dump, "class", field);
-        s.text = stringAfter(dump, "text", field);
-        s.id = numberAfter(dump, "id", field);
-        if (numberAfter(dump, "parent", field) != wanted)
+    const dump_test::Json tree = dump_test::parse(dump);
+    for (const dump_test::Json& w : tree.at("windows")) {
+        if (w.at("parent") != reinterpret_cast<std::uintptr_t>(parent))
             continue;
-        s.rect.left = numberAfter(dump, "rect", field);
-        for (LONG* edge : {&s.rect.top, &s.rect.right, &s.rect.bottom}) {
-            field += 2; // ", "
-            std::size_t used = 0;
-            *edge = std::stoi(dump.substr(field, 12), &used);
-            field += used;
-        }
-        shown.push_back(s);
+        const dump_test::Json& r = w.at("rect");
+        shown.push_back({w.at("class"), w.at("text"), w.at("id"), {r[0], r[1], r[2], r[3]}});
     }
     return shown;
 }
@@ -448,7 +384,7 @@ TEST_P(ExactDialog, HasItsCaptionAndEveryControlWhereItsTemplatePutsIt)
             Fit fit = cls == "LISTBOX" || cls == "COMBOBOX" || control.text[0] == '#' ? Fit::TopLeft
                                                                                       : Fit::Exact;
             // A drop-down list's text is the entry it shows: the one person, chosen at once.
-            std::string text = cls == "COMBOBOX" ? "Ann Lee" : jsonText(control.text);
+            std::string text = cls == "COMBOBOX" ? "Ann Lee" : control.text;
             expected.push_back({cls, text, control.id, r, fit});
         }
     });

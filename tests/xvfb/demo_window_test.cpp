@@ -6,6 +6,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
 #include "desk/winapi/module.h"

@@ -2,11 +2,14 @@
 // presenter and keys pressed by xdotool: the intro ended with 's', the chart at its working place,
 // a day on with Right, and a sound that really reached an audio device.
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,33 @@ constexpr desk::Pixel kZeroLine = desk::rgb(0, 144, 178);
 constexpr desk::Pixel kYellow = desk::rgb(255, 255, 0);
 constexpr desk::Pixel kGreen = desk::rgb(0, 255, 0);
 constexpr desk::Pixel kRed = desk::rgb(255, 0, 0);
+
+// What the program says on the standard error where no display opens: its own line, and no
+// host library's before it.
+std::string saidWithout(const std::string& display)
+{
+    const std::string command = "env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER " +
+                                display + " " WAVELORE32 " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return "popen failed";
+    std::string said;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        said += buffer;
+    pclose(pipe);
+    return said;
+}
+
+TEST(Wavelore32WithoutADisplay, SaysSoInOneLineOfItsOwn)
+{
+    EXPECT_EQ(saidWithout("-u DISPLAY"), "Wavelore: no display to open a window on (neither "
+                                         "DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    // A display no X server holds.
+    const std::string said = saidWithout("DISPLAY=:987");
+    EXPECT_TRUE(said.starts_with("Wavelore: no display")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
 // The working window, 888 x 650 at (68, 59), with the teal desktop just outside each edge.
 bool atWorkingPlace(const DeskShot& s)

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -15,17 +17,25 @@ namespace deskdrive {
 int runCommandLine(int argc, const char* const* argv, std::istream& in, std::ostream& out,
                    std::ostream& err)
 {
-    CLI::App app{"Runs a desk program headless from a script of key, type, click, wait, shot and "
-                 "dump commands.",
+    CLI::App app{"Runs a desk program headless from a script of key, type, click, wait,\n"
+                 "shot and dump commands.",
                  "deskdrive"};
     std::string program;
     std::string scriptFile = "-";
     app.add_option("PROGRAM", program, "the program to run (demo, ...)")->required();
     app.add_option("SCRIPT", scriptFile, "the script, or - for standard input");
+    app.set_version_flag("--version", "deskdrive " WAVELORE_VERSION, "Print the version and exit");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e, out, err) == 0 ? 0 : 2;
+        if (app.exit(e, out, err) != 0)
+            return 2;
+        // The help and the version are all that go to the standard output: a full disk shows when
+        // it is flushed.
+        if (out.flush())
+            return 0;
+        err << "deskdrive: cannot write the standard output: " << std::strerror(errno) << "\n";
+        return 1;
     }
 
     const ProgramInfo* info = findProgram(program);

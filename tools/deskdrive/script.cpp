@@ -3,7 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
-#include <fstream>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <set>
@@ -11,9 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/allocation.h"
 #include "core/calendar.h"
 #include "desk/present/headless.h"
+#include "desk/raster/replace_file.h"
 
 namespace deskdrive {
 
@@ -80,22 +83,70 @@ std::optional<long> number(const std::string& word)
     return value;
 }
 
+enum class LineRead : std::uint8_t { Line, End, TooLong };
+
+// The next line of a script, without its newline; a line that goes on past kLongestLine is
+// not read further, so that an endless one (a device as the script) takes no more memory.
+LineRead readLine(std::istream& in, std::string& text)
+{
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr || !in.good())
+        return LineRead::End;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return text.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n')
+            return LineRead::Line;
+        if (text.size() == kLongestLine)
+            return LineRead::TooLong;
+        text += char(c);
+    }
+}
+
 } // namespace
 
 struct ScriptRun::Runner {
-    Runner(const ProgramInfo& program, std::ostream& errors) : program(program), errors(errors) {}
+    Runner(const ProgramInfo& program, std::ostream& errors, std::chrono::milliseconds patience)
+        : program(program), errors(errors), patience(patience)
+    {}
+
+    ~Runner()
+    {
+        // A program that stopped answering would go on using the desk freed under it, and
+        // then what the process frees on its way out: the message is out, so leave now.
+        if (stuck && driver && !driver->finished()) {
+            errors.flush();
+            _exit(3);
+        }
+    }
 
     const ProgramInfo& program;
     std::ostream& errors;
+    const std::chrono::milliseconds patience;
     std::optional<desk::LocalTime> today;
     std::unique_ptr<desk::present::Headless> driver;
     int line = 0;
     long blocksBefore = 0; // the allocation seam's blocks held before the program started
+    bool stuck = false;    // the program did not become idle, or did not end, when asked
 
     int fail(const std::string& message, int code = 2)
     {
         errors << "deskdrive: line " << line << ": " << message << "\n";
         return code;
+    }
+    int notIdle()
+    {
+        stuck = true;
+        return fail("the program does not become idle", 3);
+    }
+    int notEnded()
+    {
+        stuck = true;
+        return fail("the program did not end after quit", 3);
     }
 
     bool ensureStarted()
@@ -105,7 +156,7 @@ struct ScriptRun::Runner {
         blocksBefore = core::liveBlockCount();
         driver = std::make_unique<desk::present::Headless>(today);
         driver->start(program.entry);
-        return driver->waitIdle();
+        return driver->waitIdle(patience);
     }
 
     int checkAlive()
@@ -131,14 +182,15 @@ struct ScriptRun::Runner {
             return today ? 0 : fail("today wants a real date as YYYY-MM-DD, years 1 to 9999");
         }
         if (!ensureStarted())
-            return fail("the program does not become idle", 3);
+            return notIdle();
         if (verb == "start")
             return 0;
         if (verb == "wait") {
             const std::optional<long> ms = args.size() == 1 ? number(args[0]) : std::nullopt;
-            if (!ms || *ms < 0)
-                return fail("wait wants a number of milliseconds");
-            return driver->advance(*ms) ? 0 : fail("the program does not become idle", 3);
+            if (!ms || *ms < 0 || *ms > kLongestWait)
+                return fail("wait wants a number of milliseconds, 0 to " +
+                            std::to_string(kLongestWait) + " (a day)");
+            return driver->advance(*ms, patience) ? 0 : notIdle();
         }
         if (verb == "key") {
             auto press = args.size() == 1 ? parseKey(args[0]) : std::nullopt;
@@ -166,34 +218,26 @@ struct ScriptRun::Runner {
             file.erase(0, file.find_first_not_of(" \t"));
             if (file.empty())
                 return fail(verb + " wants a file name");
-            if (!driver->waitIdle())
-                return fail("the program does not become idle", 3);
-            if (verb == "shot" && !driver->shot(file))
-                return fail("cannot write " + file + " (a shot replaces only a regular file)");
-            if (verb == "dump") {
-                std::ofstream out(file);
-                out << driver->dump();
-                // The bytes reach the file when it closes: a full disk shows only then.
-                out.close();
-                if (!out)
-                    return fail("cannot write " + file);
-            }
+            if (!driver->waitIdle(patience))
+                return notIdle();
+            std::string why;
+            if (verb == "shot" && !driver->shot(file, why))
+                return fail("cannot write " + file + ": " + why);
+            if (verb == "dump" && !desk::replaceFile(file, driver->dump(), why))
+                return fail("cannot write " + file + ": " + why);
         } else if (verb == "quit") {
-            return driver->quit() ? 0 : fail("the program did not end after quit", 3);
+            return driver->quit(patience) ? 0 : notEnded();
         } else {
             return fail("unknown command '" + verb + "'");
         }
         if (atOnce)
             return checkAlive();
-        return driver->waitIdle() ? checkAlive() : fail("the program does not become idle", 3);
+        return driver->waitIdle(patience) ? checkAlive() : notIdle();
     }
 
     int next(std::string text)
     {
         ++line;
-        // What follows the program's end is not run.
-        if (driver && driver->finished())
-            return 0;
         std::size_t start = text.find_first_not_of(" \t\r");
         bool atOnce = start != std::string::npos && text[start] == '&';
         if (atOnce) {
@@ -213,6 +257,10 @@ struct ScriptRun::Runner {
         std::string rest = end == std::string::npos ? "" : text.substr(end + 1);
         while (!rest.empty() && (rest.back() == '\r'))
             rest.pop_back();
+        // Nothing can run once the program has ended but a quit, which has nothing left to do.
+        if (driver && driver->finished())
+            return verb == "quit" && !atOnce ? 0
+                                             : fail(verb + " cannot run: the program has ended");
         return command(verb, rest, atOnce);
     }
 
@@ -220,9 +268,9 @@ struct ScriptRun::Runner {
     {
         ++line;
         if (!ensureStarted())
-            return fail("the program does not become idle", 3);
-        if (!driver->finished() && !driver->quit())
-            return fail("the program did not end after quit", 3);
+            return notIdle();
+        if (!driver->finished() && !driver->quit(patience))
+            return notEnded();
         if (int code = checkAlive(); code != 0)
             return code;
         // Whatever the program got from the seam it gives back before it ends.
@@ -271,8 +319,9 @@ std::optional<KeyPress> parseKey(std::string name)
     return press;
 }
 
-ScriptRun::ScriptRun(const ProgramInfo& program, std::ostream& errors)
-    : runner_(std::make_unique<Runner>(program, errors))
+ScriptRun::ScriptRun(const ProgramInfo& program, std::ostream& errors,
+                     std::chrono::milliseconds patience)
+    : runner_(std::make_unique<Runner>(program, errors, patience))
 {}
 
 ScriptRun::~ScriptRun() = default;
@@ -297,12 +346,23 @@ desk::present::Headless* ScriptRun::driver()
     return runner_->driver.get();
 }
 
-int runScript(const ProgramInfo& program, std::istream& script, std::ostream& errors)
+int runScript(const ProgramInfo& program, std::istream& script, std::ostream& errors,
+              std::chrono::milliseconds patience)
 {
-    ScriptRun run(program, errors);
-    for (std::string text; std::getline(script, text);)
+    ScriptRun run(program, errors, patience);
+    std::string text;
+    for (int number = 1;; ++number) {
+        const LineRead read = readLine(script, text);
+        if (read == LineRead::TooLong) {
+            errors << "deskdrive: line " << number << ": longer than " << kLongestLine
+                   << " bytes\n";
+            return 2;
+        }
+        if (read == LineRead::End)
+            break;
         if (int code = run.line(text); code != 0)
             return code;
+    }
     if (script.bad()) {
         errors << "deskdrive: cannot read the script\n";
         return 2;

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "core/people.h"
+#include "desk/desk.h"
 #include "desk/present/headless.h"
 #include "desk/raster/png.h"
 #include "tools/query/chart_editions.h"
@@ -14,13 +16,13 @@ namespace {
 
 // The chart, painted on the UI thread of a headless desk of its own; nothing when that desk
 // did not see the painting through.
-std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk::Bitmap& pixels)
+std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, const TakePicture& take)
 {
     core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::present::Headless desk;
     desk.start([&] {
-        result = request.edition == Edition::Pm ? paintPmChart(request, pixels)
-                                                : paintWin32Chart(request, pixels);
+        result = request.edition == Edition::Pm ? paintPmChart(request, take)
+                                                : paintWin32Chart(request, take);
         return 0;
     });
     if (!desk.waitIdle() || !desk.finished() || desk.crashed())
@@ -29,6 +31,17 @@ std::optional<core::ChartPictureOutcome> paint(const ChartRequest& request, desk
 }
 
 } // namespace
+
+void takeClient(desk::WindowId window, const TakePicture& take)
+{
+    const desk::WindowStack& windows = desk::current().windows;
+    const desk::Window* top = windows.find(windows.topLevelOf(window));
+    if (top == nullptr)
+        return;
+    const desk::Point at = windows.clientStoreOffset(window);
+    const desk::Rect client = windows.clientScreenRect(window);
+    take(top->store, desk::Rect::fromSize(at.x, at.y, client.width(), client.height()));
+}
 
 core::ChartPicture pictureFor(const ChartRequest& request,
                               std::string (*codePage)(std::string_view),
@@ -43,29 +56,47 @@ core::ChartPicture pictureFor(const ChartRequest& request,
     return picture;
 }
 
-ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err)
+ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& out,
+                        std::string& why)
 {
-    desk::Bitmap pixels;
-    const std::optional<core::ChartPictureOutcome> outcome = paint(request, pixels);
+    // The picture is encoded, or written, while its window still shows it: nothing is copied.
+    std::vector<unsigned char> file;
+    bool written = false;
+    std::string reason;
+    const std::optional<core::ChartPictureOutcome> outcome =
+        paint(request, [&](const desk::Bitmap& store, const desk::Rect& client) {
+            if (path == "-")
+                file = desk::encodeFewColourPng(store, client);
+            else
+                written = desk::writeFewColourPng(store, client, path, reason);
+        });
     if (!outcome) {
-        err << "wavelore-query: the chart could not be painted\n";
+        why = "the chart could not be painted";
         return ChartOutcome::NoMemory;
     }
     switch (*outcome) {
     case core::ChartPictureOutcome::Painted: break;
     case core::ChartPictureOutcome::NoName:
-        err << "wavelore-query: a person's name must have more than spaces in it\n";
+        why = "a person's name must have more than spaces in it";
         return ChartOutcome::Refused;
     case core::ChartPictureOutcome::NoMemory:
-        err << core::kAddPersonNoMemoryText << '\n';
+        why = core::kAddPersonNoMemoryText;
         return ChartOutcome::NoMemory;
     case core::ChartPictureOutcome::NoWindow:
-        err << "wavelore-query: the chart's window could not be made\n";
+        why = "the chart's window could not be made";
         return ChartOutcome::NoMemory;
     }
-    if (!desk::writePng(pixels, path)) {
-        err << "wavelore-query: cannot write " << path
-            << " (a picture replaces only a regular file)\n";
+    if (path == "-") {
+        if (file.empty()) {
+            why = "the picture could not be made";
+            return ChartOutcome::NoMemory;
+        }
+        // Whether it got there is the standard output's own check, made once at the end.
+        out.write(reinterpret_cast<const char*>(file.data()), std::streamsize(file.size()));
+        return ChartOutcome::Written;
+    }
+    if (!written) {
+        why = "cannot write " + path + ": " + reason;
         return ChartOutcome::Refused;
     }
     return ChartOutcome::Written;

@@ -1,6 +1,7 @@
 #pragma once
 // wavelore-query chart: the chart a program's window shows for some people on some date, painted
-// by the program's own painting code on a desk with no display, and written as a PNG file.
+// by the program's own painting code on a desk with no display, and written as a PNG file or
+// to the standard output.
 
 #include <optional>
 #include <ostream>
@@ -29,11 +30,14 @@ struct ChartRequest {
 
 enum class ChartOutcome {
     Written,
-    Refused,  // a name that tidies to nothing, or a picture that cannot be written (also over
-              // what is not a regular file): told in `err`
-    NoMemory, // told in `err`
+    Refused, // a name that tidies to nothing, or a picture that cannot be written (also over
+             // what may not be replaced)
+    NoMemory,
 };
 
-ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& err);
+// The picture goes to the file at `path`, or to `out` when the path is "-". What went wrong,
+// when something did, is told in `why`.
+ChartOutcome writeChart(const ChartRequest& request, const std::string& path, std::ostream& out,
+                        std::string& why);
 
 } // namespace query

@@ -1,3 +1,4 @@
+#include "desk/desk.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/program.h"
@@ -6,15 +7,14 @@
 
 namespace query {
 
-core::ChartPictureOutcome paintPmChart(const ChartRequest& request, desk::Bitmap& pixels)
+core::ChartPictureOutcome paintPmChart(const ChartRequest& request, const TakePicture& take)
 {
     const core::ChartPicture picture =
         pictureFor(request, desk::pmapi::toPm, {pm::kChartPictureWidth, pm::kChartPictureHeight});
     core::ChartPictureOutcome result = core::ChartPictureOutcome::NoWindow;
     desk::pmapi::runPmMain([&] {
-        result = pm::paintChartPicture(picture, [&](HWND client) {
-            pixels = desk::current().windows.clientPixels(desk::pmapi::toWindow(client));
-        });
+        result = pm::paintChartPicture(
+            picture, [&](HWND client) { takeClient(desk::pmapi::toWindow(client), take); });
         return 0;
     });
     return result;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +31,12 @@ constexpr std::array<std::string_view, 5> kCriterionNames{"high", "high-low", "l
 
 constexpr int kMaxDays = 100000;
 
-// A refusal the command reports with exit status 2, with the usage when the command line was
-// not understood.
+// Said on the standard error as "wavelore-query: MESSAGE", with a pointer to the help when the
+// command line was not understood; exit status 2, or 1 when memory ran out.
 struct Refusal {
     std::string message;
     bool showUsage = false;
+    int status = 2;
 };
 
 // YYYY-MM-DD, checked as the dialogs check a typed date.
@@ -96,8 +99,8 @@ PersonArgument parsePerson(std::string_view text)
         const auto criterion =
             names.size() == person.criteria.size() ? parseCriterion(names[cycle]) : std::nullopt;
         if (!criterion)
-            throw Refusal{"wavelore-query: a person is YYYY-MM-DD:P,E,I, each of P, E and I one "
-                          "of high, high-low, low, low-high or none, not \"" +
+            throw Refusal{"a person is YYYY-MM-DD:P,E,I, each of P, E and I one of high, "
+                          "high-low, low, low-high or none, not \"" +
                               std::string(text) + "\"",
                           true};
         person.criteria[cycle] = *criterion;
@@ -123,8 +126,10 @@ struct SearchArguments {
 
 void printResult(std::ostream& out, CalendarDate start, core::DayOffsetList result)
 {
-    for (std::uint16_t offset : core::offsetsOf(result))
-        out << core::formatResultDate(start, offset) << '\n';
+    for (std::uint16_t offset : core::offsetsOf(result)) {
+        if (!(out << core::formatResultDate(start, offset) << '\n'))
+            return; // the standard output fails: the rest would go nowhere
+    }
 }
 
 // Releases the table however the search ends.
@@ -133,7 +138,7 @@ struct TableHolder {
     ~TableHolder() { core::releaseTable(table); }
 };
 
-int runSearch(const SearchArguments& args, std::ostream& out, std::ostream& err)
+int runSearch(const SearchArguments& args, std::ostream& out)
 {
     const CalendarDate start = parseDate(args.start);
     checkRange(args.months, 0, 999, "The months");
@@ -146,10 +151,8 @@ int runSearch(const SearchArguments& args, std::ostream& out, std::ostream& err)
 
     TableHolder holder{core::createSearchTable(static_cast<std::int32_t>(people.size()))};
     core::SearchTable* table = holder.table;
-    if (!table) {
-        err << core::kSearchTableNoMemoryText << '\n';
-        return 1;
-    }
+    if (!table)
+        throw Refusal{core::kSearchTableNoMemoryText, false, 1};
     for (std::size_t row = 0; row < people.size(); ++row) {
         table->entries[row].birth = people[row].birth;
         table->entries[row].criteria = people[row].criteria;
@@ -159,15 +162,13 @@ int runSearch(const SearchArguments& args, std::ostream& out, std::ostream& err)
                                    args.range)) {
         case core::SearchOutcome::Done: break;
         case core::SearchOutcome::StartBeforeBirth: throw Refusal{core::kStartBeforeBirthText};
-        case core::SearchOutcome::OutOfMemory: err << core::kSearchNoMemoryText << '\n'; return 1;
+        case core::SearchOutcome::OutOfMemory: throw Refusal{core::kSearchNoMemoryText, false, 1};
         }
     }
 
     if (args.common) {
-        if (core::searchCommon(*table, args.range) == core::SearchOutcome::OutOfMemory) {
-            err << core::kSearchNoMemoryText << '\n';
-            return 1;
-        }
+        if (core::searchCommon(*table, args.range) == core::SearchOutcome::OutOfMemory)
+            throw Refusal{core::kSearchNoMemoryText, false, 1};
         printResult(out, start, table->entries[table->count].result);
     } else if (table->count == 1) {
         printResult(out, start, table->entries[0].result);
@@ -210,7 +211,7 @@ int runValues(const ValuesArguments& args, std::ostream& out)
     checkRange(args.days, 0, std::min(kMaxDays, daysLeft), "The days");
     if (args.csv)
         out << "date,weekday,physical,emotional,intellectual\n";
-    for (int i = 0; i < args.days; ++i, day = core::addDays(day, 1)) {
+    for (int i = 0; i < args.days && out; ++i, day = core::addDays(day, 1)) {
         const char* weekday = core::kWeekdayNames[day.weekday - 1];
         char line[128];
         if (args.csv) {
@@ -251,8 +252,7 @@ ChartPerson parseChartPerson(std::string_view text)
 {
     const std::size_t colon = text.rfind(':');
     if (colon == std::string_view::npos || colon == 0)
-        throw Refusal{
-            "wavelore-query: a person is NAME:YYYY-MM-DD, not \"" + std::string(text) + "\"", true};
+        throw Refusal{"a person is NAME:YYYY-MM-DD, not \"" + std::string(text) + "\"", true};
     return {std::string(text.substr(0, colon)), parseDate(text.substr(colon + 1))};
 }
 
@@ -279,7 +279,7 @@ std::pair<int, int> parseSize(std::string_view text)
     return {width, height};
 }
 
-int runChart(const ChartArguments& args, std::ostream& err)
+int runChart(const ChartArguments& args, std::ostream& out)
 {
     ChartRequest request;
     request.edition = args.edition == "pm" ? Edition::Pm : Edition::Win32;
@@ -289,94 +289,180 @@ int runChart(const ChartArguments& args, std::ostream& err)
     request.grid = args.grid == "on";
     if (!args.size.empty())
         request.size = parseSize(args.size);
-    switch (writeChart(request, args.out, err)) {
+    std::string why;
+    switch (writeChart(request, args.out, out, why)) {
     case ChartOutcome::Written: return 0;
-    case ChartOutcome::Refused: return 2;
-    case ChartOutcome::NoMemory: return 1;
+    case ChartOutcome::Refused: throw Refusal{why};
+    case ChartOutcome::NoMemory: break;
     }
+    throw Refusal{why, false, 1};
+}
+
+// Every line of the help fits in 80 columns: CLI11 puts a description beside its option's
+// name, from column kNameColumns on, and goes on at that column after a newline.
+constexpr std::size_t kHelpColumns = 80;
+constexpr std::size_t kNameColumns = 30;
+
+// The text broken into lines of at most `width` columns, at spaces.
+std::string folded(std::string_view text, std::size_t width = kHelpColumns - kNameColumns)
+{
+    std::string lines;
+    std::size_t lineLength = 0;
+    for (std::string_view word : split(text, ' ')) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            lines += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            lines += ' ';
+            ++lineLength;
+        }
+        lines += word;
+        lineLength += word.size();
+    }
+    return lines;
+}
+
+constexpr std::array<std::string_view, 3> kCommands{"search", "values", "chart"};
+
+// What comes first on the command line when it is no command: nothing when it is one, or an
+// option such as --help that the parser answers.
+std::optional<Refusal> commandMissing(int argc, const char* const* argv)
+{
+    if (argc < 2)
+        return Refusal{"a command is required: search, values or chart", true};
+    const std::string_view first = argv[1];
+    if (first.starts_with('-') ||
+        std::find(kCommands.begin(), kCommands.end(), first) != kCommands.end())
+        return std::nullopt;
+    return Refusal{"unknown command \"" + std::string(first) +
+                       "\"; the commands are search, values and chart",
+                   true};
+}
+
+// The results reach the standard output when it is flushed at the latest; a full disk or a
+// closed pipe shows there, and then nothing may claim that the command was done.
+int checkedOutput(int status, std::ostream& out, std::ostream& err)
+{
+    if (out.flush())
+        return status;
+    const int error = errno;
+    err << "wavelore-query: cannot write the standard output";
+    if (error != 0)
+        err << ": " << std::strerror(error);
+    err << '\n';
     return 1;
+}
+
+// The help of the command the line names, to point to after a refusal.
+std::string helpCommand(const CLI::App& app)
+{
+    const std::vector<CLI::App*> named = app.get_subcommands();
+    return named.empty() ? "wavelore-query --help"
+                         : "wavelore-query " + named.front()->get_name() + " --help";
+}
+
+int refuse(const Refusal& refusal, const CLI::App& app, std::ostream& err)
+{
+    err << "wavelore-query: " << refusal.message << '\n';
+    if (refusal.showUsage)
+        err << "See '" << helpCommand(app) << "'.\n";
+    return refusal.status;
 }
 
 } // namespace
 
 int runQuery(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    CLI::App app{"The important dates and the curve values of biorhythms.", "wavelore-query"};
+    CLI::App app{folded("The important dates and the curve values of biorhythms.", kHelpColumns),
+                 "wavelore-query"};
     app.require_subcommand(1);
-    app.failure_message(CLI::FailureMessage::help);
+    app.set_version_flag("--version", "wavelore-query " WAVELORE_VERSION,
+                         "Print the version and exit");
+    app.get_formatter()->column_width(kNameColumns);
 
     SearchArguments search;
     CLI::App* searchCommand = app.add_subcommand(
-        "search", "Dates on which the chosen cycles are at a chosen point, for each person or "
-                  "for all together. One line per date: MM/DD/YYYY and the weekday.");
+        "search", folded("Dates on which the chosen cycles are at a chosen point, for each person "
+                         "or for all together. One line per date: MM/DD/YYYY and the weekday."));
     searchCommand->add_option("--start", search.start, "First day searched, YYYY-MM-DD")
         ->required();
     searchCommand->add_option("--months", search.months, "Months covered, 0 to 999")
         ->required()
         ->transform(kDecimal);
     searchCommand
-        ->add_option("--range", search.range, "Days within which points fall together, 0 to 4")
+        ->add_option("--range", search.range,
+                     folded("Days within which points fall together, 0 to 4"))
         ->required()
         ->transform(kDecimal);
     searchCommand
         ->add_option("--person", search.people,
-                     "Birth date and the criteria of the Physical, Emotional and Intellectual "
-                     "cycles: YYYY-MM-DD:P,E,I with each of high, high-low, low, low-high, none")
+                     folded("Birth date and the criteria of the Physical, Emotional and "
+                            "Intellectual cycles: YYYY-MM-DD:P,E,I with each of high, high-low, "
+                            "low, low-high, none"))
         ->required();
     searchCommand->add_flag("--common", search.common,
-                            "Only the dates common to all people (two or more)");
+                            folded("Only the dates common to all people (two or more)"));
 
     ValuesArguments values;
     CLI::App* valuesCommand =
-        app.add_subcommand("values", "Phase and value of each cycle, one line per day.");
+        app.add_subcommand("values", folded("Phase and value of each cycle, one line per day."));
     valuesCommand->add_option("--birth", values.birth, "Birth date, YYYY-MM-DD")->required();
     valuesCommand->add_option("--from", values.from, "First day, YYYY-MM-DD")->required();
-    valuesCommand->add_option("--days", values.days, "Number of days, 0 to 100000")
+    valuesCommand
+        ->add_option("--days", values.days,
+                     folded("Number of days, 0 to 100000, and none past 9999-12-31"))
         ->required()
         ->transform(kDecimal);
-    valuesCommand->add_flag("--csv", values.csv, "Comma-separated values with a header line");
+    valuesCommand->add_flag("--csv", values.csv,
+                            folded("Comma-separated values with a header line"));
 
     ChartArguments chart;
     CLI::App* chartCommand = app.add_subcommand(
-        "chart", "The chart as the program's window shows it for these people on this date, "
-                 "written as a PNG picture.");
+        "chart", folded("The chart as the program's window shows it for these people on this "
+                        "date, written as a PNG picture."));
     chartCommand->add_option("--date", chart.date, "The chart's current date, YYYY-MM-DD")
         ->required();
     chartCommand
         ->add_option("--person", chart.people,
-                     "A person's name and birth date, NAME:YYYY-MM-DD; give one for each person, "
-                     "in the order they are added")
+                     folded("A person's name and birth date, NAME:YYYY-MM-DD; give one for each "
+                            "person, in the order they are added"))
         ->required();
     chartCommand
         ->add_option("--edition", chart.edition,
-                     "The program whose chart it is: win32 (wavelore32) or pm (wavelore)")
+                     folded("The program whose chart it is: win32 (wavelore32) or pm (wavelore)"))
         ->check(CLI::IsMember({"win32", "pm"}));
     chartCommand->add_option("--grid", chart.grid, "The grid on or off (on)")
         ->check(CLI::IsMember({"on", "off"}));
     chartCommand->add_option("--size", chart.size,
-                             "The chart's width and height in pixels, WIDTHxHEIGHT, from 200x150 "
-                             "to 4096x4096 (as the program's window opens: 880x552 for win32, "
-                             "760x530 for pm)");
-    chartCommand->add_option("--out", chart.out, "The PNG file to write")->required();
+                             folded("The chart's width and height in pixels, WIDTHxHEIGHT, from "
+                                    "200x150 to 4096x4096 (as the program's window opens: "
+                                    "880x552 for win32, 760x528 for pm)"));
+    chartCommand
+        ->add_option("--out", chart.out,
+                     folded("The PNG file to write, or - for the standard output"))
+        ->required();
 
+    if (std::optional<Refusal> refusal = commandMissing(argc, argv))
+        return refuse(*refusal, app, err);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e, out, err);
-        return status == 0 ? 0 : 2;
+        if (e.get_exit_code() == 0) // the help of a command, or the version
+            return checkedOutput(app.exit(e, out, err), out, err);
+        return refuse({e.what(), true}, app, err);
     }
 
     try {
+        int status = 0;
         if (searchCommand->parsed())
-            return runSearch(search, out, err);
-        if (chartCommand->parsed())
-            return runChart(chart, err);
-        return runValues(values, out);
+            status = runSearch(search, out);
+        else if (chartCommand->parsed())
+            status = runChart(chart, out);
+        else
+            status = runValues(values, out);
+        return checkedOutput(status, out, err);
     } catch (const Refusal& refusal) {
-        err << refusal.message << '\n';
-        if (refusal.showUsage)
-            err << '\n' << app.help();
-        return 2;
+        return refuse(refusal, app, err);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "tests/desk/framed_program.h"
+#include "tests/dump_tree.h"
 
 using frames::Program;
 using Log = std::vector<std::string>;
@@ -62,9 +64,11 @@ TEST(MessageBox, RunsItsOwnLoopWithTheOwnerDisabledUntilOkAndAnswersIdok)
     Log opened = program.settle();
     EXPECT_TRUE(has(opened, "enable 0"));
     EXPECT_EQ(answer, -1) << "still open";
-    std::string dump = program.driver.dump();
-    EXPECT_NE(dump.find("\"message\": \"Too many clocks or timers\""), std::string::npos);
-    EXPECT_NE(dump.find("\"enabled\": false"), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(program.driver.dump());
+    EXPECT_EQ(dump_test::message(dump), "Too many clocks or timers");
+    const dump_test::Json* owner = dump_test::windowOf(dump, "Framed", "Framed");
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->at("enabled"), false);
 
     BoxOnScreen box = findBox(program);
     ASSERT_TRUE(box.found) << "centred over its owner";

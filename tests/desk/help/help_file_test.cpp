@@ -140,3 +140,28 @@ TEST(HelpLayout, KeptLinesAreNotWrappedAndABlankLineLeavesHalfALine)
 }
 
 } // namespace
+
+TEST(HelpLayout, AWordAsLongAsTheLargestHelpFileFillsEveryLineToTheEdge)
+{
+    // Letters of many widths, so that each line's end depends on all the letters before it.
+    const std::u32string letters = U"iWjmlMf.wIt,";
+    std::u32string word;
+    word.reserve(desk::help::kLargestHelpFile);
+    while (word.size() < desk::help::kLargestHelpFile)
+        word += letters[word.size() % letters.size()];
+    const desk::Font& font = desk::dialogFont();
+    const int width = 470;
+    const std::vector<std::u32string> lines = desk::help::wrapText(word, font, width);
+
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::u32string& line = lines[i];
+        ASSERT_EQ(std::u32string_view(word).substr(at, line.size()), line) << "line " << i;
+        at += line.size();
+        const int used = font.textWidth(line);
+        ASSERT_LE(used, width) << "line " << i;
+        if (at < word.size())
+            ASSERT_GT(used + font.glyph(word[at]).advance, width) << "line " << i << " is full";
+    }
+    EXPECT_EQ(at, word.size());
+}

@@ -10,10 +10,13 @@
 #include <string>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
+#include "desk/help/help_file.h"
 #include "desk/help/help_viewer.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
+#include "desk/widgets/scroll_bar.h"
 #include "desk/winapi/handles.h"
 #include "tests/desk/framed_program.h"
 #include "tests/desk/test_window.h"
@@ -106,7 +109,22 @@ protected:
         return std::nullopt;
     }
 
-    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + ".hlp";
+    // Where the page's scroll bar shows its thumb: against the top or the bottom of its track
+    // (the rows next to the arrows are plain, not the track's chequer), or between.
+    enum class Bar { AtTop, AtBottom, Between };
+    Bar thumbEnd(desk::WindowId page)
+    {
+        const desk::Bitmap& screen = program.driver.desk().screen->pixels;
+        const Rect r = screenRect(page);
+        auto plain = [&](int y) { return screen.at(r.right - 9, y) == screen.at(r.right - 8, y); };
+        const int arrow = desk::widgets::kScrollBarWidth;
+        const bool top = plain(r.top + arrow + 3), bottom = plain(r.bottom - arrow - 4);
+        return top && !bottom ? Bar::AtTop : bottom && !top ? Bar::AtBottom : Bar::Between;
+    }
+
+    // By the test's name too: under node every process has the same id.
+    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + "_" +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".hlp";
     HWND mainWindow = nullptr;
     desktest::Program program{[this] {
         mainWindow = desktest::makeWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 500, 400);
@@ -131,8 +149,8 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     EXPECT_EQ(v->kind, PageKind::Topic);
     EXPECT_EQ(text(v->frame), "Test Help");
     EXPECT_EQ(text(v->title), "First Topic");
-    EXPECT_EQ(program.driver.desk().active, v->frame);
-    EXPECT_EQ(program.driver.desk().focus, v->page);
+    EXPECT_EQ(program.driver.desk().input.active, v->frame);
+    EXPECT_EQ(program.driver.desk().input.focus, v->page);
     // The paragraph's two lines are joined; the table keeps its columns.
     EXPECT_TRUE(drawn(v->page, "One two three four five."));
     auto key = drawn(v->page, "  Key   Meaning");
@@ -140,6 +158,27 @@ TEST_F(HelpViewer, AContextOpensAWindowOfItsOwnAtThatTopic)
     ASSERT_TRUE(key && f1);
     EXPECT_EQ(f1->x, key->x);
     EXPECT_EQ(f1->y, key->y + desk::systemFont().height);
+}
+
+TEST_F(HelpViewer, DrawsInThePaletteOfTheProgramsDialect)
+{
+    static desk::Palette palette;
+    program.ui([] {
+        desk::Desk& desk = desk::current();
+        palette = desk::palette(desk);
+        palette.face = desk::rgb(10, 20, 30);
+        palette.text = desk::rgb(0, 0, 255);
+        desk::Dialect dialect = desk.dialect;
+        dialect.palette = &palette;
+        desk::setDialect(desk, dialect);
+    });
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    auto v = view();
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(drawn(v->page, "One two three four five.", palette.text));
+    const Rect client = program.driver.desk().windows.clientScreenRect(v->frame);
+    EXPECT_EQ(program.driver.desk().screen->pixels.at(client.right - 3, client.top + 2),
+              palette.face);
 }
 
 TEST_F(HelpViewer, ParagraphsWrapToTheWindowsWidth)
@@ -159,16 +198,34 @@ TEST_F(HelpViewer, AskingAgainBringsTheSameWindowForwardWithTheOtherTopic)
     ASSERT_TRUE(help(HELP_CONTEXT, 10));
     const desk::WindowId frame = view()->frame;
     program.ui([&] { SetActiveWindow(mainWindow); });
-    ASSERT_NE(program.driver.desk().active, frame);
+    ASSERT_NE(program.driver.desk().input.active, frame);
 
     ASSERT_TRUE(help(HELP_CONTEXT, 20));
     auto v = view();
     EXPECT_EQ(v->frame, frame);
-    EXPECT_EQ(program.driver.desk().active, frame);
+    EXPECT_EQ(program.driver.desk().input.active, frame);
     EXPECT_EQ(program.driver.desk().windows.topLevels().front(), frame);
     EXPECT_EQ(text(v->title), "Second Topic");
     EXPECT_TRUE(drawn(v->page, "Only line."));
     EXPECT_FALSE(drawn(v->page, "One two three four five."));
+}
+
+// The viewer is a program of its own beside ours, as the system's help is: ours comes above it
+// when clicked, and closing ours is not closing the viewer.
+TEST_F(HelpViewer, IsAWindowOfItsOwnThatTheProgramsWindowCanCover)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 10));
+    const desk::WindowId frame = view()->frame, main = desk::winapi::toWindow(mainWindow);
+    EXPECT_EQ(program.driver.desk().windows.find(frame)->owner, 0u);
+    click({100, 200});
+    EXPECT_EQ(program.driver.desk().input.active, main);
+    EXPECT_EQ(program.driver.desk().windows.topLevels().front(), main);
+    EXPECT_TRUE(program.driver.desk().windows.isShown(frame));
+
+    // Asked to close while the viewer is in front, the program's window closes.
+    ASSERT_TRUE(help(HELP_CONTEXT, 20));
+    EXPECT_EQ(program.driver.desk().input.active, frame);
+    EXPECT_TRUE(program.driver.quit());
 }
 
 TEST_F(HelpViewer, AnotherFilesTopicLeavesNoWayBackIntoTheFirstFile)
@@ -253,7 +310,7 @@ TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
     EXPECT_TRUE(help(HELP_QUIT, 0));
     EXPECT_FALSE(view());
     EXPECT_FALSE(program.driver.desk().windows.exists(frame));
-    EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+    EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     EXPECT_TRUE(help(HELP_QUIT, 0)) << "quitting a closed viewer is no failure";
 }
 
@@ -301,14 +358,14 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
         });
         EXPECT_FALSE(result->has_value());
         const std::string* says =
-            desk::messageBoxText(program.driver.desk(), program.driver.desk().active);
+            desk::messageBoxText(program.driver.desk(), program.driver.desk().input.active);
         ASSERT_NE(says, nullptr) << "a message box is up";
         EXPECT_EQ(*says, c.says);
         key(desk::Key::Enter);
         EXPECT_EQ(*result, std::optional<BOOL>(FALSE));
         EXPECT_FALSE(view());
         EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
-        EXPECT_EQ(program.driver.desk().active, desk::winapi::toWindow(mainWindow));
+        EXPECT_EQ(program.driver.desk().input.active, desk::winapi::toWindow(mainWindow));
     }
     EXPECT_FALSE(help(nullptr, HELP_CONTEXT, 10)) << "no file named: no box either";
     EXPECT_EQ(program.driver.desk().windows.all().size(), windows);
@@ -359,6 +416,67 @@ TEST_F(HelpViewer, ALongTopicScrollsByKeysAndByItsScrollBar)
         {desk::InputKind::ButtonUp, desk::Key::None, 0, 0, desk::MouseButton::Left, down});
     program.driver.advance(300);
     EXPECT_EQ(view()->scroll, held);
+}
+
+// A help file of exactly the largest size the reader takes: `body` repeated after `head`,
+// then `tail`, with a comment at the top to make up the size.
+std::string largestFile(const std::string& head, const std::string& body, const std::string& tail)
+{
+    const std::size_t size = desk::help::kLargestHelpFile;
+    std::string text = head;
+    text.reserve(size);
+    while (text.size() + body.size() + tail.size() + 3 <= size)
+        text += body;
+    const std::string pad = "#" + std::string(size - text.size() - tail.size() - 3, '.') + "\n";
+    return pad + text + tail + "\n";
+}
+
+TEST_F(HelpViewer, AnyFileTheReaderTakesOpensScrollsToItsEndAndCloses)
+{
+    struct Case {
+        const char* shape;
+        std::string text;
+        UINT command;
+        const char* lastLine; // drawn when the page has scrolled to its end
+    };
+    const Case cases[] = {
+        {"one word", largestFile("@topic 1 Word\n", "x", ""), HELP_CONTEXT, nullptr},
+        {"two million kept lines", largestFile("@topic 1 Table\n", "  x\n", "  The end."),
+         HELP_CONTEXT, "  The end."},
+        {"a topic after a topic", largestFile("", "@topic 1 t\n", "@topic 2 Last\nThe end."),
+         HELP_FINDER, nullptr},
+    };
+    const std::string big = testing::TempDir() + "viewer_test_big_" + std::to_string(getpid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape);
+        ASSERT_EQ(c.text.size(), desk::help::kLargestHelpFile);
+        std::ofstream(big) << c.text;
+        ASSERT_TRUE(help(big.c_str(), c.command, 1));
+        auto v = view();
+        ASSERT_TRUE(v);
+        EXPECT_EQ(thumbEnd(v->page), Bar::AtTop);
+        key(desk::Key::End);
+        v = view();
+        if (c.command == HELP_CONTEXT) {
+            EXPECT_GT(v->scrollLimit, 0);
+            EXPECT_EQ(v->scroll, v->scrollLimit);
+        }
+        EXPECT_EQ(thumbEnd(v->page), Bar::AtBottom);
+        if (c.lastLine)
+            EXPECT_TRUE(drawn(v->page, c.lastLine));
+        key(desk::Key::Home);
+        EXPECT_EQ(thumbEnd(view()->page), Bar::AtTop);
+        if (c.command == HELP_FINDER) {
+            // The last entry of the contents leads to the last topic.
+            key(desk::Key::End);
+            key(desk::Key::Enter);
+            EXPECT_EQ(view()->topic, 2);
+            EXPECT_TRUE(drawn(view()->page, "The end."));
+        }
+        key(desk::functionKey(4), desk::kAlt);
+        EXPECT_FALSE(view());
+    }
+    std::filesystem::remove(big);
 }
 
 TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheViewer)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/media/movie.h"
 #include "desk/media/movie_module.h"
 #include "desk/present/headless.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/multimedia/sounds.h"
 #include "desk/present/headless.h"
 #include "desk/winapi/mmsystem.h"
@@ -29,7 +30,7 @@ const std::deque<desk::media::SoundRequest>& runProgram(desk::present::Headless&
     });
     EXPECT_TRUE(driver.waitIdle());
     EXPECT_TRUE(driver.finished());
-    return driver.desk().soundRequests;
+    return desk::soundRequests(driver.desk());
 }
 
 TEST(PlaySound, TheFlagsReachThePlayerAndTheDeskKeepsEveryRequestAfterTheRun)
@@ -63,7 +64,7 @@ TEST(PlaySound, TheFlagsReachThePlayerAndTheDeskKeepsEveryRequestAfterTheRun)
     EXPECT_EQ(results[2], FALSE) << "nothing was played";
     EXPECT_EQ(results[3], TRUE);
 
-    EXPECT_EQ(driver.desk().sounds, nullptr) << "the player goes with the run";
+    EXPECT_EQ(desk::soundPlayer(driver.desk()), nullptr) << "the player goes with the run";
 }
 
 TEST(PlaySound, WithoutSndAsyncItWaitsForTheSound)
@@ -92,21 +93,21 @@ TEST(DeskSounds, WithRealTimeTheyReachTheAudioDevice)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     desk::Desk desk{desk::Clock{}};
     EXPECT_EQ(desk::playSound(desk, kDing, {}), Heard::File);
-    ASSERT_EQ(desk.soundRequests.size(), 1u);
-    ASSERT_NE(desk.sounds, nullptr);
-    EXPECT_TRUE(desk.sounds->busy());
+    ASSERT_EQ(desk::soundRequests(desk).size(), 1u);
+    ASSERT_NE(desk::soundPlayer(desk), nullptr);
+    EXPECT_TRUE(desk::soundPlayer(desk)->busy());
     EXPECT_EQ(desk::playSound(desk, kDing, {.noWait = true}), Heard::Nothing)
         << "busy, and told not to wait";
     // The player's thread opens the device for the sound, and closes it, with SDL's audio and
     // its threads, once nothing plays any more.
     auto becomes = [&desk](bool open) {
-        return media_test::waitUntil([&] { return desk.sounds->deviceOpen() == open; });
+        return media_test::waitUntil([&] { return desk::soundPlayer(desk)->deviceOpen() == open; });
     };
     EXPECT_TRUE(becomes(true));
     desk::stopSound(desk);
-    EXPECT_FALSE(desk.sounds->busy());
+    EXPECT_FALSE(desk::soundPlayer(desk)->busy());
     EXPECT_TRUE(becomes(false));
-    desk.sounds.reset();
+    desk::endSounds(desk);
     unsetenv("SDL_AUDIODRIVER");
 }
 

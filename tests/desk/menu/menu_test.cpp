@@ -6,6 +6,7 @@
 
 #include "desk/menu/menu.h"
 #include "tests/desk/framed_program.h"
+#include "tests/dump_tree.h"
 
 using frames::Program;
 using Log = std::vector<std::string>;
@@ -158,17 +159,21 @@ TEST(MenuMarks, CheckMenuItemByCommandReachesSubMenusAndByPositionTheMenuItself)
         EXPECT_EQ(CheckMenuItem(bar, 12345, MF_BYCOMMAND | MF_CHECKED), DWORD(-1));
         EXPECT_EQ(EnableMenuItem(bar, frames::kAbout, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
     });
-    std::string dump = program.driver.dump();
-    EXPECT_NE(
-        dump.find("{\"text\": \"Size 3\", \"id\": 40025, \"checked\": true, \"grayed\": false}"),
-        std::string::npos);
-    EXPECT_NE(dump.find("{\"text\": \"&Grid\\tCtrl+G\", \"id\": 40016, \"checked\": false"),
-              std::string::npos);
-    EXPECT_NE(
-        dump.find(
-            "{\"text\": \"&About...\", \"id\": 40022, \"checked\": false, \"grayed\": false}"),
-        std::string::npos);
-    EXPECT_NE(dump.find("\"menu\": [{\"text\": \"&Action\""), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(program.driver.dump());
+    const dump_test::Json* frame = dump_test::windowOf(dump, "Framed", "Framed");
+    ASSERT_NE(frame, nullptr);
+    const dump_test::Json& menu = frame->at("menu");
+    EXPECT_EQ(menu.at(0).at("text"), "&Action");
+    // Options, then Size within it; About is the Help menu's.
+    const dump_test::Json& optionItems = menu.at(3).at("items");
+    const dump_test::Json& sizeItems = optionItems.at(1).at("items");
+    using dump_test::Json;
+    EXPECT_EQ(sizeItems.at(2),
+              Json({{"text", "Size 3"}, {"id", 40025}, {"checked", true}, {"grayed", false}}));
+    EXPECT_EQ(optionItems.at(0).at("text"), "&Grid\tCtrl+G");
+    EXPECT_EQ(optionItems.at(0).at("checked"), false);
+    EXPECT_EQ(menu.back().at("items").back(),
+              Json({{"text", "&About..."}, {"id", 40022}, {"checked", false}, {"grayed", false}}));
 }
 
 TEST(MenuBar, SetMenuAddsTheBarToTheFrameAndTheClientShrinksByIt)

@@ -5,14 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/screen.h"
 #include "desk/theme/windows_theme.h"
 #include "tests/desk/framed_program.h"
+#include "tests/dump_tree.h"
 
 using frames::Program;
 using Log = std::vector<std::string>;
 
 namespace {
+
+// The main window's entry in the dump; empty when it is not there.
+dump_test::Json mainEntry(Program& program)
+{
+    const dump_test::Json dump = dump_test::parse(program.driver.dump());
+    const dump_test::Json* main = dump_test::windowOf(dump, "Framed", "Framed");
+    return main ? *main : dump_test::Json::object();
+}
+
 bool has(const Log& log, const std::string& entry)
 {
     return std::find(log.begin(), log.end(), entry) != log.end();
@@ -89,7 +100,7 @@ TEST(Frame, MinimisingShowsATitleAtTheFootOfTheScreenAndADoubleClickRestoresIt)
     EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMINIMIZED));
     EXPECT_EQ(placement.rcNormalPosition.left, before.left);
     EXPECT_GE(icon.bottom, 768 - 40);
-    EXPECT_NE(program.driver.dump().find("\"minimized\": true"), std::string::npos);
+    EXPECT_EQ(mainEntry(program).value("minimized", false), true);
 
     program.driver.doubleClick({icon.left + 40, (icon.top + icon.bottom) / 2});
     seen = program.settle();
@@ -136,7 +147,7 @@ TEST(Frame, TheWindowMenuOffersItsCommandsFromTheKeyboard)
     EXPECT_TRUE(has(seen, "menuselect 61728 2081 other")); // SC_RESTORE, grayed
     EXPECT_TRUE(has(seen, "menuselect 61472 2080 other")); // SC_MINIMIZE
     EXPECT_TRUE(has(seen, "syscommand f020"));
-    EXPECT_NE(program.driver.dump().find("\"minimized\": true"), std::string::npos);
+    EXPECT_EQ(mainEntry(program).value("minimized", false), true);
 }
 
 TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
@@ -148,7 +159,11 @@ TEST(Frame, ActivationFollowsAClickAndTheDumpSaysWhichWindowIsActive)
                                300, 200, nullptr, nullptr, nullptr, nullptr);
     });
     program.take();
-    EXPECT_NE(program.driver.dump().find("\"text\": \"Other\""), std::string::npos);
+    const dump_test::Json dump = dump_test::parse(program.driver.dump());
+    const dump_test::Json* otherEntry = dump_test::windowOf(dump, "Framed", "Other");
+    ASSERT_NE(otherEntry, nullptr);
+    EXPECT_EQ(otherEntry->value("active", false), true);
+    EXPECT_EQ(mainEntry(program).value("active", true), false);
     const desk::Bitmap& screen = program.driver.desk().screen->pixels;
     EXPECT_EQ(screen.at(300, 59 + 10), desk::rgb(128, 128, 128)) << "the inactive caption";
     EXPECT_EQ(screen.at(600, 500 + 10), desk::rgb(0, 0, 128)) << "the active one";
@@ -172,7 +187,7 @@ TEST(Frame, TheMaximiseBoxFillsTheScreenAndADoubleClickOnTheTitleRestoresIt)
     Log seen = program.settle();
     EXPECT_TRUE(has(seen, "syscommand f030"));
     EXPECT_TRUE(has(seen, "size 2 1024,730")); // the borders lie off the screen
-    EXPECT_NE(program.driver.dump().find("\"maximized\": true"), std::string::npos);
+    EXPECT_EQ(mainEntry(program).value("maximized", false), true);
 
     program.driver.doubleClick({500, 8});
     seen = program.settle();
@@ -216,6 +231,43 @@ TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
     ASSERT_NE(windowMenu, nullptr);
     RECT close = program.menuItem(windowMenu, 6);
     EXPECT_GT(close.top, r.top + 4 + 19) << "below the title bar";
+    program.driver.click(Program::centre(close));
+    program.driver.waitIdle();
+    EXPECT_TRUE(program.driver.finished());
+}
+
+TEST(Frame, ARightClickOnTheTitleBarOpensTheWindowMenuWhereItWasClicked)
+{
+    static HMENU windowMenu = nullptr;
+    frames::Options options;
+    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
+            windowMenu = reinterpret_cast<HMENU>(wParam);
+        return false;
+    };
+    Program program(options);
+    RECT r = program.windowRect();
+    // In the client area a right click is the program's: no menu.
+    program.driver.click({r.left + 200, r.top + 200}, desk::MouseButton::Right);
+    program.settle();
+    EXPECT_EQ(windowMenu, nullptr);
+
+    const desk::Point at{r.left + 300, r.top + 4 + 9};
+    program.driver.click(at, desk::MouseButton::Right);
+    program.settle();
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_EQ(program.driver.desk().nestedLoops, 1);
+    RECT first = program.menuItem(windowMenu, 0), close = program.menuItem(windowMenu, 6);
+    EXPECT_GE(first.left, at.x);
+    EXPECT_LE(first.left, at.x + 4);
+    EXPECT_GE(first.top, at.y);
+    EXPECT_LE(first.top, at.y + 4);
+    // Nothing is chosen yet: Escape closes it, and it opens again.
+    program.driver.key(desk::Key::Escape);
+    program.settle();
+    EXPECT_EQ(program.driver.desk().nestedLoops, 0);
+    program.driver.click(at, desk::MouseButton::Right);
+    program.settle();
     program.driver.click(Program::centre(close));
     program.driver.waitIdle();
     EXPECT_TRUE(program.driver.finished());

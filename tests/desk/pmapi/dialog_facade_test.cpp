@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pmapi/os2.h"
 #include "desk/pmapi/program.h"
 #include "desk/present/headless.h"
@@ -86,7 +87,7 @@ struct Probe {
         int id = 0;
         driver.call([&] {
             desk::Desk& desk = desk::current();
-            if (const desk::Window* w = desk.windows.find(desk.focus))
+            if (const desk::Window* w = desk.windows.find(desk.input.focus))
                 id = w->controlId;
         });
         return id;

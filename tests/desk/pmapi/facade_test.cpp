@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/pmapi/os2.h"
 #include "desk/pmapi/program.h"
 #include "desk/present/headless.h"

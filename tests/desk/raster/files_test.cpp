@@ -46,10 +46,86 @@ TEST(Png, WrittenFileReadsBackAsTheBitmap)
     std::filesystem::remove(path);
 }
 
+// The pixels of a PNG file, row by row, and its bit depth and colour type.
+struct ReadBack {
+    std::vector<Pixel> pixels;
+    int width = 0;
+    int depth = 0;
+    int colourType = -1;
+};
+
+ReadBack readPng(const std::string& path)
+{
+    ReadBack back;
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[26] = {};
+    file.read(reinterpret_cast<char*>(header), sizeof header);
+    back.depth = header[24];
+    back.colourType = header[25];
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return back;
+    image.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr))
+        return back;
+    back.width = int(image.width);
+    for (std::size_t i = 0; i + 2 < rgb.size(); i += 3)
+        back.pixels.push_back(desk::rgb(rgb[i], rgb[i + 1], rgb[i + 2]));
+    return back;
+}
+
+TEST(Png, APictureOfFewColoursReadsBackFromAPaletteOfAsFewBitsAsItNeeds)
+{
+    struct Case {
+        int colours;
+        int width; // widths that leave a byte part-filled at the end of a row among them
+        int depth;
+        int colourType; // 3: a palette; 2: RGB
+    };
+    const Case cases[] = {
+        {1, 9, 1, 3},   {2, 13, 1, 3},  {3, 7, 2, 3},    {4, 5, 2, 3},    {11, 33, 4, 3},
+        {16, 17, 4, 3}, {17, 40, 8, 3}, {256, 64, 8, 3}, {257, 64, 8, 2},
+    };
+    const std::string path =
+        testing::TempDir() + "raster_png_palette_" + std::to_string(getpid()) + ".png";
+    for (const Case& c : cases) {
+        // A picture of c.colours colours in runs, with a frame of another colour around the
+        // part that is written.
+        Bitmap bitmap(c.width + 4, 12, rgb(1, 2, 3));
+        for (int y = 2; y < 10; ++y) {
+            for (int x = 2; x < c.width + 2; ++x) {
+                const int run = c.colours > 16 ? 1 : 3;
+                const int n = ((y - 2) * c.width + x - 2) / run % c.colours;
+                bitmap.set(x, y, rgb(std::uint8_t(n % 256), std::uint8_t(n / 256), 200));
+            }
+        }
+        std::string why;
+        ASSERT_TRUE(writeFewColourPng(bitmap, Rect{2, 2, c.width + 2, 10}, path, why))
+            << c.colours << ": " << why;
+        const ReadBack back = readPng(path);
+        EXPECT_EQ(back.depth, c.depth) << c.colours;
+        EXPECT_EQ(back.colourType, c.colourType) << c.colours;
+        ASSERT_EQ(back.width, c.width) << c.colours;
+        ASSERT_EQ(back.pixels.size(), std::size_t(c.width * 8)) << c.colours;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                ASSERT_EQ(back.pixels[std::size_t(y * c.width + x)], bitmap.at(x + 2, y + 2))
+                    << c.colours << " colours at " << x << ", " << y;
+            }
+        }
+    }
+    std::filesystem::remove(path);
+}
+
 TEST(Png, AnUnwritablePathFailsAndLeavesNothing)
 {
     const std::string path = "/nonexistent-folder/shot.png";
     EXPECT_FALSE(writePng(Bitmap(4, 4), path));
+    std::string why;
+    EXPECT_FALSE(writeFewColourPng(Bitmap(4, 4), Rect{0, 0, 4, 4}, path, why));
+    EXPECT_EQ(why, "No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(path + ".partial"));
 }
 

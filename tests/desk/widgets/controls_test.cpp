@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/widgets/auto_repeat.h"
 #include "desk/widgets/caret_blink.h"
 #include "tests/desk/dialog_program.h"
+#include "tests/dump_tree.h"
 
 using namespace dialogtest;
 using desk::Key;
@@ -31,6 +33,13 @@ struct Controls : ::testing::Test {
         LRESULT r = 0;
         program.ui([&] { r = SendDlgItemMessage(dialog, id, message, wParam, lParam); });
         return r;
+    }
+    // The control's entry in the dump; empty when it is not there.
+    dump_test::Json dumpedControl(int id)
+    {
+        const dump_test::Json dump = dump_test::parse(program.driver.dump());
+        const dump_test::Json* control = dump_test::control(dump, id);
+        return control ? *control : dump_test::Json::object();
     }
     void focus(int id)
     {
@@ -338,7 +347,7 @@ TEST_F(Controls, ACheckBoxTogglesWhenClickedAndTellsEachClick)
     program.driver.click(program.centre(kGrid));
     program.driver.waitIdle();
     EXPECT_EQ(send(kGrid, BM_GETCHECK), LRESULT(BST_CHECKED));
-    EXPECT_NE(program.driver.dump().find("\"checked\": true"), std::string::npos);
+    EXPECT_EQ(dumpedControl(kGrid).value("checked", false), true);
     program.driver.type("g"); // its mnemonic clicks it again
     program.driver.waitIdle();
     EXPECT_EQ(send(kGrid, BM_GETCHECK), LRESULT(BST_UNCHECKED));
@@ -371,7 +380,9 @@ TEST_F(Controls, ARadioButtonChecksItselfAndClearsItsGroupAndTheArrowsChooseToo)
     program.ui([] { CheckRadioButton(dialog, kSmall, kLarge, kMedium); });
     EXPECT_EQ(checked(), "010");
     EXPECT_TRUE(program.take().empty());
-    EXPECT_NE(program.driver.dump().find("\"checked\": true"), std::string::npos);
+    EXPECT_EQ(dumpedControl(kSmall).value("checked", true), false);
+    EXPECT_EQ(dumpedControl(kMedium).value("checked", false), true);
+    EXPECT_EQ(dumpedControl(kLarge).value("checked", true), false);
 }
 
 TEST_F(Controls, EditsTellTheFocusComingAndGoingAndADropDownListItsOpeningAndClosing)
@@ -413,23 +424,14 @@ TEST_F(Controls, TheDumpShowsListsSelectionsAndChecks)
     send(kCombo, CB_ADDSTRING, 0, LPARAM("two"));
     send(kCombo, CB_SETCURSEL, 1);
     send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(5, 0));
-    std::string dump = program.driver.dump();
-    EXPECT_NE(dump.find("\"items\": [\"a\", \"b\"], \"selection\": 1"), std::string::npos);
-    EXPECT_NE(dump.find("\"checked\": false"), std::string::npos);
-    // Each window is a line of its own.
-    auto entry = [&](int id) {
-        std::string key = "\"id\": " + std::to_string(id) + ",";
-        std::size_t at = dump.find(key);
-        if (at == std::string::npos)
-            return std::string();
-        std::size_t start = dump.rfind('\n', at) + 1;
-        return dump.substr(start, dump.find('\n', at) - start);
-    };
+    const dump_test::Json list = dumpedControl(kList);
+    EXPECT_EQ(list.value("items", dump_test::Json()), dump_test::Json({"a", "b"})) << list;
+    EXPECT_EQ(list.value("selection", -1), 1);
+    EXPECT_EQ(dumpedControl(kGrid).value("checked", true), false);
     // A drop-down list's text is its chosen item, as GetWindowText reads it.
-    EXPECT_NE(entry(kCombo).find("\"text\": \"two\""), std::string::npos) << entry(kCombo);
+    EXPECT_EQ(dumpedControl(kCombo).value("text", ""), "two");
     char text[16] = "";
     program.ui([&] { GetWindowText(GetDlgItem(dialog, kCombo), text, sizeof text); });
     EXPECT_STREQ(text, "two");
-    EXPECT_NE(entry(kMonthUpDown).find("\"position\": 5"), std::string::npos)
-        << entry(kMonthUpDown);
+    EXPECT_EQ(dumpedControl(kMonthUpDown).value("position", 0), 5);
 }

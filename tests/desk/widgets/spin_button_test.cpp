@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/input.h"
 #include "desk/messages.h"
 #include "desk/widgets/binding.h"

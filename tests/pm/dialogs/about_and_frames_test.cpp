@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/dialog_units.h"
 #include "desk/frame.h"
 #include "desk/raster/mnemonic.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 
 namespace pmtest {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/allocation.h"
+#include "desk/desk.h"
 #include "desk/widgets/scroll_bar.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"

@@ -9,6 +9,7 @@
 
 #include "core/allocation.h"
 #include "core/search.h"
+#include "desk/desk.h"
 #include "desk/inbox.h"
 #include "desk/input.h"
 #include "desk/screen.h"
@@ -551,6 +552,31 @@ TEST_F(Search, TheKeyboardWorksInTheDialogWithoutALoopOfItsOwn)
     open();
     dialog->key(desk::letterKey('c'), desk::kAlt);
     EXPECT_FALSE(dialog->isOpen());
+}
+
+// PM's dialogs take their keys in their own window procedure, so the open search dialog keeps
+// its keyboard while the main window's modal go-to-date dialog runs its loop.
+TEST_F(Search, ItsKeysWorkWhileTheMainWindowHasAModalDialogOpen)
+{
+    chart.addPerson("Ann", 1990, 1, 1);
+    open();
+    OpenDialog goTo(chart, kCmdGoToDate);
+    ASSERT_TRUE(goTo.isOpen());
+    dialog->click(kSearchPhysical);
+    EXPECT_EQ(dialog->focus(), kSearchPhysical);
+    dialog->key(Key::Tab);
+    EXPECT_EQ(dialog->focus(), kSearchEmotional);
+    dialog->key(Key::Tab, desk::kShift);
+    EXPECT_EQ(dialog->focus(), kSearchPhysical);
+    dialog->key(Key::Escape);
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_FALSE(chart.state().searchOpen);
+    // The go-to-date dialog is still there, with its own keys.
+    ASSERT_TRUE(goTo.isOpen());
+    goTo.click(kGoToMonth);
+    EXPECT_EQ(goTo.focus(), kGoToMonth);
+    goTo.key(Key::Escape);
+    EXPECT_FALSE(goTo.isOpen());
 }
 
 TEST_F(Search, ChoosingThePersonAgainListsItsDatesAfresh)

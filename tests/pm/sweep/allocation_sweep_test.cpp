@@ -16,6 +16,7 @@
 #include "core/allocation.h"
 #include "core/people.h"
 #include "core/search.h"
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "pm/dialogs.h"
 #include "pm/resource_ids.h"

@@ -1,20 +1,29 @@
 // deskdrive's scripts, run in process against the demo.
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "desk/present/headless.h"
+#include "desk/winapi/module.h"
+#include "tests/tools/deskdrive/child_process.h"
 #include "tools/deskdrive/command_line.h"
+#include "tools/deskdrive/crash_report.h"
 #include "tools/deskdrive/script.h"
 #include "win32/chart_state.h"
 #include "win32/search_dialog.h"
@@ -94,6 +103,8 @@ TEST(Deskdrive, ReportsScriptErrorsWithTheirLine)
         {"wait -5\n", "line 1: wait wants a number"},
         {"wait 100 200\n", "line 1: wait wants a number"},
         {"wait 99999999999999999999\n", "line 1: wait wants a number"},
+        {"wait 86400001\n", "line 1: wait wants a number of milliseconds, 0 to 86400000 (a day)"},
+        {"wait 9223372036854775807\n", "line 1: wait wants a number of milliseconds, 0 to"},
         {"click 10 20x\n", "line 1: click wants X and Y"},
         {"move 10\n", "line 1: move wants X and Y"},
         {"dclick 1 2 3\n", "line 1: dclick wants X and Y"},
@@ -116,23 +127,33 @@ struct ScratchFolder {
     std::string path = scratch("folder");
 };
 
-TEST(Deskdrive, AShotReplacesOnlyARegularFileAndAFailedWriteIsAnError)
+TEST(Deskdrive, AShotReplacesOnlyARegularFileItMayWriteAndAFailedWriteIsAnError)
 {
     ScratchFolder folder;
     const std::string pipe = folder / "pipe.png", device = folder / "null.png",
-                      inner = folder / "folder.png";
+                      inner = folder / "folder.png", readOnly = folder / "read-only.png";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directory(inner);
-    std::vector<std::string> refused{pipe, inner};
+    std::ofstream(readOnly) << "kept";
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    std::vector<std::pair<std::string, std::string>> refused{
+        {pipe, "Not a regular file"},
+        {inner, "Is a directory"},
+        {readOnly, "Permission denied"},
+        {folder / "no-such-folder/shot.png", "No such file or directory"}};
     // A device of our own (as /dev/null is), where the test may make one.
     const bool madeDevice = mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0;
     if (madeDevice)
-        refused.push_back(device);
-    for (const std::string& target : refused) {
+        refused.emplace_back(device, "Not a regular file");
+    for (const auto& [target, reason] : refused) {
         std::string errors;
         EXPECT_EQ(run(lines({"shot " + target}), &errors), 2) << target;
-        EXPECT_NE(errors.find("line 1: cannot write " + target), std::string::npos) << errors;
+        EXPECT_NE(errors.find("line 1: cannot write " + target + ": " + reason + "\n"),
+                  std::string::npos)
+            << errors;
     }
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_all);
+    std::filesystem::remove(readOnly);
     EXPECT_TRUE(std::filesystem::is_fifo(pipe));
     EXPECT_TRUE(std::filesystem::is_directory(inner));
     EXPECT_TRUE(std::filesystem::is_empty(inner));
@@ -197,13 +218,43 @@ TEST(DeskdriveCommandLine, RefusesWhatItDoesNotUnderstandWithTwo)
          {std::vector<const char*>{"deskdrive", "demo", script.c_str()},
           {"deskdrive", "demo", "-"},
           {"deskdrive", "demo"},
-          {"deskdrive", "--help"}}) {
+          {"deskdrive", "--help"},
+          {"deskdrive", "--version"}}) {
         std::istringstream in("wait 10\n");
         std::ostringstream out, err;
         EXPECT_EQ(deskdrive::runCommandLine(int(argv.size()), argv.data(), in, out, err), 0)
             << err.str();
         EXPECT_EQ(err.str(), "");
     }
+}
+
+TEST(Deskdrive, HelpFitsEightyColumnsAFullStandardOutputIsAnErrorAndItNamesItsVersion)
+{
+    std::string help;
+    FILE* pipe = popen(DESKDRIVE_PATH " --help", "r");
+    ASSERT_NE(pipe, nullptr);
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        help += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+
+    pipe = popen("(" DESKDRIVE_PATH " --help >/dev/full) 2>&1", "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        said += buffer;
+    const int status = pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(said, "deskdrive: cannot write the standard output: No space left on device\n");
+
+    std::istringstream in;
+    std::ostringstream out, err;
+    const char* const version[] = {"deskdrive", "--version"};
+    EXPECT_EQ(deskdrive::runCommandLine(2, version, in, out, err), 0);
+    EXPECT_EQ(out.str(), "deskdrive 2.0\n");
 }
 
 TEST(Deskdrive, KeyNamesTakeModifiers)
@@ -349,4 +400,184 @@ TEST(Deskdrive, AtOnceIsForInputOnly)
     }
     // Input given at once still reaches the program, at the next line that waits.
     EXPECT_EQ(run(lines({"& key ctrl+g", "& type abc", "wait 100", "quit"})), 0);
+}
+
+namespace {
+
+// A program that answers until it is clicked, and then paints for ever.
+std::atomic<long> busyPaints{0};
+
+LRESULT CALLBACK busyProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN)
+        for (;; ++busyPaints) {
+            HDC dc = GetDC(window);
+            TextOut(dc, 10, 10, "busy", 4);
+            ReleaseDC(window, dc);
+        }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+int busyWhenClicked()
+{
+    return desk::winapi::runProgram([] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = busyProcedure;
+        wc.lpszClassName = "Busy";
+        RegisterClass(&wc);
+        CreateWindowEx(0, "Busy", "Busy", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400, 300, nullptr,
+                       nullptr, nullptr, nullptr);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0))
+            DispatchMessage(&msg);
+        return 0;
+    });
+}
+
+// deskdrive's run of a script, in a process of its own, the way the command runs it.
+randominput::ChildEnd runAlone(const deskdrive::ProgramInfo& program, const std::string& script,
+                               std::chrono::milliseconds patience = deskdrive::kPatience)
+{
+    return randominput::runInChild(
+        [&](std::ostream&) {
+            deskdrive::reportCrashes();
+            std::istringstream in(script);
+            const int code = deskdrive::runScript(program, in, std::cerr, patience);
+            // Were the driver to come back with the program still running, the program would
+            // go on: let it paint once more before the process ends.
+            for (const long seen = busyPaints;
+                 busyPaints == seen && program.entry == busyWhenClicked;)
+                std::this_thread::yield();
+            return code;
+        },
+        120);
+}
+
+template <int Signal>
+int crashBy()
+{
+    raise(Signal);
+    return 0;
+}
+
+} // namespace
+
+TEST(Deskdrive, AProgramThatStaysBusyIsReportedAndLeftAtOnce)
+{
+    // Its thread still paints when the driver gives up: nothing it uses may be freed under it.
+    const randominput::ChildEnd end =
+        runAlone({"busy", busyWhenClicked}, lines({"click 100 100", "key a", "quit"}),
+                 std::chrono::milliseconds(300));
+    EXPECT_EQ(end.status, 3) << end.errors;
+    EXPECT_EQ(end.errors, "deskdrive: line 1: the program does not become idle\n");
+}
+
+TEST(Deskdrive, ACrashByAnySignalIsReportedWithItsName)
+{
+    struct Case {
+        deskdrive::ProgramInfo program;
+        const char* says;
+    } cases[] = {
+        {{"segv", crashBy<SIGSEGV>}, "SIGSEGV"}, {{"bus", crashBy<SIGBUS>}, "SIGBUS"},
+        {{"ill", crashBy<SIGILL>}, "SIGILL"},    {{"fpe", crashBy<SIGFPE>}, "SIGFPE"},
+        {{"abrt", crashBy<SIGABRT>}, "SIGABRT"}, {{"trap", crashBy<SIGTRAP>}, "SIGTRAP"},
+        {{"sys", crashBy<SIGSYS>}, "SIGSYS"},
+    };
+    for (const Case& c : cases) {
+        const randominput::ChildEnd end = runAlone(c.program, "start\n");
+        EXPECT_EQ(end.status, 3) << c.says;
+        EXPECT_EQ(end.errors, "deskdrive: the program crashed (" + std::string(c.says) + ")\n");
+    }
+}
+
+TEST(Deskdrive, ALineLongerThanTheBoundIsAnErrorOfTheScript)
+{
+    const std::string longest(deskdrive::kLongestLine, '#');
+    EXPECT_EQ(run(lines({longest, "quit"})), 0) << "a line at the bound is read";
+    std::string errors;
+    EXPECT_EQ(run(lines({"wait 10", longest + "#", "quit"}), &errors), 2);
+    EXPECT_EQ(errors, "deskdrive: line 2: longer than 65536 bytes\n");
+
+    // An endless script is read no further than the bound.
+    std::vector<const char*> argv{"deskdrive", "demo", "/dev/zero"};
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(deskdrive::runCommandLine(int(argv.size()), argv.data(), in, out, err), 2);
+    EXPECT_EQ(err.str(), "deskdrive: line 1: longer than 65536 bytes\n");
+}
+
+TEST(Deskdrive, ALineThatComesAfterTheProgramHasEndedIsAnError)
+{
+    const std::string shot = scratch("after.png");
+    struct Case {
+        std::string script;
+        int status;
+        std::string says;
+    } cases[] = {
+        {lines({"quit", "shot " + shot}), 2,
+         "deskdrive: line 2: shot cannot run: the program has ended\n"},
+        {lines({"key escape", "", "# the demo has ended", "key a"}), 2,
+         "deskdrive: line 4: key cannot run: the program has ended\n"},
+        {lines({"quit", "& click 1 1"}), 2,
+         "deskdrive: line 2: click cannot run: the program has ended\n"},
+        // Comments, blank lines and another quit have nothing to run.
+        {lines({"quit", "# done", "", "quit"}), 0, ""},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(run(c.script, &errors), c.status) << c.script;
+        EXPECT_EQ(errors, c.says) << c.script;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST(Deskdrive, ADumpReplacesOnlyARegularFileAndOnlyOnceItIsComplete)
+{
+    ScratchFolder folder;
+    const std::string pipe = folder / "pipe.json", inner = folder / "folder.json",
+                      old = folder / "old.json", link = folder / "link.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::create_directory(inner);
+    // A pipe is refused without being opened: nothing blocks on it.
+    for (const std::string& target : {pipe, inner, std::string("/dev/full")}) {
+        std::string errors;
+        EXPECT_EQ(run(lines({"dump " + target}), &errors), 2) << target;
+        EXPECT_NE(errors.find("line 1: cannot write " + target + ": "), std::string::npos)
+            << errors;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+
+    // A file that cannot be written whole (here the process may write no more than 256 bytes
+    // to a file) keeps what it had, and nothing else is left beside it.
+    std::ofstream(old) << "the old dump";
+    const randominput::ChildEnd end = randominput::runInChild(
+        [&](std::ostream&) {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit small{256, 256};
+            setrlimit(RLIMIT_FSIZE, &small);
+            std::istringstream in(lines({"dump " + old}));
+            return deskdrive::runScript(*deskdrive::findProgram("demo"), in, std::cerr);
+        },
+        120);
+    EXPECT_EQ(end.status, 2);
+    EXPECT_NE(end.errors.find("line 1: cannot write " + old + ": File too large"),
+              std::string::npos)
+        << end.errors;
+    std::stringstream kept;
+    kept << std::ifstream(old).rdbuf();
+    EXPECT_EQ(kept.str(), "the old dump");
+
+    // Through a link, the file it points to is replaced and the link stays.
+    std::filesystem::create_symlink(old, link);
+    ASSERT_EQ(run(lines({"dump " + link})), 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    std::stringstream dumped;
+    dumped << std::ifstream(old).rdbuf();
+    EXPECT_NE(dumped.str().find("\"text\": \"Desk demo\""), std::string::npos);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left,
+              (std::vector<std::string>{"folder.json", "link.json", "old.json", "pipe.json"}));
 }

@@ -35,7 +35,8 @@ constexpr unsigned kChildSeconds = 300;
 // Cutting a failing seed down stops after this many tries.
 constexpr int kShrinkTries = 400;
 
-// The last line of every run: the program still takes a key and becomes idle.
+// The last line of every run whose program is still there: it still takes a key and becomes
+// idle.
 constexpr char kAnswerKey[] = "key Escape";
 
 // Days the clock starts on, the calendar's far ends among them.
@@ -87,8 +88,10 @@ Seeded runSeed(const Tour& tour, std::uint64_t seed, int steps)
                 if (int code = step(maker.next(run.driver()->desk())))
                     return code;
             }
-            if (int code = step(kAnswerKey))
-                return code;
+            // A program that ended on the way takes no more lines.
+            if (!run.programEnded())
+                if (int code = step(kAnswerKey))
+                    return code;
             return run.finish();
         },
         kChildSeconds);
@@ -101,7 +104,8 @@ Seeded runSeed(const Tour& tour, std::uint64_t seed, int steps)
             ++seeded.steps;
         }
     }
-    seeded.steps -= 3; // today, start and the key at the end
+    // today, start and the key at the end
+    seeded.steps -= !seeded.script.empty() && seeded.script.back() == kAnswerKey ? 3 : 2;
     return seeded;
 }
 

@@ -110,8 +110,10 @@ std::string StepMaker::next(const desk::Desk& desk)
     }
     // A window that takes no Escape (the help viewer) would keep the rest of a run to itself:
     // a person closes it after a while.
-    const desk::Window* active = desk.windows.find(desk.active);
-    if (active != nullptr && active->owner != 0 && below(25) == 0)
+    const desk::Window* active = desk.windows.find(desk.input.active);
+    if (active != nullptr &&
+        (active->owner != 0 || (active->windowClass->flags & desk::kBesideTheProgram)) &&
+        below(25) == 0)
         return "key alt+F4";
     const int roll = below(100);
     if (roll < 8 && !tour_.openers.empty()) {

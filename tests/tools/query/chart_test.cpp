@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "tests/tools/query/chart_check.h"
 #include "tests/win32/chart_driver.h"
 #include "win32/resource_ids.h"
@@ -132,25 +140,102 @@ TEST(ChartCommand, BadRequestsAreRefusedWithStatus2AndNoFile)
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--edition", "os2", "--out", path},
          "--edition"},
         {{"--date", "1996-02-01", "--person", "Ann:1970-01-01"}, "--out"},
-        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--out",
-          scratchFile("no-such-folder/chart.png")},
-         "cannot write"},
-        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--out", folder}, "cannot write"},
-        {{"--date", "1996-02-01", "--person", "Ann:1970-01-01", "--out", "/dev/null"},
-         "cannot write"},
     };
     for (const Refusal& r : refusals) {
         std::vector<std::string> args = r.args;
         args.insert(args.begin(), "chart");
         const Outcome run = runCommand(args);
         EXPECT_EQ(run.status, 2) << r.message;
+        EXPECT_TRUE(run.err.starts_with("wavelore-query: ")) << run.err;
         EXPECT_NE(run.err.find(r.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(fs::exists(path)) << r.message;
     }
-    EXPECT_TRUE(fs::is_directory(folder));
+    fs::remove_all(folder);
+}
+
+const std::vector<std::string> kAnn = {"chart",    "--date",         "1996-02-01",
+                                       "--person", "Ann:1970-01-01", "--out"};
+
+Outcome chartTo(const std::string& out)
+{
+    std::vector<std::string> args = kAnn;
+    args.push_back(out);
+    return runCommand(args);
+}
+
+TEST(ChartCommand, APictureThatMayNotBeWrittenIsRefusedWithTheSystemsReasonAndReplacesNothing)
+{
+    const std::string folder = scratchFile("reasons");
+    fs::create_directories(folder);
+    const std::string readOnly = folder + "/read-only.png";
+    std::ofstream(readOnly) << "the old picture";
+    fs::permissions(readOnly,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string dangling = folder + "/dangling.png";
+    fs::create_symlink(folder + "/nowhere.png", dangling);
+    struct Case {
+        std::string out;
+        const char* reason;
+    } cases[] = {
+        {folder + "/no-such-folder/chart.png", "No such file or directory"},
+        {folder, "Is a directory"},
+        {"/dev/null", "Not a regular file"},
+        // Also for a user who may replace any file: a file nobody may write stays.
+        {readOnly, "Permission denied"},
+        {dangling, "Is a link to a file that does not exist"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = chartTo(c.out);
+        EXPECT_EQ(run.status, 2) << c.out;
+        EXPECT_EQ(run.err, "wavelore-query: cannot write " + c.out + ": " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    std::stringstream old;
+    old << std::ifstream(readOnly).rdbuf();
+    EXPECT_EQ(old.str(), "the old picture");
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     fs::remove_all(folder);
+}
+
+// As on a full disk: the file system takes the first bytes of the picture and no more. Ends
+// the process with the command's status, having said what it said.
+[[noreturn]] void chartOnAFullDisk(const std::string& path)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const Outcome run = chartTo(path);
+    std::fputs(run.err.c_str(), stderr);
+    std::_Exit(run.status);
+}
+
+TEST(ChartCommand, AFullDiskIsToldWithTheSystemsReasonAndLeavesNoPartOfThePicture)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string folder = scratchFile("full");
+    fs::create_directories(folder);
+    EXPECT_EXIT(chartOnAFullDisk(folder + "/chart.png"), testing::ExitedWithCode(2),
+                "^wavelore-query: cannot write .*/chart.png: File too large\n$");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 0);
+    fs::remove_all(folder);
+}
+
+TEST(ChartCommand, OutDashWritesThePictureToTheStandardOutput)
+{
+    const std::string path = scratchFile("as-file.png");
+    ASSERT_EQ(chartTo(path).status, 0);
+    std::stringstream file;
+    file << std::ifstream(path, std::ios::binary).rdbuf();
+    fs::remove(path);
+    const Outcome run = chartTo("-");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("\x89PNG\r\n"));
+    EXPECT_EQ(run.out, file.str());
+    EXPECT_FALSE(fs::exists("-"));
 }
 
 TEST(ChartCommand, HelpNamesEveryOption)

@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "desk/desk.h"
 #include "pm/resource_ids.h"
 #include "tests/pm/chart_driver.h"
 #include "tests/tools/query/chart_check.h"
@@ -12,12 +20,38 @@ namespace {
 using querytest::ChartCase;
 using querytest::Person;
 
+// The size of the client window (FID_CLIENT) of wavelore as it opens, from the program's own
+// dump, written by deskdrive.
+std::pair<int, int> openingClientSize()
+{
+    const std::string path = querytest::scratchFile("opening.json");
+    FILE* deskdrive = popen(DESKDRIVE_PATH " wavelore -", "w");
+    if (!deskdrive)
+        return {0, 0};
+    std::fputs(("dump " + path + "\n").c_str(), deskdrive);
+    pclose(deskdrive);
+    std::stringstream dump;
+    dump << std::ifstream(path).rdbuf();
+    std::remove(path.c_str());
+    const std::string text = dump.str();
+    std::smatch rect;
+    const std::regex client(
+        R"re("class": "Zidezevida"[^{]*"id": 32776,[^{]*"rect": \[(\d+), (\d+), (\d+), (\d+)\])re");
+    if (!std::regex_search(text, rect, client))
+        return {0, 0};
+    return {std::stoi(rect[3]) - std::stoi(rect[1]), std::stoi(rect[4]) - std::stoi(rect[2])};
+}
+
 // The PM program in that state: started on the date, the people added, the grid as asked and
-// the client sized as the picture. Returns the client, which is the whole chart.
+// the client sized as the picture, or as the program opens. Returns the client, which is the
+// whole chart.
 desk::Bitmap programChart(const ChartCase& c)
 {
+    static const std::pair<int, int> opening = openingClientSize();
+    EXPECT_EQ(opening, std::make_pair(760, 528));
     pmtest::Chart chart(c.year, c.month, c.day);
-    chart.setClientSize(c.width != 0 ? c.width : 760, c.width != 0 ? c.height : 530);
+    chart.setClientSize(c.width != 0 ? c.width : opening.first,
+                        c.width != 0 ? c.height : opening.second);
     for (const Person& p : c.people)
         chart.addPerson(p.name, p.year, p.month, p.day);
     if (!c.grid)

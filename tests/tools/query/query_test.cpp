@@ -112,7 +112,7 @@ TEST(QuerySearch, RefusalsSayWhyAndExitWithTwo)
     for (const Case& c : cases) {
         const Outcome run = runCommand(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
-        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_EQ(run.err, "wavelore-query: " + c.message + "\n");
         EXPECT_EQ(run.out, "");
     }
 }
@@ -132,7 +132,8 @@ TEST(QuerySearch, ADateIsExactlyYearMonthDayOfARealDayInYears1To9999)
         for (const auto& args : commands) {
             const Outcome run = runCommand(args);
             EXPECT_EQ(run.status, 2) << '"' << date << '"';
-            EXPECT_EQ(run.err, "Invalid date, please try again.\n") << '"' << date << '"';
+            EXPECT_EQ(run.err, "wavelore-query: Invalid date, please try again.\n")
+                << '"' << date << '"';
             EXPECT_EQ(run.out, "");
         }
     }
@@ -159,7 +160,7 @@ TEST(QuerySearch, NoDateIsPrintedPastTheLastDayOfTheYear9999)
     EXPECT_TRUE(run.out.ends_with("\n9999-12-31,Fri,0.9423,0.4339,-0.5406\n")) << run.out;
     run = runCommand({"values", "--birth", "9999-12-01", "--from", "9999-12-30", "--days", "3"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "The days must be 0 to 2.\n");
+    EXPECT_EQ(run.err, "wavelore-query: The days must be 0 to 2.\n");
     EXPECT_EQ(run.out, "");
 }
 
@@ -176,9 +177,11 @@ TEST(QuerySearch, ANumberIsWrittenInDecimalAndNothingElse)
         for (const auto& args : commands) {
             const Outcome run = runCommand(args);
             EXPECT_EQ(run.status, 2) << '"' << number << '"';
+            EXPECT_TRUE(run.err.starts_with("wavelore-query: ")) << run.err;
             EXPECT_NE(run.err.find("is not a whole number in decimal"), std::string::npos)
                 << run.err;
-            EXPECT_NE(run.err.find("Usage: wavelore-query"), std::string::npos) << run.err;
+            EXPECT_TRUE(run.err.ends_with("\nSee 'wavelore-query " + args[0] + " --help'.\n"))
+                << run.err;
             EXPECT_EQ(run.out, "");
         }
     }
@@ -191,11 +194,28 @@ TEST(QuerySearch, ANumberIsWrittenInDecimalAndNothingElse)
                   .out.size());
 }
 
-TEST(QuerySearch, ACommandLineNotUnderstoodGetsTheUsage)
+TEST(QuerySearch, ACommandLineNotUnderstoodSaysWhatAndWhereTheHelpIs)
 {
+    struct Named {
+        std::vector<std::string> args;
+        const char* err;
+    } named[] = {
+        {{},
+         "wavelore-query: a command is required: search, values or chart\n"
+         "See 'wavelore-query --help'.\n"},
+        {{"find", "--start", "1996-01-01"},
+         "wavelore-query: unknown command \"find\"; the commands are search, values and chart\n"
+         "See 'wavelore-query --help'.\n"},
+    };
+    for (const Named& c : named) {
+        const Outcome run = runCommand(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+
     const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"find"},
+        {"--start", "1996-01-01"},
         {"search", "--start", "1996-01-01", "--months", "12", "--range", "3"},
         {"search", "--start", "1996-01-01", "--months", "twelve", "--range", "3", "--person",
          "1996-01-01:high,high,high"},
@@ -209,21 +229,32 @@ TEST(QuerySearch, ACommandLineNotUnderstoodGetsTheUsage)
     };
     for (const auto& args : cases) {
         const Outcome run = runCommand(args);
-        EXPECT_EQ(run.status, 2) << (args.empty() ? "" : args.back());
-        EXPECT_NE(run.err.find("Usage: wavelore-query"), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 2) << args.back();
+        // One line of what is wrong, one of where to read more.
+        EXPECT_TRUE(run.err.starts_with("wavelore-query: ")) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+        EXPECT_NE(run.err.find("\nSee 'wavelore-query "), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
 }
 
-TEST(QuerySearch, HelpGoesToStandardOutput)
+TEST(QuerySearch, HelpGoesToStandardOutputWithinEightyColumns)
 {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, {"search", "--help"}, {"values", "--help"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"},
+                                                 {"search", "--help"},
+                                                 {"values", "--help"},
+                                                 {"chart", "--help"}}) {
         const Outcome run = runCommand(args);
         EXPECT_EQ(run.status, 0);
         EXPECT_NE(run.out.find("Usage: wavelore-query"), std::string::npos);
         EXPECT_EQ(run.err, "");
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
     }
+    const Outcome version = runCommand({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "wavelore-query 2.0\n");
     EXPECT_NE(runCommand({"search", "--help"}).out.find("--person"), std::string::npos);
 }
 
@@ -258,7 +289,7 @@ TEST(QueryValues, OneLinePerDayWithPhaseAndValueOfEachCycle)
 TEST(QueryProgram, RunsFromTheShellWithItsExitStatus)
 {
     auto shell = [](const std::string& args, std::string& out) {
-        const std::string command = std::string(WAVELORE_QUERY_PATH) + " " + args + " 2>&1";
+        const std::string command = "(" + std::string(WAVELORE_QUERY_PATH) + " " + args + ") 2>&1";
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe)
             return -1;
@@ -279,5 +310,21 @@ TEST(QueryProgram, RunsFromTheShellWithItsExitStatus)
                     "1996-01-01:high,high,high",
                     out),
               2);
-    EXPECT_EQ(out, "The range must be 0 to 4.\n");
+    EXPECT_EQ(out, "wavelore-query: The range must be 0 to 4.\n");
+
+    // What cannot reach the standard output is a failure, whatever the command did.
+    const std::string full = "wavelore-query: cannot write the standard output: "
+                             "No space left on device\n";
+    for (const std::string args :
+         {"values --birth 1996-01-01 --from 1996-01-01 --days 3",
+          "values --birth 1996-01-01 --from 1996-01-01 --days 100000",
+          "search --start 1996-04-26 --months 12 --range 3 --person 1996-01-01:high,high,high",
+          "chart --date 1996-02-01 --person Ann:1970-01-01 --out -", "--help", "--version"}) {
+        EXPECT_EQ(shell(args + " >/dev/full", out), 1) << args;
+        EXPECT_EQ(out, full) << args;
+    }
+    // A picture through a pipe.
+    EXPECT_EQ(shell("chart --date 1996-02-01 --person Ann:1970-01-01 --out - | od -An -c -N4", out),
+              0);
+    EXPECT_EQ(out, " 211   P   N   G\n");
 }

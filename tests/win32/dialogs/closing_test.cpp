@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "desk/desk.h"
 #include "tests/win32/chart_driver.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
+#include "desk/multimedia/sounds.h"
 #include "desk/screen.h"
 #include "tests/win32/dialogs/dialog_driver.h"
 #include "win32/chart_dialog_templates.h"
@@ -75,8 +77,8 @@ TEST(AboutDialog, SitsOffTheOwnersClientAreaOnLightBlueAndEscStopsItsSound)
     charttest::Chart chart;
     OpenDialog dialog{chart, kCmdAbout};
     desk::Desk& desk = chart.driver.desk();
-    EXPECT_EQ(desk.soundRequests.back().file, "chimes.wav");
-    EXPECT_TRUE(desk.soundRequests.back().flags.noDefault);
+    EXPECT_EQ(desk::soundRequests(desk).back().file, "chimes.wav");
+    EXPECT_TRUE(desk::soundRequests(desk).back().flags.noDefault);
     // 88, 48 dialog units of the 11-point face from the client area's top left.
     const desk::Font& font = desk::serifFont();
     POINT origin{0, 0};
@@ -106,6 +108,6 @@ TEST(AboutDialog, SitsOffTheOwnersClientAreaOnLightBlueAndEscStopsItsSound)
     std::size_t objects = desk.gdi.count();
     dialog.key(Key::Escape);
     EXPECT_FALSE(dialog.isOpen());
-    EXPECT_TRUE(desk.soundRequests.back().stop);
+    EXPECT_TRUE(desk::soundRequests(desk).back().stop);
     EXPECT_EQ(desk.gdi.count(), objects - 1); // the brush went with it
 }

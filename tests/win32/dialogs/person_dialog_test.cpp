@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
+#include "desk/multimedia/sounds.h"
 #include "tests/win32/dialogs/dialog_driver.h"
 #include "win32/chart_dialog_templates.h"
 
@@ -41,7 +43,7 @@ TEST_F(PersonDialog, OpensWithTheFocusInTheNameFieldAndAddAndRemoveOff)
     EXPECT_EQ(dialog.focus(), kPersonName);
     EXPECT_FALSE(dialog.enabled(kPersonAdd));
     EXPECT_FALSE(dialog.enabled(kPersonRemove));
-    EXPECT_EQ(chart.driver.desk().soundRequests.back().file, "ding.wav");
+    EXPECT_EQ(desk::soundRequests(chart.driver.desk()).back().file, "ding.wav");
 }
 
 TEST_F(PersonDialog, TwoDigitsInMonthAndDayMoveTheFocusOnButYearNeverDoes)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/help_viewer.h"
 #include "tests/media_files.h"
@@ -21,7 +22,7 @@ using movietest::WorkingFolder;
 std::string activeBox(Program& program)
 {
     desk::Desk& desk = program.driver.desk();
-    const std::string* text = desk::messageBoxText(desk, desk.active);
+    const std::string* text = desk::messageBoxText(desk, desk.input.active);
     return text != nullptr ? *text : std::string();
 }
 

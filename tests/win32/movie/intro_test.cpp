@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "desk/winapi/vfw.h"
 #include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
@@ -116,7 +117,7 @@ TEST(Intro, ADialogOpenedDuringItKeepsTheKeyboardWhenItEnds)
         program.command(c.command);
         desk::Desk& desk = program.driver.desk();
         desk::WindowId dialog = 0, focus = 0;
-        program.ui([&] { dialog = desk.active, focus = desk.focus; });
+        program.ui([&] { dialog = desk.input.active, focus = desk.input.focus; });
         auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(program.state().mainWindow));
         ASSERT_NE(dialog, main);
         ASSERT_TRUE(inIntro(program));
@@ -124,13 +125,13 @@ TEST(Intro, ADialogOpenedDuringItKeepsTheKeyboardWhenItEnds)
         program.advance(3000);
         ASSERT_EQ(program.state().introPlaying, 0);
         program.ui([&] {
-            EXPECT_EQ(desk.active, dialog);
-            EXPECT_EQ(desk.focus, focus);
+            EXPECT_EQ(desk.input.active, dialog);
+            EXPECT_EQ(desk.input.focus, focus);
         });
         // A letter the chart would take as a command goes to the dialog instead.
         program.type("a");
         EXPECT_EQ(program.state().animating, 0);
-        program.ui([&] { EXPECT_EQ(desk.windows.topLevelOf(desk.focus), dialog); });
+        program.ui([&] { EXPECT_EQ(desk.windows.topLevelOf(desk.input.focus), dialog); });
     }
 }
 
@@ -157,13 +158,13 @@ TEST(Intro, Wavelore32PutsThePointerOverTheSearchLauncherAndThePlainEditionLeave
     for (const Case& c : cases) {
         WorkingFolder folder({"wavelore.avi"});
         Program program(c.entry);
-        desk::Point before = program.driver.desk().pointer.at;
+        desk::Point before = program.driver.desk().input.pointer.at;
         program.type("s");
         win32::ChartState s = program.state();
         desk::Point expected = c.moves ? desk::Point{int((s.charWidth + 15) * 0.95 + 68.0),
                                                      675 + (-25 - s.charHeight) / 2}
                                        : before;
-        EXPECT_EQ(program.driver.desk().pointer.at, expected) << (c.moves ? "moved" : "left");
+        EXPECT_EQ(program.driver.desk().input.pointer.at, expected) << (c.moves ? "moved" : "left");
     }
 }
 

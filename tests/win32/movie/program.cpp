@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "desk/desk.h"
 #include "desk/media/movie_module.h"
 #include "desk/program_files.h"
 #include "desk/screen.h"

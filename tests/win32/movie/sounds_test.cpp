@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/multimedia/sounds.h"
 #include "tests/media_files.h"
 #include "tests/win32/movie/program.h"
 #include "win32/resource_ids.h"
@@ -14,7 +15,7 @@ using movietest::WorkingFolder;
 
 const std::deque<desk::media::SoundRequest>& asked(Program& program)
 {
-    return program.driver.desk().soundRequests;
+    return desk::soundRequests(program.driver.desk());
 }
 
 void closeDialog(Program& program)

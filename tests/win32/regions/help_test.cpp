@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/desk.h"
 #include "tests/win32/regions/regions_driver.h"
 #include "win32/resource_ids.h"
 #include "win32/search_dialog.h"
@@ -94,6 +95,27 @@ TEST(F1, InAMenuOpensTheTopicOfTheMenuAndOnTheBarNothing)
     chart.key(Key::Right);
     chart.key(desk::functionKey(1));
     EXPECT_EQ(shownTopic(chart), 3004);
+}
+
+// As on the platform, a menu closes when its window loses the activation: the help viewer
+// comes up in front, active, with no menu left open behind it taking the keys.
+TEST(F1, InAMenuClosesTheMenuAndTheViewerComesUpActive)
+{
+    Chart chart;
+    chart.key(desk::letterKey('a'), desk::kAlt);
+    chart.key(Key::Down);
+    ASSERT_EQ(chart.driver.desk().nestedLoops, 1);
+    chart.key(desk::functionKey(1));
+    auto view = viewer(chart);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->topic, 3001);
+    EXPECT_EQ(chart.driver.desk().input.active, view->frame);
+    EXPECT_EQ(chart.driver.desk().nestedLoops, 0) << "the menu has closed";
+    EXPECT_FALSE(statusIsSimple(chart));
+    // The keys are the viewer's now: Escape leads it to its contents, and the menu stays shut.
+    chart.key(Key::Escape);
+    EXPECT_EQ(viewer(chart)->kind, desk::help::PageKind::Contents);
+    EXPECT_EQ(chart.driver.desk().nestedLoops, 0);
 }
 
 TEST(F1, InTheSearchDialogOpensTheTopicOfTheFocusedField)

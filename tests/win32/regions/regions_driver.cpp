@@ -1,5 +1,6 @@
 #include "tests/win32/regions/regions_driver.h"
 
+#include "desk/desk.h"
 #include "desk/widgets/tooltip.h"
 #include "desk/winapi/commctrl.h"
 #include "desk/winapi/handles.h"
@@ -49,7 +50,7 @@ bool statusIsSimple(charttest::Chart& chart)
 
 int pointerShape(charttest::Chart& chart)
 {
-    return chart.driver.desk().pointer.shape;
+    return chart.driver.desk().input.pointer.shape;
 }
 
 int shapeOf(HCURSOR pointer)

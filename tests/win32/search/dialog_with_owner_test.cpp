@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "desk/desk.h"
 #include "desk/help/help_viewer.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/resource_ids.h"

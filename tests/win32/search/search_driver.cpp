@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/raster/font.h"
 #include "tools/query/query.h"

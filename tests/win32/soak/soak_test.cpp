@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "desk/desk.h"
 #include "desk/multimedia/sounds.h"
 #include "desk/raster/font.h"
 #include "desk/winapi/commctrl.h"
@@ -226,7 +227,7 @@ TEST(Soak, AfterTheFirstHourAnAfternoonOfUseHoldsNoMoreMemory)
         heapAfterHour.push_back(long(testsupport::liveHeapBytes()));
         // The record of sounds is bounded; a round asks for five, so the first hour fills it
         // and the hours after it compare like with like.
-        ASSERT_EQ(chart.driver.desk().soundRequests.size(), desk::kSoundRequestsKept);
+        ASSERT_EQ(desk::soundRequests(chart.driver.desk()).size(), desk::kSoundRequestsKept);
     }
     ASSERT_TRUE(chart.state().introPlaying == 0);
 

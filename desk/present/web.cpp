@@ -1,0 +1,287 @@
+#include "desk/present/web.h"
+
+#include <emscripten.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "desk/desk.h"
+#include "desk/pointer.h"
+#include "desk/raster/painter.h"
+#include "desk/screen.h"
+
+// The page's side (web_library.js), on its main thread; the caller waits.
+extern "C" {
+void wavelore_page_start(const char* title);
+void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t* pixels);
+void wavelore_page_cursor(int shape, const std::uint8_t* pixels, int width, int height, int x,
+                          int y);
+void wavelore_page_ended(int code, int crashed);
+}
+
+namespace desk::present {
+
+namespace {
+
+// The page's names for the keys that type no character (KeyboardEvent.key).
+Key namedKey(std::string_view name)
+{
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"Backspace", Key::Backspace}, {"Tab", Key::Tab},         {"Enter", Key::Enter},
+        {"Escape", Key::Escape},       {" ", Key::Space},         {"PageUp", Key::PageUp},
+        {"PageDown", Key::PageDown},   {"End", Key::End},         {"Home", Key::Home},
+        {"ArrowLeft", Key::Left},      {"ArrowUp", Key::Up},      {"ArrowRight", Key::Right},
+        {"ArrowDown", Key::Down},      {"Insert", Key::Insert},   {"Delete", Key::Delete},
+        {"Shift", Key::Shift},         {"Control", Key::Control}, {"Alt", Key::Alt},
+    };
+    for (auto [page, key] : kKeys)
+        if (page == name)
+            return key;
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {
+        int n = 0;
+        for (char c : name.substr(1))
+            n = c >= '0' && c <= '9' ? n * 10 + (c - '0') : 100;
+        if (n >= 1 && n <= 12)
+            return functionKey(n);
+    }
+    return Key::None;
+}
+
+// The desk's key for a key event of the page: the letter or digit it types, else the key where
+// it lies on the keyboard (Control or Alt with a letter may type something else), else its name.
+Key keyOf(std::string_view code, std::string_view name)
+{
+    if (name.size() == 1) {
+        char c = name[0];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c >= 'a' && c <= 'z')
+            return letterKey(c);
+        if (c >= '0' && c <= '9' && code.starts_with("Digit"))
+            return digitKey(c - '0');
+    }
+    if (code.size() == 4 && code.starts_with("Key") && code[3] >= 'A' && code[3] <= 'Z')
+        return letterKey(char(code[3] - 'A' + 'a'));
+    if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '0' && code[5] <= '9')
+        return digitKey(code[5] - '0');
+    return namedKey(name);
+}
+
+// What the page hands the host, and what wakes the host's wait.
+struct Mailbox {
+    std::mutex lock;
+    std::condition_variable wake;
+    std::vector<InputEvent> input;
+    bool frame = false;    // the UI thread has published a frame
+    bool returned = false; // the entry point has returned
+};
+
+// The run's mailbox, for the functions the page calls; none outside a run.
+std::atomic<Mailbox*> gMailbox = nullptr;
+std::atomic<const Clock*> gClock = nullptr;
+
+void post(std::vector<InputEvent> events)
+{
+    Mailbox* mailbox = gMailbox.load();
+    const Clock* clock = gClock.load();
+    if (mailbox == nullptr || clock == nullptr || events.empty())
+        return;
+    for (InputEvent& e : events)
+        e.time = clock->now();
+    {
+        std::lock_guard hold(mailbox->lock);
+        mailbox->input.insert(mailbox->input.end(), events.begin(), events.end());
+    }
+    mailbox->wake.notify_one();
+}
+
+Point onScreen(int x, int y)
+{
+    return {std::clamp(x, 0, kDefaultScreenSize.width - 1),
+            std::clamp(y, 0, kDefaultScreenSize.height - 1)};
+}
+
+// What a frame brings to the page: the rectangles that changed, their pixels as the canvas
+// takes them (R, G, B, A), and the pointer's image when its shape changed.
+class PageFrame {
+public:
+    // Under the inbox's lock.
+    void take(Desk& desk, bool whole)
+    {
+        rects_.clear();
+        pixels_.clear();
+        if (whole)
+            desk.screen->presentDirty = Region(screenRect(desk));
+        const Region dirty = std::exchange(desk.screen->presentDirty, Region{});
+        for (const Rect& area : dirty.rects()) {
+            const Rect r = area.intersect(screenRect(desk));
+            if (r.empty())
+                continue;
+            rects_.insert(rects_.end(), {r.left, r.top, r.width(), r.height()});
+            for (int y = r.top; y < r.bottom; ++y)
+                for (const Pixel *p = desk.screen->pixels.row(y) + r.left, *end = p + r.width();
+                     p != end; ++p)
+                    pixels_.insert(pixels_.end(), {redOf(*p), greenOf(*p), blueOf(*p), 255});
+        }
+        const PointerShape shape = desk.input.pointer.publishedShape;
+        cursorChanged_ = shape != cursorShape_;
+        if (cursorChanged_) {
+            cursorShape_ = shape;
+            const Image& image = pointerImage(desk, shape);
+            cursorSize_ = {image.pixels.width(), image.pixels.height()};
+            cursorHotSpot_ = image.hotSpot;
+            cursor_.clear();
+            for (int y = 0; y < cursorSize_.height; ++y)
+                for (int x = 0; x < cursorSize_.width; ++x) {
+                    const Pixel p = image.pixels.at(x, y);
+                    cursor_.insert(cursor_.end(), {redOf(p), greenOf(p), blueOf(p),
+                                                   std::uint8_t(image.isOpaque(x, y) ? 255 : 0)});
+                }
+        }
+    }
+
+    // On the page's main thread, which the host waits for: the pixels are read where they lie.
+    void show() const
+    {
+        if (!rects_.empty())
+            wavelore_page_draw(rects_.data(), int(rects_.size() / 4), pixels_.data());
+        if (cursorChanged_)
+            wavelore_page_cursor(int(cursorShape_), cursor_.data(), cursorSize_.width,
+                                 cursorSize_.height, cursorHotSpot_.x, cursorHotSpot_.y);
+    }
+
+private:
+    std::vector<std::int32_t> rects_; // left, top, width, height
+    std::vector<std::uint8_t> pixels_;
+    PointerShape cursorShape_ = -1000; // none shown yet
+    bool cursorChanged_ = false;
+    Size cursorSize_;
+    Point cursorHotSpot_;
+    std::vector<std::uint8_t> cursor_;
+};
+
+template <typename F>
+struct AtExit {
+    F f;
+    ~AtExit() { f(); }
+};
+template <typename F>
+AtExit(F) -> AtExit<F>;
+
+} // namespace
+
+int runWeb(EntryPoint entry, const std::string& title)
+{
+    Desk desk{Clock{}};
+    Mailbox mailbox;
+    desk.inbox.setFrameListener([&mailbox] {
+        {
+            std::lock_guard hold(mailbox.lock);
+            mailbox.frame = true;
+        }
+        mailbox.wake.notify_one();
+    });
+    gClock = &desk.clock;
+    gMailbox = &mailbox;
+    wavelore_page_start(title.c_str());
+    bool crashed = false;
+    {
+        UiThread thread(desk, [&] {
+            AtExit farewell{[&] {
+                {
+                    std::lock_guard hold(mailbox.lock);
+                    mailbox.returned = true;
+                }
+                mailbox.wake.notify_one();
+            }};
+            return entry();
+        });
+        PageFrame frame;
+        // Until its first frame the UI thread is still setting up the run: nothing of the desk
+        // is ours to read before then.
+        bool shownOnce = false;
+        for (;;) {
+            Delivery delivery;
+            bool framed = false;
+            {
+                std::unique_lock hold(mailbox.lock);
+                mailbox.wake.wait(hold, [&] {
+                    return mailbox.returned || mailbox.frame || !mailbox.input.empty();
+                });
+                if (mailbox.returned)
+                    break;
+                delivery.input = std::exchange(mailbox.input, {});
+                framed = std::exchange(mailbox.frame, false);
+            }
+            if (!delivery.empty())
+                desk.inbox.deliver(std::move(delivery));
+            if (framed) {
+                desk.inbox.withLock([&] { frame.take(desk, !shownOnce); });
+                frame.show();
+                shownOnce = true;
+            }
+        }
+        gMailbox = nullptr;
+        // The entry point has returned; the thread only tidies up now.
+        while (!desk.inbox.finished())
+            desk.inbox.waitIdle(std::chrono::seconds(1));
+        crashed = thread.failed();
+    }
+    gClock = nullptr;
+    const int code = crashed ? 1 : desk.inbox.exitCode();
+    wavelore_page_ended(code, crashed);
+    return code;
+}
+
+} // namespace desk::present
+
+// What the page calls, on its main thread, with its input.
+extern "C" {
+
+// A key went down (`down`) or up; `code` and `key` are the page's names for it
+// (KeyboardEvent.code and .key), `modifiers` the desk's bits. True when the key is the desk's:
+// the page then leaves it alone.
+EMSCRIPTEN_KEEPALIVE int wavelore_key(const char* code, const char* key, int down, int modifiers)
+{
+    using namespace desk;
+    const Key k = present::keyOf(code, key);
+    const auto m = Modifiers(modifiers & (kShift | kControl | kAlt));
+    std::vector<InputEvent> events;
+    if (k != Key::None)
+        events.push_back(keyEvent(down ? InputKind::KeyDown : InputKind::KeyUp, k, m));
+    // A character the desk's key does not type by itself (a shifted digit, an accent) comes
+    // as a character of its own, as a host's text input does.
+    const std::u32string typed = decodeUtf8(key);
+    if (down && typed.size() == 1 && typed[0] >= U' ' && !(m & (kControl | kAlt)) &&
+        typed[0] != characterOf(k, m))
+        events.push_back(charEvent(typed[0]));
+    const bool ours = !events.empty();
+    present::post(std::move(events));
+    return ours;
+}
+
+// The mouse: `kind` 0 moves, 1 presses, 2 releases `button` (0 left, 1 middle, 2 right), at
+// (x, y) on the screen.
+EMSCRIPTEN_KEEPALIVE void wavelore_mouse(int kind, int x, int y, int button, int modifiers)
+{
+    using namespace desk;
+    const Point at = present::onScreen(x, y);
+    const auto m = Modifiers(modifiers & (kShift | kControl | kAlt));
+    if (kind == 0) {
+        present::post({mouseEvent(InputKind::MouseMove, at)});
+        return;
+    }
+    MouseButton b = MouseButton::Left;
+    if (button == 1)
+        b = MouseButton::Middle;
+    else if (button == 2)
+        b = MouseButton::Right;
+    else if (button != 0)
+        return; // the desk's mouse has three buttons
+    present::post({mouseEvent(kind == 1 ? InputKind::ButtonDown : InputKind::ButtonUp, at, b, m)});
+}
+}
