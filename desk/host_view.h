@@ -24,8 +24,8 @@ struct HostWindowView {
     WindowId owner = 0;
     ShowState showState = ShowState::Normal;
     bool enabled = true;
-    bool modal = false;           // its owner is disabled while it is up
-    const Image* icon = nullptr;  // an unowned window's class icon, kept for the run
+    bool modal = false;          // its owner is disabled while it is up
+    const Image* icon = nullptr; // an unowned window's class icon, kept for the run
     bool operator==(const HostWindowView&) const = default;
 };
 

@@ -11,6 +11,12 @@
 
 #include "tests/xvfb/xvfb_session.h"
 
+// For the tests' names in a run's report.
+void PrintTo(WindowManager manager, std::ostream* out)
+{
+    *out << (manager == WindowManager::Openbox ? "openbox" : "no window manager");
+}
+
 namespace {
 
 constexpr const char* kSearchTitle = "Search for Important Dates";
