@@ -85,6 +85,7 @@ package: deps
 web: release
 	@scripts/install-deps web
 	@scripts/build-web $(RELEASE) $(WEB) $(JOBS)
+	@cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 
 web-serve: web
 	@node web/serve.mjs $(WEB)/site $(WEB_PORT)

@@ -8,7 +8,15 @@
 
 namespace desk {
 
-enum class InputKind : std::uint8_t { KeyDown, KeyUp, Char, MouseMove, ButtonDown, ButtonUp };
+enum class InputKind : std::uint8_t {
+    KeyDown,
+    KeyUp,
+    Char,
+    MouseMove,
+    ButtonDown,
+    ButtonUp,
+    Wheel,
+};
 enum class MouseButton : std::uint8_t { Left, Right, Middle };
 
 struct InputEvent {
@@ -19,6 +27,7 @@ struct InputEvent {
     MouseButton button = MouseButton::Left;
     Point at;        // screen, mouse events only
     Millis time = 0; // when it happened, by the host's stamp; 0: when it reaches the desk
+    int notches = 0; // Wheel only: turned away from the user positive
 };
 
 inline InputEvent keyEvent(InputKind kind, Key key, Modifiers modifiers)
@@ -46,6 +55,13 @@ inline InputEvent mouseEvent(InputKind kind, Point at, MouseButton button = Mous
     e.at = at;
     e.button = button;
     e.modifiers = modifiers;
+    return e;
+}
+
+inline InputEvent wheelEvent(Point at, int notches, Modifiers modifiers = 0)
+{
+    InputEvent e = mouseEvent(InputKind::Wheel, at, MouseButton::Left, modifiers);
+    e.notches = notches;
     return e;
 }
 

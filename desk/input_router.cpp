@@ -61,6 +61,21 @@ bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
     return true;
 }
 
+// The wheel turns for the window with the focus, as the keys do; the pointer stays where it
+// is.
+bool wheelMessage(Desk& desk, const InputEvent& e, Message& m)
+{
+    m.window = desk.input.focus != 0 ? desk.input.focus : desk.input.active;
+    if (m.window == 0)
+        return false;
+    MouseState state = desk.input.mouseButtons | ((e.modifiers & kShift) ? kShiftHeld : 0) |
+                       ((e.modifiers & kControl) ? kControlHeld : 0);
+    m.id = MessageId::MouseWheel;
+    m.first = std::uintptr_t(packWords(state, e.notches));
+    m.second = packPoint(e.at);
+    return true;
+}
+
 // The frame always tells double clicks; the client area only when its class asks for them.
 bool isDoubleClick(const Desk& desk, WindowId target, const InputEvent& e, bool client)
 {
@@ -165,7 +180,9 @@ bool takeInput(Desk& desk, Message& out, const MessageFilter& filter, bool remov
         m.pointer = desk.input.pointer.at;
         bool keyboard =
             e.kind == InputKind::KeyDown || e.kind == InputKind::KeyUp || e.kind == InputKind::Char;
-        bool made = keyboard ? keyboardMessage(desk, e, m) : mouseMessage(desk, e, m, remove);
+        bool made = keyboard                     ? keyboardMessage(desk, e, m)
+                    : e.kind == InputKind::Wheel ? wheelMessage(desk, e, m)
+                                                 : mouseMessage(desk, e, m, remove);
         if (keyboard && remove)
             desk.input.keyModifiers = e.modifiers;
         if (!made) {

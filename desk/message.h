@@ -67,6 +67,8 @@ enum class MessageId : std::uint32_t {
                    // window menu)
     MenuSelect,    // first: packWords(item id, or position for a pop-up, MenuSelectFlags);
                    // second: the menu holding it; kMenuClosed and menu 0 when the loop ends
+    MouseWheel,    // to the focus: first: packWords(MouseState, notches, away from the user
+                   // positive); second: packWords of the screen point
     Last,
 };
 

@@ -348,6 +348,11 @@ std::intptr_t pageProcedure(Desk& desk, Viewer& viewer, WindowId id, const Messa
         buttonDown(desk, viewer, id, unpackPoint(m.second));
         return 0;
     case MessageId::MouseMove: mouseMove(desk, viewer, unpackPoint(m.second)); return 0;
+    // Three lines a notch, as the system scrolls by the wheel.
+    case MessageId::MouseWheel:
+        scrollTo(desk, viewer,
+                 viewer.place.scroll - highWord(std::intptr_t(m.first)) * 3 * lineStep());
+        return 0;
     case MessageId::LeftButtonUp:
         if (desk.input.capture == id)
             releaseCapture(desk);

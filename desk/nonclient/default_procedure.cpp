@@ -123,6 +123,11 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
     case MessageId::NcLeftButtonDoubleClick:
         frameDoubleClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;
+    // A window that does not scroll by the wheel hands it to its parent, which may.
+    case MessageId::MouseWheel:
+        if (w->parent != 0 && (w->flags & kChild))
+            return sendMessage(desk, w->parent, m.id, m.first, m.second);
+        return 0;
     case MessageId::NcRightButtonUp:
         frameRightClick(desk, id, HitCode(int(m.first)), unpackPoint(m.second));
         return 0;

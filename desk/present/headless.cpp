@@ -91,6 +91,12 @@ void Headless::click(Point at, MouseButton button)
     press(mouseEvent(InputKind::ButtonUp, at, button));
 }
 
+void Headless::wheel(Point at, int notches)
+{
+    move(at);
+    press(wheelEvent(at, notches));
+}
+
 void Headless::doubleClick(Point at)
 {
     click(at);

@@ -37,6 +37,8 @@ public:
     void move(Point at);
     void click(Point at, MouseButton button = MouseButton::Left);
     void doubleClick(Point at);
+    // The wheel turned by `notches` with the pointer at `at` (away from the user positive).
+    void wheel(Point at, int notches);
     void press(const InputEvent& event);
 
     // Delivers what is pending and waits until the program is idle in whatever loop it is

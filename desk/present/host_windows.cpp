@@ -538,6 +538,17 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
                                        modifiersOf(Uint16(SDL_GetModState()))));
         return true;
     }
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_Window* under = SDL_GetMouseFocus();
+        SDL_GetMouseState(&x, &y);
+        const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        for (auto& [id, host] : hosts_)
+            if (host.window == under && notches != 0)
+                input.push_back(wheelEvent(mouseAt(host, x, y, false), notches,
+                                           modifiersOf(Uint16(SDL_GetModState()))));
+        return true;
+    }
     case SDL_CLIPBOARDUPDATE: {
         takeHostClipboard(toDesk);
         return true;

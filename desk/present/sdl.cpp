@@ -114,6 +114,15 @@ void Translator::take(const SDL_Event& e, Batch& batch)
                                        host.toScreen(e.button.x, e.button.y), *button,
                                        modifiersOf(Uint16(SDL_GetModState()))));
         break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (notches != 0)
+            input.push_back(
+                wheelEvent(host.toScreen(x, y), notches, modifiersOf(Uint16(SDL_GetModState()))));
+        break;
+    }
     default: break;
     }
     for (std::size_t i = before; i < input.size(); ++i)

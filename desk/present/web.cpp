@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "desk/desk.h"
+#include "desk/inspect/dump.h"
 #include "desk/pointer.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
@@ -21,6 +23,7 @@ void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t
 void wavelore_page_cursor(int shape, const std::uint8_t* pixels, int width, int height, int x,
                           int y);
 void wavelore_page_ended(int code, int crashed);
+void wavelore_page_dumped(const char* json);
 }
 
 namespace desk::present {
@@ -76,8 +79,9 @@ struct Mailbox {
     std::mutex lock;
     std::condition_variable wake;
     std::vector<InputEvent> input;
-    bool frame = false;    // the UI thread has published a frame
-    bool returned = false; // the entry point has returned
+    std::vector<std::function<void()>> tasks; // for the UI thread, at its next idle moment
+    bool frame = false;                       // the UI thread has published a frame
+    bool returned = false;                    // the entry point has returned
 };
 
 // The run's mailbox, for the functions the page calls; none outside a run.
@@ -99,10 +103,24 @@ void post(std::vector<InputEvent> events)
     mailbox->wake.notify_one();
 }
 
+// The canvas is as large as the screen the programs were made for.
+constexpr Size kWebScreen = kDefaultScreenSize;
+
+void post(std::function<void()> task)
+{
+    Mailbox* mailbox = gMailbox.load();
+    if (mailbox == nullptr)
+        return;
+    {
+        std::lock_guard hold(mailbox->lock);
+        mailbox->tasks.push_back(std::move(task));
+    }
+    mailbox->wake.notify_one();
+}
+
 Point onScreen(int x, int y)
 {
-    return {std::clamp(x, 0, kDefaultScreenSize.width - 1),
-            std::clamp(y, 0, kDefaultScreenSize.height - 1)};
+    return {std::clamp(x, 0, kWebScreen.width - 1), std::clamp(y, 0, kWebScreen.height - 1)};
 }
 
 // What a frame brings to the page: the rectangles that changed, their pixels as the canvas
@@ -114,17 +132,17 @@ public:
     {
         rects_.clear();
         pixels_.clear();
+        const Bitmap& screen = desk.screen->pixels;
         if (whole)
-            desk.screen->presentDirty = Region(screenRect(desk));
+            desk.screen->presentDirty = Region(screen.bounds());
         const Region dirty = std::exchange(desk.screen->presentDirty, Region{});
         for (const Rect& area : dirty.rects()) {
-            const Rect r = area.intersect(screenRect(desk));
+            const Rect r = area.intersect(screen.bounds());
             if (r.empty())
                 continue;
             rects_.insert(rects_.end(), {r.left, r.top, r.width(), r.height()});
             for (int y = r.top; y < r.bottom; ++y)
-                for (const Pixel *p = desk.screen->pixels.row(y) + r.left, *end = p + r.width();
-                     p != end; ++p)
+                for (const Pixel *p = screen.row(y) + r.left, *end = p + r.width(); p != end; ++p)
                     pixels_.insert(pixels_.end(), {redOf(*p), greenOf(*p), blueOf(*p), 255});
         }
         const PointerShape shape = desk.input.pointer.publishedShape;
@@ -176,7 +194,7 @@ AtExit(F) -> AtExit<F>;
 
 int runWeb(EntryPoint entry, const std::string& title)
 {
-    Desk desk{Clock{}};
+    Desk desk{Clock{}, kWebScreen};
     Mailbox mailbox;
     desk.inbox.setFrameListener([&mailbox] {
         {
@@ -210,11 +228,13 @@ int runWeb(EntryPoint entry, const std::string& title)
             {
                 std::unique_lock hold(mailbox.lock);
                 mailbox.wake.wait(hold, [&] {
-                    return mailbox.returned || mailbox.frame || !mailbox.input.empty();
+                    return mailbox.returned || mailbox.frame || !mailbox.input.empty() ||
+                           !mailbox.tasks.empty();
                 });
                 if (mailbox.returned)
                     break;
                 delivery.input = std::exchange(mailbox.input, {});
+                delivery.tasks = std::exchange(mailbox.tasks, {});
                 framed = std::exchange(mailbox.frame, false);
             }
             if (!delivery.empty())
@@ -251,14 +271,21 @@ EMSCRIPTEN_KEEPALIVE int wavelore_key(const char* code, const char* key, int dow
     const Key k = present::keyOf(code, key);
     const auto m = Modifiers(modifiers & (kShift | kControl | kAlt));
     std::vector<InputEvent> events;
-    if (k != Key::None)
-        events.push_back(keyEvent(down ? InputKind::KeyDown : InputKind::KeyUp, k, m));
-    // A character the desk's key does not type by itself (a shifted digit, an accent) comes
-    // as a character of its own, as a host's text input does.
     const std::u32string typed = decodeUtf8(key);
-    if (down && typed.size() == 1 && typed[0] >= U' ' && !(m & (kControl | kAlt)) &&
-        typed[0] != characterOf(k, m))
-        events.push_back(charEvent(typed[0]));
+    const char32_t c = typed.size() == 1 && typed[0] >= U' ' ? typed[0] : 0;
+    if (down && c != 0 && !(m & (kControl | kAlt))) {
+        // A key that types a character: the character decides, as the page's keyboard layout
+        // made it. The desk's key types it by itself where it can (with Shift as the character
+        // says: a driver may type "A" with no Shift held); any other comes as a character alone.
+        if (k != Key::None && characterOf(k, m) == c)
+            events.push_back(keyEvent(InputKind::KeyDown, k, m));
+        else if (k != Key::None && characterOf(k, Modifiers(m ^ kShift)) == c)
+            events.push_back(keyEvent(InputKind::KeyDown, k, Modifiers(m ^ kShift)));
+        else
+            events.push_back(charEvent(c));
+    } else if (k != Key::None) {
+        events.push_back(keyEvent(down ? InputKind::KeyDown : InputKind::KeyUp, k, m));
+    }
     const bool ours = !events.empty();
     present::post(std::move(events));
     return ours;
@@ -283,5 +310,13 @@ EMSCRIPTEN_KEEPALIVE void wavelore_mouse(int kind, int x, int y, int button, int
     else if (button != 0)
         return; // the desk's mouse has three buttons
     present::post({mouseEvent(kind == 1 ? InputKind::ButtonDown : InputKind::ButtonUp, at, b, m)});
+}
+
+// Asks for the window tree as deskdrive's dump gives it (texts, states, list items), for
+// whoever drives the page; it comes to the page at the program's next idle moment.
+EMSCRIPTEN_KEEPALIVE void wavelore_dump()
+{
+    desk::present::post(std::function<void()>(
+        [] { wavelore_page_dumped(desk::inspect::dumpJson(desk::current()).c_str()); }));
 }
 }

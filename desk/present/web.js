@@ -14,6 +14,7 @@ if (typeof window !== 'undefined') {
     const cursors = new Map(); // by shape and scale: the CSS of the cursor
     const cursorImages = new Map(); // by shape: [ImageData, hot spot x, y]
     const held = new Set(); // modifier keys down, let go when the page loses the focus
+    const dumpsAwaited = [];
 
     // The largest whole factor at which the screen fits the room below the canvas's top.
     function fit() {
@@ -90,6 +91,12 @@ if (typeof window !== 'undefined') {
     });
     window.addEventListener('resize', fit);
 
+    // The window tree, as deskdrive's dump gives it, once the program is next idle.
+    Module.waveloreDump = () => new Promise((resolve) => {
+      dumpsAwaited.push(resolve);
+      Module._wavelore_dump();
+    });
+
     return {
       start(title) {
         running = true;
@@ -118,9 +125,13 @@ if (typeof window !== 'undefined') {
         }
         showCursor(shape);
       },
+      dumped(tree) {
+        for (const resolve of dumpsAwaited.splice(0)) resolve(tree);
+      },
       ended(code, crashed) {
         running = false;
         canvas.style.cursor = 'default';
+        for (const resolve of dumpsAwaited.splice(0)) resolve(null);
         if (Module.onEnded) Module.onEnded(code, crashed !== 0);
       },
     };

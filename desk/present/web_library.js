@@ -17,4 +17,8 @@ mergeInto(LibraryManager.library, {
   wavelore_page_ended: function(code, crashed) {
     Module.waveloreScreen.ended(code, crashed);
   },
+  wavelore_page_dumped__proxy: 'sync',
+  wavelore_page_dumped: function(json) {
+    Module.waveloreScreen.dumped(JSON.parse(UTF8ToString(json)));
+  },
 });

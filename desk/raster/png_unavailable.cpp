@@ -5,14 +5,25 @@
 
 namespace desk {
 
-bool writePng(const Bitmap&, const std::string&)
+namespace {
+constexpr const char* kNoPng = "this build writes no PNG files";
+}
+
+bool writePng(const Bitmap&, const std::string&, std::string& why)
 {
+    why = kNoPng;
     return false;
 }
 
-bool writePng(const Image&, const std::string&)
+bool writePng(const Image&, const std::string&, std::string& why)
 {
+    why = kNoPng;
     return false;
+}
+
+std::vector<unsigned char> encodePng(const Bitmap&)
+{
+    return {};
 }
 
 } // namespace desk

@@ -60,6 +60,7 @@ constexpr std::pair<MessageId, UINT> kNumbers[] = {
     {MessageId::InitMenu, WM_INITMENU},
     {MessageId::InitMenuPopup, WM_INITMENUPOPUP},
     {MessageId::MenuSelect, WM_MENUSELECT},
+    {MessageId::MouseWheel, WM_MOUSEWHEEL},
 };
 
 constexpr std::pair<Key, int> kKeys[] = {
@@ -284,6 +285,11 @@ Win32Message toWin32(const Message& m, Scratch& scratch)
                 w.wParam = sc;
         break;
     case MessageId::MenuSelect: w.wParam = menuSelectWParam(m.first); break;
+    // WHEEL_DELTA a notch, the keys and buttons held below it.
+    case MessageId::MouseWheel:
+        w.wParam = MAKEWPARAM(WORD(toMK(lowBits(std::intptr_t(m.first)))),
+                              WORD(highWord(std::intptr_t(m.first)) * WHEEL_DELTA));
+        break;
     case MessageId::SetCursor:
     case MessageId::MouseActivate:
         w.lParam = MAKELPARAM(WORD(win32HitCode(HitCode(lowWord(m.second)))),
@@ -320,6 +326,10 @@ Message fromWin32(HWND window, UINT message, WPARAM wParam, LPARAM lParam, Scrat
         m.second = (lParam & (LPARAM(1) << 29)) ? kAlt : 0;
         break;
     case MessageId::Activate: m.first = LOWORD(wParam); break;
+    case MessageId::MouseWheel:
+        m.first =
+            std::uintptr_t(packWords(fromMK(LOWORD(wParam)), SHORT(HIWORD(wParam)) / WHEEL_DELTA));
+        break;
     case MessageId::SysCommand:
         for (auto [k, sc] : kSysCommands)
             if (sc == (wParam & 0xFFF0))

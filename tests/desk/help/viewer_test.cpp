@@ -479,6 +479,25 @@ TEST_F(HelpViewer, AnyFileTheReaderTakesOpensScrollsToItsEndAndCloses)
     std::filesystem::remove(big);
 }
 
+TEST_F(HelpViewer, TheWheelScrollsThePageThreeLinesANotch)
+{
+    ASSERT_TRUE(help(HELP_CONTEXT, 30));
+    const auto v = view();
+    const Point over = centre(v->page);
+    const int line = desk::systemFont().height;
+    auto wheel = [&](int notches) {
+        program.driver.wheel(over, notches);
+        program.driver.waitIdle();
+        return view()->scroll;
+    };
+    EXPECT_EQ(wheel(-1), 3 * line) << "towards the user: down the page";
+    EXPECT_EQ(wheel(-2), 9 * line);
+    EXPECT_EQ(wheel(1), 6 * line);
+    EXPECT_EQ(wheel(5), 0) << "no further than the top";
+    EXPECT_EQ(wheel(-30), v->scrollLimit) << "nor the end";
+    EXPECT_TRUE(drawn(v->page, "The last line."));
+}
+
 TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheViewer)
 {
     ASSERT_TRUE(help(HELP_CONTEXT, 10));

@@ -19,15 +19,15 @@ const FontCase kFonts[] = {
     {"serif", builtSerifFont, 17, 7},
 };
 
-// Everything the programs write: printable ASCII, one half, plus-minus, the arrows and the
-// Latin-1 letters of Western names.
+// Everything the programs write: printable ASCII, one half, plus-minus, the arrows, the euro
+// of code page 1252 and the Latin-1 letters of Western names.
 std::u32string everythingWritten()
 {
     std::u32string text;
     for (char32_t c = 32; c <= 126; ++c) {
         text += c;
     }
-    text += U"\u00BD\u00B1\u2191\u2193";
+    text += U"\u00BD\u00B1\u2191\u2193\u20AC";
     for (char32_t c = 0xC0; c <= 0xFF; ++c) {
         text += c;
     }
@@ -103,12 +103,18 @@ TEST(Fonts, SystemFontIsFixedPitchSoDigitsCentreOnTheirTicks)
     }
 }
 
-TEST(Fonts, AMissingCharacterDrawsTheBox)
+TEST(Fonts, ACharacterTheFontLacksDrawsTheFontsOwnBox)
 {
-    const Font& font = dialogFont();
-    EXPECT_EQ(&font.glyph(0x4E00), &font.glyph(0x1F600));
-    EXPECT_NE(&font.glyph(0x4E00), &font.glyph(U'x'));
-    EXPECT_EQ(font.textWidth(U"\u4E00"), font.glyph(0).advance);
+    for (const FontCase& f : kFonts) {
+        const Font& font = f.built().font();
+        const Glyph& box = font.glyphs.front();
+        EXPECT_EQ(box.code, 0u) << f.name;
+        // A letter of another alphabet, another script, a picture: all the one box.
+        for (char32_t c : {char32_t(0x0141), char32_t(0x674E), char32_t(0x1F600)})
+            EXPECT_EQ(&font.glyph(c), &box) << f.name << " U+" << std::hex << unsigned(c);
+        EXPECT_NE(&font.glyph(U'x'), &box) << f.name;
+        EXPECT_EQ(font.textWidth(U"\u674E\u0141"), 2 * box.advance) << f.name;
+    }
 }
 
 TEST(Fonts, AccentedLettersCarryTheirMarkAboveTheLetter)
