@@ -101,7 +101,7 @@ int wholeScale(const SDL_Rect& usable)
 
 struct HostWindows::Host {
     WindowId id = 0;
-    SDL_Window* window = nullptr;
+    HostWindowPtr window;
     Uint32 sdlId = 0;
     HostWindowKind kind = HostWindowKind::Normal;
     Rect rect; // on the desk, where the host window stands
@@ -109,7 +109,7 @@ struct HostWindows::Host {
     ShowState deskState = ShowState::Normal; // as the desk last published it
     bool shown = false;
     bool hasPixels = false;        // the UI thread writes into its surface
-    SDL_Surface* shadow = nullptr; // where the window's own pixels are not in the desk's format
+    SurfacePtr shadow;             // where the window's own pixels are not in the desk's format
     std::vector<Point> movesAsked; // host positions asked for, not yet reported back
     std::vector<Size> sizesAsked;
 };
@@ -123,14 +123,12 @@ HostWindows::~HostWindows()
     while (!hosts_.empty())
         destroy(hosts_.begin()->first);
     SDL_SetCursor(SDL_GetDefaultCursor());
-    for (auto& [shape, cursor] : cursors_)
-        SDL_FreeCursor(cursor);
 }
 
 SDL_Window* HostWindows::hostOf(WindowId id) const
 {
     auto it = hosts_.find(id);
-    return it == hosts_.end() ? nullptr : it->second.window;
+    return it == hosts_.end() ? nullptr : it->second.window.get();
 }
 
 HostWindows::Host* HostWindows::byHostId(Uint32 sdlId)
@@ -168,7 +166,7 @@ HostWindows::Host* HostWindows::create(const HostWindowView& view)
     }
     Host& host = hosts_[view.id];
     host.id = view.id;
-    host.window = window;
+    host.window.reset(window);
     host.sdlId = SDL_GetWindowID(window);
     host.kind = view.kind;
     host.rect = view.rect;
@@ -186,8 +184,7 @@ void HostWindows::withdrawPixels(WindowId id)
     if (it == hosts_.end())
         return;
     it->second.hasPixels = false;
-    SDL_FreeSurface(it->second.shadow);
-    it->second.shadow = nullptr;
+    it->second.shadow.reset();
 }
 
 void HostWindows::destroy(WindowId id)
@@ -196,22 +193,21 @@ void HostWindows::destroy(WindowId id)
     auto it = hosts_.find(id);
     if (it == hosts_.end())
         return;
-    SDL_DestroyWindow(it->second.window);
     hosts_.erase(it);
 }
 
 bool HostWindows::givePixels(Host& host)
 {
-    SDL_Surface* shown = SDL_GetWindowSurface(host.window);
+    SDL_Surface* shown = SDL_GetWindowSurface(host.window.get());
     if (shown == nullptr)
         return false;
     SDL_Surface* into = shown;
     if (shown->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(shown)) {
-        host.shadow =
-            SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+        host.shadow.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888));
         if (host.shadow == nullptr)
             return false;
-        into = host.shadow;
+        into = host.shadow.get();
     }
     HostPixels pixels{
         static_cast<std::uint8_t*>(into->pixels), into->pitch, {into->w, into->h}, screen_.scale};
@@ -227,38 +223,51 @@ void HostWindows::place(Host& host, const HostWindowView& view)
 {
     if (view.title != host.title) {
         host.title = view.title;
-        SDL_SetWindowTitle(host.window, view.title.c_str());
+        SDL_SetWindowTitle(host.window.get(), view.title.c_str());
     }
     if (view.showState != host.deskState) {
         if (view.showState == ShowState::Minimized) {
             if (!host.shown) {
-                SDL_ShowWindow(host.window);
+                SDL_ShowWindow(host.window.get());
                 host.shown = true;
             }
-            SDL_MinimizeWindow(host.window);
+            SDL_MinimizeWindow(host.window.get());
         } else if (host.deskState == ShowState::Minimized) {
-            SDL_RestoreWindow(host.window);
+            SDL_RestoreWindow(host.window.get());
         }
         host.deskState = view.showState;
     }
     // A minimised window's place on the desk is its icon's; the host keeps its own.
     if (view.showState == ShowState::Minimized)
         return;
-    if (view.rect.width() != host.rect.width() || view.rect.height() != host.rect.height()) {
+    const bool sized =
+        view.rect.width() != host.rect.width() || view.rect.height() != host.rect.height();
+    const bool moved = view.rect.left != host.rect.left || view.rect.top != host.rect.top;
+    auto size = [&] {
         withdrawPixels(host.id);
-        const Size size{std::max(1, view.rect.width() * screen_.scale),
-                        std::max(1, view.rect.height() * screen_.scale)};
-        remember(host.sizesAsked, size);
-        SDL_SetWindowSize(host.window, size.width, size.height);
-    }
-    if (view.rect.left != host.rect.left || view.rect.top != host.rect.top) {
+        const Size to{std::max(1, view.rect.width() * screen_.scale),
+                      std::max(1, view.rect.height() * screen_.scale)};
+        remember(host.sizesAsked, to);
+        SDL_SetWindowSize(host.window.get(), to.width, to.height);
+    };
+    auto move = [&] {
         const Point at = screen_.toHost({view.rect.left, view.rect.top});
         remember(host.movesAsked, at);
-        SDL_SetWindowPosition(host.window, at.x, at.y);
-    }
+        SDL_SetWindowPosition(host.window.get(), at.x, at.y);
+    };
+    // A window that grows goes to its place first, one that shrinks takes its size first, so
+    // that on the way it stands nowhere it will not stand at the end.
+    const bool grows =
+        view.rect.width() > host.rect.width() || view.rect.height() > host.rect.height();
+    if (moved && (grows || !sized))
+        move();
+    if (sized)
+        size();
+    if (moved && sized && !grows)
+        move();
     host.rect = view.rect;
     if (!host.shown) {
-        SDL_ShowWindow(host.window);
+        SDL_ShowWindow(host.window.get());
         host.shown = true;
     }
 }
@@ -287,9 +296,9 @@ void HostWindows::showPointer(PointerShape shape, const Image* image)
                 SDL_FreeSurface(art);
             }
         }
-        it = cursors_.emplace(shape, cursor).first;
+        it = cursors_.emplace(shape, CursorPtr(cursor)).first;
     }
-    SDL_SetCursor(it->second != nullptr ? it->second : SDL_GetDefaultCursor());
+    SDL_SetCursor(it->second != nullptr ? it->second.get() : SDL_GetDefaultCursor());
 }
 
 void HostWindows::update(Delivery& toDesk)
@@ -319,22 +328,20 @@ void HostWindows::update(Delivery& toDesk)
         if (it == hosts_.end() || !it->second.hasPixels || rects.empty())
             continue;
         Host& host = it->second;
-        written_.clear();
-        SDL_Surface* shown = SDL_GetWindowSurface(host.window);
+        SDL_Surface* shown = SDL_GetWindowSurface(host.window.get());
+        std::vector<SDL_Rect> areas;
+        areas.reserve(rects.size());
         for (const Rect& r : rects) {
             if (r.empty())
                 continue;
-            SDL_Rect area{r.left, r.top, r.width(), r.height()};
-            if (host.shadow != nullptr && shown != nullptr)
-                SDL_BlitSurface(host.shadow, &area, shown, &area);
-            written_.push_back(r);
-        }
-        std::vector<SDL_Rect> areas;
-        areas.reserve(written_.size());
-        for (const Rect& r : written_)
             areas.push_back({r.left, r.top, r.width(), r.height()});
+            if (host.shadow != nullptr && shown != nullptr) {
+                SDL_Rect to = areas.back(); // the blit clips what it is given
+                SDL_BlitSurface(host.shadow.get(), &areas.back(), shown, &to);
+            }
+        }
         if (!areas.empty())
-            SDL_UpdateWindowSurfaceRects(host.window, areas.data(), int(areas.size()));
+            SDL_UpdateWindowSurfaceRects(host.window.get(), areas.data(), int(areas.size()));
     }
 
     std::vector<WindowId> gone;
@@ -347,9 +354,9 @@ void HostWindows::update(Delivery& toDesk)
     // A window that had the keyboard went (a menu, a dialog): where no window manager hands it
     // on, the server leaves it with no one.
     if (auto it = hosts_.find(active); !gone.empty() && keyboardOurs_ && it != hosts_.end() &&
-                                       keyboardFocus(it->second.window) <= 1) {
-        SDL_SetWindowInputFocus(it->second.window);
-        hostFocus_ = xWindowOf(it->second.window);
+                                       keyboardFocus(it->second.window.get()) <= 1) {
+        SDL_SetWindowInputFocus(it->second.window.get());
+        hostFocus_ = xWindowOf(it->second.window.get());
     }
     // Bottom first, so that windows made together stack as on the desk.
     for (auto v = windows.rbegin(); v != windows.rend(); ++v) {
@@ -370,13 +377,13 @@ void HostWindows::update(Delivery& toDesk)
         auto it = hosts_.find(active);
         SDL_Window* focus = SDL_GetKeyboardFocus();
         if (it != hosts_.end() && it->second.kind == HostWindowKind::Normal &&
-            focus != it->second.window) {
-            SDL_RaiseWindow(it->second.window);
+            focus != it->second.window.get()) {
+            SDL_RaiseWindow(it->second.window.get());
             // Where no window manager moves the keyboard, the program does, within its own
             // (a window that had it may just have gone).
             if (focus != nullptr || keyboardOurs_) {
-                SDL_SetWindowInputFocus(it->second.window);
-                hostFocus_ = xWindowOf(it->second.window);
+                SDL_SetWindowInputFocus(it->second.window.get());
+                hostFocus_ = xWindowOf(it->second.window.get());
             }
         }
     }
@@ -397,7 +404,7 @@ Point HostWindows::mouseAt(const Host& host, int x, int y, bool held) const
     // While a button is held the window may be moving under the pointer (the program's own
     // frame being dragged): the host's pointer on its screen is the sure place.
     int gx = 0, gy = 0;
-    if (held && pointerOnScreen(host.window, gx, gy))
+    if (held && pointerOnScreen(host.window.get(), gx, gy))
         return screen_.toDesk({gx, gy});
     return {host.rect.left + floorDiv(x, screen_.scale),
             host.rect.top + floorDiv(y, screen_.scale)};
@@ -525,12 +532,15 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
     case SDL_MOUSEMOTION:
         if (Host* host = byHostId(e.motion.windowID))
             input.push_back(mouseEvent(
-                InputKind::MouseMove, mouseAt(*host, e.motion.x, e.motion.y, e.motion.state != 0)));
+                InputKind::MouseMove,
+                mouseAt(*host, e.motion.x, e.motion.y, e.motion.state != 0 || buttonsHeld_ != 0)));
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         Host* host = byHostId(e.button.windowID);
         auto button = buttonOf(e.button.button);
+        const Uint32 bit = SDL_BUTTON(e.button.button);
+        buttonsHeld_ = e.type == SDL_MOUSEBUTTONDOWN ? buttonsHeld_ | bit : buttonsHeld_ & ~bit;
         if (host != nullptr && button)
             input.push_back(mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
                                                                      : InputKind::ButtonUp,
@@ -544,7 +554,7 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         SDL_GetMouseState(&x, &y);
         const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         for (auto& [id, host] : hosts_)
-            if (host.window == under && notches != 0)
+            if (host.window.get() == under && notches != 0)
                 input.push_back(wheelEvent(mouseAt(host, x, y, false), notches,
                                            modifiersOf(Uint16(SDL_GetModState()))));
         return true;
@@ -559,11 +569,12 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         // Only a change of the host's is followed: the desk may have moved the activation
         // itself a moment ago, and the host not yet heard of it.
         if (!hosts_.empty()) {
-            const unsigned long focus = keyboardFocus(hosts_.begin()->second.window);
+            const unsigned long focus = keyboardFocus(hosts_.begin()->second.window.get());
             if (focus != hostFocus_) {
                 hostFocus_ = focus;
                 for (auto& [id, host] : hosts_)
-                    if (host.kind == HostWindowKind::Normal && xWindowOf(host.window) == focus)
+                    if (host.kind == HostWindowKind::Normal &&
+                        xWindowOf(host.window.get()) == focus)
                         activate(id, toDesk);
             }
         }

@@ -13,12 +13,26 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "desk/desk.h"
 
 namespace desk::present {
+
+// SDL's objects, freed by SDL's own functions.
+template <auto Free>
+struct SdlFree {
+    template <typename T>
+    void operator()(T* object) const
+    {
+        Free(object);
+    }
+};
+using HostWindowPtr = std::unique_ptr<SDL_Window, SdlFree<SDL_DestroyWindow>>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlFree<SDL_FreeSurface>>;
+using CursorPtr = std::unique_ptr<SDL_Cursor, SdlFree<SDL_FreeCursor>>;
 
 // The host's display as the desk sees it: its usable area (less panels and docks), in host
 // pixels, and the whole factor each desk pixel is scaled by on it.
@@ -87,11 +101,11 @@ private:
     WindowId active_ = 0;
     PointerShape pointer_ = -1;
     bool keyboardOurs_ = false;   // one of the host windows had the keyboard at the last update
+    Uint32 buttonsHeld_ = 0;      // as the host's button events tell, whatever SDL's state says
     unsigned long hostFocus_ = 0; // the X window with the keyboard, as last seen or given
-    std::map<PointerShape, SDL_Cursor*> cursors_;
+    std::map<PointerShape, CursorPtr> cursors_;
     std::uint32_t clipboardChanges_ = 0;
     std::string hostClipboard_; // as last set or seen, so that our own copy is not taken back
-    std::vector<Rect> written_;
 };
 
 } // namespace desk::present

@@ -276,17 +276,22 @@ TEST(OnAScreen, OfALaptopTheWholeMainWindowIsOnIt)
     struct Case {
         const char* program;
         const char* title;
-    } cases[] = {{WAVELORE32, "Wavelore"},
-                 {WAVELORE, "Zidezevida: Physical, Emotional, Intellectual"}};
+        bool intro;
+    } cases[] = {{WAVELORE32, "Wavelore", true},
+                 {WAVELORE, "Zidezevida: Physical, Emotional, Intellectual", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         HostProcess& program = x.launch({c.program});
         auto main = x.findWindow(c.title);
         ASSERT_TRUE(main) << program.output();
-        ASSERT_TRUE(x.focus(*main));
-        ASSERT_TRUE(x.key({"s"})); // wavelore32's intro ends; wavelore has none
-        ASSERT_TRUE(
-            x.waitUntil([&] { return x.place(*main).value_or(WindowPlace{}).width > 700; }));
+        if (c.intro) {
+            ASSERT_TRUE(x.focus(*main));
+            ASSERT_TRUE(x.key({"s"}));
+            ASSERT_TRUE(x.waitUntil([&] {
+                WindowPlace p = x.place(*main).value_or(WindowPlace{});
+                return p.width == 888 && p.y == 59;
+            }));
+        }
         auto p = x.place(*main);
         ASSERT_TRUE(p);
         EXPECT_GE(p->x, 0);
@@ -309,7 +314,11 @@ TEST(OnAScreen, TwiceAsLargeAsTheDesksEveryWindowIsScaledBy2)
     ASSERT_TRUE(main) << program.output();
     ASSERT_TRUE(x.focus(*main));
     ASSERT_TRUE(x.key({"s"}));
-    ASSERT_TRUE(x.waitUntil([&] { return x.place(*main).value_or(WindowPlace{}).width > 700; }));
+    // The working place, each figure doubled.
+    ASSERT_TRUE(x.waitUntil([&] {
+        WindowPlace p = x.place(*main).value_or(WindowPlace{});
+        return p.width == 2 * 888 && p.y == 2 * 59;
+    }));
     auto p = x.place(*main);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->x, 2 * 68);
