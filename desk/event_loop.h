@@ -3,10 +3,10 @@
 // loop, and every modal loop (menus, dialogs, message boxes, a search that pumps while it
 // works). A reader takes, in this order: posted messages, input, the quit request, then a
 // paint, then a due timer, the last two only when nothing else waits. Sending and posting are
-// desk/messages.h, below the loop.
+// desk/message_sending.h, below the loop.
 
 #include "desk/message_queue.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 
 namespace desk {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/window_manager.h"
 
 namespace desk {

@@ -4,7 +4,7 @@
 #include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/raster/painter.h"
 
 namespace desk {

@@ -6,7 +6,7 @@
 #include "desk/compositor.h"
 #include "desk/desk.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/screen.h"
 #include "desk/update.h"
 

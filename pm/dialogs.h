@@ -6,7 +6,7 @@
 #include <span>
 
 #include "desk/pmapi/os2.h"
-#include "desk/resources.h"
+#include "desk/pmapi/program.h"
 
 namespace pm {
 

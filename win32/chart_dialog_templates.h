@@ -2,7 +2,7 @@
 // Templates 109 (go to date), 111 (About) and 112 (the person dialog), in dialog units, and
 // the numbers of their controls.
 
-#include "desk/resources.h"
+#include "desk/winapi/module.h"
 
 namespace win32 {
 

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "desk/resources.h"
+#include "desk/winapi/module.h"
 #include "desk/winapi/windows.h"
 
 namespace win32 {

@@ -166,14 +166,14 @@ HPEN curvePen(ChartState& s, const core::Person& p)
 }
 
 // The kept pens of slots that nobody wears any more go, and all of them when the curve size
-// is not theirs.
-void dropCurvePens(ChartState& s)
+// is not theirs or `all` says so.
+void dropCurvePens(ChartState& s, bool all = false)
 {
-    const bool sizeChanged = s.curvePenSize != s.curveSize;
+    all = all || s.curvePenSize != s.curveSize;
     for (std::size_t style = 0; style < core::kCurveStyles.size(); ++style) {
         for (std::size_t colour = 0; colour < core::kCurveColours.size(); ++colour) {
             HPEN& pen = s.curvePens[style][colour];
-            if (pen != nullptr && (sizeChanged || s.slotUsage.counts[style][colour] == 0)) {
+            if (pen != nullptr && (all || s.slotUsage.counts[style][colour] == 0)) {
                 DeleteObject(pen);
                 pen = nullptr;
             }
@@ -225,13 +225,7 @@ void drawLegend(HDC dc, ChartState& s, const ChartGeometry& g, const Pens& pens)
 
 void releaseCurvePens(ChartState& state)
 {
-    for (auto& style : state.curvePens) {
-        for (HPEN& pen : style) {
-            if (pen != nullptr)
-                DeleteObject(pen);
-            pen = nullptr;
-        }
-    }
+    dropCurvePens(state, true);
 }
 
 LRESULT onPaint(HWND window)

@@ -6,7 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/search.h"
-#include "desk/resources.h"
+#include "desk/winapi/module.h"
 #include "desk/winapi/windows.h"
 
 namespace win32 {

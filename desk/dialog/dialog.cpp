@@ -6,7 +6,7 @@
 #include "desk/dialog/navigation.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/palette.h"
 #include "desk/update.h"

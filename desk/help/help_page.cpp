@@ -5,7 +5,7 @@
 
 #include "desk/desk.h"
 #include "desk/help/viewer_state.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"

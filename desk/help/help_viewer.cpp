@@ -8,7 +8,7 @@
 #include "desk/desk.h"
 #include "desk/dialog/message_box.h"
 #include "desk/help/viewer_state.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/program_files.h"
 #include "desk/update.h"

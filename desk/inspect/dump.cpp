@@ -7,7 +7,7 @@
 
 #include "desk/desk.h"
 #include "desk/inspect/top_level_fields.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/multimedia/sounds.h"
 #include "desk/widgets/control.h"
 

@@ -5,7 +5,7 @@
 #include "desk/desk.h"
 #include "desk/drawing.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/frame_input.h"
 #include "desk/pointer.h"
 #include "desk/update.h"

@@ -1,9 +1,9 @@
 #include "desk/nonclient/frame_input.h"
 
 #include "desk/desk.h"
-#include "desk/messages.h"
-#include "desk/tracking/frame_tracking.h"
+#include "desk/message_sending.h"
 #include "desk/tracking/menu_loop.h"
+#include "desk/tracking/move_size_loop.h"
 
 namespace desk {
 

@@ -11,7 +11,7 @@
 #include "desk/desk.h"
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/navigation.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/os2.h"

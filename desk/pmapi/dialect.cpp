@@ -3,6 +3,7 @@
 
 #include "desk/code_page.h"
 #include "desk/pmapi/program.h"
+#include "desk/pmapi/session.h"
 #include "desk/theme/pm_look.h"
 #include "desk/theme/pm_theme.h"
 

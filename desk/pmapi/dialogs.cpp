@@ -11,7 +11,7 @@
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/controls.h"
 #include "desk/pmapi/handles.h"

@@ -10,7 +10,7 @@
 #include "desk/inspect/top_level_fields.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
-#include "desk/pmapi/frame.h"
+#include "desk/pmapi/frame_window.h"
 #include "desk/window_manager.h"
 
 namespace desk::pmapi {

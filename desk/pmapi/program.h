@@ -4,21 +4,11 @@
 
 #include <functional>
 
-#include "desk/dialect.h"
-#include "desk/resources.h"
-#include "desk/window.h"
-
-namespace desk {
-struct Desk;
-}
+#include "desk/resource_tables.h"
 
 namespace desk::pmapi {
 
 using PmMainFunction = int (*)();
-
-// What PM hands the engine: "~" before a mnemonic, its window menu, the look of its frames and
-// menus, and code page 437.
-Dialect pmDialect();
 
 // Runs a PM program's main routine on the calling UI thread, the desk speaking PM first;
 // returns its exit code.

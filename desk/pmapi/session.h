@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "desk/device_context.h"
+#include "desk/dialect.h"
 #include "desk/pmapi/os2.h"
 #include "desk/resources.h"
 #include "desk/window.h"
@@ -16,6 +17,10 @@ struct Desk;
 }
 
 namespace desk::pmapi {
+
+// What PM hands the engine: "~" before a mnemonic, its window menu, the look of its frames and
+// menus, and code page 437.
+Dialect pmDialect();
 
 // A presentation space: a device context of the desk with GPI's state over it.
 struct PresentationSpace {

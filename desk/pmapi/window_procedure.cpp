@@ -1,7 +1,7 @@
 #include "desk/pmapi/window_procedure.h"
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/translate.h"

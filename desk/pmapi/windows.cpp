@@ -3,7 +3,7 @@
 #include "desk/desk.h"
 #include "desk/frame.h"
 #include "desk/pmapi/codepage.h"
-#include "desk/pmapi/frame.h"
+#include "desk/pmapi/frame_window.h"
 #include "desk/pmapi/handles.h"
 #include "desk/pmapi/session.h"
 #include "desk/pmapi/window_procedure.h"

@@ -189,6 +189,21 @@ public:
         if (shapes_ && clip.isRect() && b.width() > 2 * margin && b.height() > 2 * margin) {
             near_ = &nearStamps(width, bitmap.width());
             inner_ = {b.left + margin, b.top + margin, b.right - margin, b.bottom - margin};
+            // A step one column right, and the pieces its dashes leave on it, reach no further
+            // than these shapes from a point of the step: so much less of a narrow clip is
+            // left to the tested pieces.
+            Rect reach{0, 0, 1, 1};
+            for (int dx = 0; dx <= 1; ++dx) {
+                for (int dy = -kNearReach; dy <= kNearReach; ++dy) {
+                    const Rect& box = shapes_[shapeIndex(dx, dy)].box;
+                    reach = {std::min(reach.left, box.left), std::min(reach.top, box.top),
+                             std::max(reach.right, box.right), std::max(reach.bottom, box.bottom)};
+                }
+            }
+            reach = {reach.left, reach.top - kNearReach, reach.right + 1,
+                     reach.bottom + kNearReach};
+            stepsInner_ = {b.left - reach.left, b.top - reach.top, b.right - reach.right + 1,
+                           b.bottom - reach.bottom + 1};
         }
     }
 
@@ -208,7 +223,7 @@ public:
     }
 
     // Curves are drawn as steps of one column to the right and a row or two up or down. From
-    // points[i] on, while the step to the next point is such a step from a point of inner_,
+    // points[i] on, while the step to the next point is such a step from a point of stepsInner_,
     // its pieces are stamped without a test each: the tail of each step of a solid path, or
     // what `dashes` leaves of it. Where it stopped.
     std::size_t steps(std::span<const Point> points, std::size_t i, Point origin,
@@ -219,14 +234,15 @@ public:
         }
         long long x = (long long)points[i].x + origin.x;
         long long y = (long long)points[i].y + origin.y;
-        if (!isInner(x, y)) {
+        const Rect& inner = stepsInner_;
+        if (x < inner.left || x >= inner.right || y < inner.top || y >= inner.bottom) {
             return i;
         }
-        // x grows by one a step, so the steps from points of inner_ end at its right; what the
+        // x grows by one a step, so the steps from points of `inner` end at its right; what the
         // loop needs is kept here, where the pixels it stores cannot change it.
-        const std::size_t last = std::min(points.size() - 1, i + std::size_t(inner_.right - x));
-        const long long top = inner_.top;
-        const unsigned long long rows = (unsigned long long)(inner_.bottom - inner_.top);
+        const std::size_t last = std::min(points.size() - 1, i + std::size_t(inner.right - x));
+        const long long top = inner.top;
+        const unsigned long long rows = (unsigned long long)(inner.bottom - inner.top);
         const std::ptrdiff_t stride = bitmap_.width();
         const std::ptrdiff_t* offsets = near_->offsets.data();
         const NearStamps::Run* runs = near_->runs;
@@ -371,6 +387,7 @@ private:
     const Shape* shapes_;
     const NearStamps* near_ = nullptr;
     Rect inner_;
+    Rect stepsInner_; // for steps one column to the right
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/window_manager.h"
 

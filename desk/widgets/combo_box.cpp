@@ -1,7 +1,7 @@
 #include "desk/widgets/combo_box.h"
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/list_box.h"
 #include "desk/window_manager.h"

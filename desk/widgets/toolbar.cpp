@@ -1,7 +1,7 @@
 #include "desk/widgets/toolbar.h"
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/update.h"
 #include "desk/window_manager.h"

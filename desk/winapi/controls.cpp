@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/button.h"

@@ -9,6 +9,10 @@
 
 namespace desk::winapi {
 
+namespace {
+
+// What Win32 hands the engine: "&" before a mnemonic, its window menu, the Windows look of
+// frames, menus and controls with its palette, and the Windows-1252 code page.
 Dialect win32Dialect()
 {
     Dialect d;
@@ -27,6 +31,8 @@ Dialect win32Dialect()
     d.altF6SwitchesOwned = true;
     return d;
 }
+
+} // namespace
 
 int runProgram(const std::function<int()>& body)
 {

@@ -11,7 +11,7 @@
 #include "desk/dialog/dialog.h"
 #include "desk/dialog/modal_loop.h"
 #include "desk/dialog/navigation.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/widgets/control.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/controls.h"

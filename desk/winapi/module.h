@@ -4,22 +4,12 @@
 
 #include <functional>
 
-#include "desk/dialect.h"
-#include "desk/resources.h"
+#include "desk/resource_tables.h"
 #include "desk/winapi/windows.h"
-#include "desk/window.h"
-
-namespace desk {
-struct Desk;
-}
 
 namespace desk::winapi {
 
 using WinMainFunction = int (*)(HINSTANCE, HINSTANCE, LPSTR, int);
-
-// What Win32 hands the engine: "&" before a mnemonic, its window menu, the Windows look of
-// frames, menus and controls with its palette, and the Windows-1252 code page.
-Dialect win32Dialect();
 
 // Runs a Win32 program's body on the calling UI thread, the desk speaking Win32 first; its
 // result is the exit code. Every way into a Win32 program goes through here.

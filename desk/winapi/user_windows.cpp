@@ -2,7 +2,7 @@
 
 #include "desk/desk.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/screen.h"
 #include "desk/update.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "desk/desk.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/winapi/codepage.h"
 #include "desk/winapi/handles.h"
 #include "desk/winapi/translate.h"

@@ -28,6 +28,19 @@ bool has(const Log& log, const std::string& entry)
 {
     return std::find(log.begin(), log.end(), entry) != log.end();
 }
+
+// The window menu as it last opened, which the program below tells.
+HMENU windowMenu = nullptr;
+frames::Options tellingTheWindowMenu()
+{
+    frames::Options options;
+    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
+        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
+            windowMenu = reinterpret_cast<HMENU>(wParam);
+        return false;
+    };
+    return options;
+}
 } // namespace
 
 TEST(Frame, TheWorkingWindowHasTheClassicMetrics)
@@ -217,14 +230,8 @@ TEST(Frame, MoveFromTheWindowMenuFollowsTheArrowKeysUntilEnter)
 
 TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
 {
-    static HMENU windowMenu = nullptr;
-    frames::Options options;
-    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
-        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
-            windowMenu = reinterpret_cast<HMENU>(wParam);
-        return false;
-    };
-    Program program(options);
+    windowMenu = nullptr;
+    Program program(tellingTheWindowMenu());
     RECT r = program.windowRect();
     program.driver.click({r.left + 4 + 8, r.top + 4 + 8});
     program.settle();
@@ -238,14 +245,8 @@ TEST(Frame, TheIconOpensTheWindowMenuWhoseCloseEndsTheProgram)
 
 TEST(Frame, ARightClickOnTheTitleBarOpensTheWindowMenuWhereItWasClicked)
 {
-    static HMENU windowMenu = nullptr;
-    frames::Options options;
-    options.handler = [](HWND, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
-        if (message == WM_INITMENUPOPUP && HIWORD(lParam) == 1)
-            windowMenu = reinterpret_cast<HMENU>(wParam);
-        return false;
-    };
-    Program program(options);
+    windowMenu = nullptr;
+    Program program(tellingTheWindowMenu());
     RECT r = program.windowRect();
     // In the client area a right click is the program's: no menu.
     program.driver.click({r.left + 200, r.top + 200}, desk::MouseButton::Right);

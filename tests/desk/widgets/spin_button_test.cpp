@@ -9,7 +9,7 @@
 
 #include "desk/desk.h"
 #include "desk/input.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/widgets/binding.h"
 #include "desk/widgets/spin_button.h"
 #include "desk/window_manager.h"

@@ -1,8 +1,8 @@
-#include "desk/pmapi/frame.h"
+#include "desk/pmapi/frame_window.h"
 
 #include "desk/desk.h"
 #include "desk/frame.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"
 #include "desk/pmapi/handles.h"

@@ -1,4 +1,4 @@
-#include "desk/tracking/frame_tracking.h"
+#include "desk/tracking/move_size_loop.h"
 
 #include "desk/desk.h"
 #include "desk/event_loop.h"

@@ -1,4 +1,4 @@
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 
 #include "desk/desk.h"
 
