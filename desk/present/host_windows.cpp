@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "desk/code_page.h"
-#include "desk/messages.h"
+#include "desk/message_sending.h"
 #include "desk/present/sdl_input.h"
 #include "desk/present/x_hints.h"
 #include "desk/raster/painter.h"
