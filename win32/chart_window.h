@@ -5,8 +5,6 @@
 
 namespace win32 {
 
-inline constexpr char kChartClassName[] = "Zidezevida";
-
 LRESULT CALLBACK chartWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 } // namespace win32

@@ -5,7 +5,6 @@
 #include "core/allocation.h"
 #include "desk/winapi/commctrl.h"
 #include "win32/chart_state.h"
-#include "win32/chart_window.h"
 #include "win32/dialogs.h"
 #include "win32/geometry.h"
 #include "win32/resource_ids.h"

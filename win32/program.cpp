@@ -4,6 +4,7 @@
 #include "win32/art/art.h"
 #include "win32/chart_state.h"
 #include "win32/chart_window.h"
+#include "win32/resource_ids.h"
 #include "win32/resources.h"
 #include "win32/status_help.h"
 

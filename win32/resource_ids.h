@@ -4,6 +4,9 @@
 
 namespace win32 {
 
+// The main window's class, the name its message boxes go by too.
+inline constexpr char kChartClassName[] = "Zidezevida";
+
 // Resources
 inline constexpr int kTitleString = 1;
 inline constexpr int kMenuId = 107;

@@ -9,7 +9,6 @@
 #include "core/allocation.h"
 #include "desk/winapi/mmsystem.h"
 #include "win32/chart_state.h"
-#include "win32/chart_window.h"
 #include "win32/dialogs.h"
 #include "win32/resource_ids.h"
 #include "win32/search_launch.h"

@@ -2,16 +2,17 @@
 // beside the same program's natively where there is a native counterpart:
 //   - the size of each program, wasm and JavaScript, as served gzipped;
 //   - load to first frame (from the page's navigation start);
-//   - a repaint of the whole chart with 16 people (a day forward: key to frame on the canvas),
+//   - a repaint of the whole chart with 16 people (the grid switched: key to frame drawn),
 //     against deskdrive's key to idle for the same program headless;
 //   - the animation's ticks: the times between its frames, which should keep its 300 ms.
 // The packages are the browser tests' (tests/web, npm ci).
 import {execFileSync} from 'node:child_process';
-import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
+import {chmodSync, copyFileSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, resolve} from 'node:path';
 import {gzipSync} from 'node:zlib';
 
-const [site, nativeBin] = process.argv.slice(2);
+const [site, nativeBin] = process.argv.slice(2).map((p) => resolve(p));
 process.env.WAVELORE_WEB_SITE = site;
 const {dumpUntil, openProgram, press, start, windows} =
     await import('../../tests/web/web_edition.mjs');
@@ -57,15 +58,27 @@ for (const program of ['wavelore32', 'wavelore']) {
     await dumpUntil(page, (t) => ![...windows(t)].some((w) => /Person/.test(w.text || '')),
                     'the chart again');
   }
-  // Key to frame: a day forward repaints the whole chart.
-  const paints = [];
+  // Key to frame, in the page: from the key's event to the end of drawing the frame it made.
+  // The grid on or off repaints the whole chart.
+  await page.evaluate(() => {
+    Module.waveloreLatencies = [];
+    let pressed = null;
+    Module.canvas.addEventListener('keydown', (e) => { pressed = e.timeStamp; }, true);
+    const onFrame = Module.onFrame;
+    Module.onFrame = (n, responseMs) => {
+      if (pressed !== null) Module.waveloreLatencies.push([performance.now() - pressed, responseMs]);
+      pressed = null;
+      onFrame(n, responseMs);
+    };
+  });
   for (let i = 0; i < 20; ++i) {
     const before = await page.evaluate(() => Module.wavelore.frames);
-    const t0 = await page.evaluate(() => performance.now());
-    await press(page, 'ArrowRight');
+    await press(page, 'ctrl+g');
     await page.waitForFunction((n) => Module.wavelore.frames > n, {polling: 'raf'}, before);
-    paints.push(await page.evaluate(() => performance.now()) - t0);
   }
+  const latencies = await page.evaluate(() => Module.waveloreLatencies);
+  const paints = latencies.map(([page]) => page);
+  const responses = latencies.map(([, program]) => program);
   // The animation's frames over three seconds.
   await page.evaluate(() => {
     Module.waveloreTicks = [];
@@ -82,17 +95,24 @@ for (const program of ['wavelore32', 'wavelore']) {
   // Natively: deskdrive's key to idle, headless, for the same program with the same people.
   const script = (keys) => ['today 2027-01-03', 'start', ...people.flatMap(([name, birth]) => [
     'key ctrl+p', 'type ' + name, 'key tab', 'type ' + birth, 'key alt+a', 'key escape']),
-    ...Array(keys).fill('key right')].join('\n') + '\n';
+    ...Array(keys).fill('key ctrl+g')].join('\n') + '\n';
+  // From a folder of its own, where no movie module lies: the intro does not play, as in the
+  // browser.
+  const work = mkdtempSync(join(tmpdir(), 'wavelore-measure-'));
+  copyFileSync(join(nativeBin, 'deskdrive'), join(work, 'deskdrive'));
+  chmodSync(join(work, 'deskdrive'), 0o755);
   const time = (keys) => {
     const t0 = process.hrtime.bigint();
-    execFileSync(join(nativeBin, 'deskdrive'), [program, '-'], {input: script(keys), cwd: nativeBin});
+    execFileSync(join(work, 'deskdrive'), [program, '-'], {input: script(keys), cwd: work});
     return Number(process.hrtime.bigint() - t0) / 1e6;
   };
   const native = (median([0, 1, 2].map(() => time(200))) - median([0, 1, 2].map(() => time(0)))) / 200;
+  rmSync(work, {recursive: true});
   console.log(`\n${program}: first frame ${median(firsts).toFixed(0)} ms (median of 5: ` +
               `${firsts.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`  a day forward with 16 people, key to frame: ${median(paints).toFixed(1)} ms ` +
-              `(median of 20); natively, headless key to idle: ${native.toFixed(1)} ms`);
+  console.log(`  the grid switched with 16 people (a full paint), key event to frame drawn: ${median(paints).toFixed(1)} ms, ` +
+              `of which input to frame composed: ${median(responses).toFixed(2)} ms ` +
+              `(medians of 20); natively, headless, key to idle: ${native.toFixed(2)} ms`);
   console.log(`  animation: ${gaps.length} ticks, ${median(gaps).toFixed(0)} ms apart (median), ` +
               `${Math.min(...gaps).toFixed(0)} to ${Math.max(...gaps).toFixed(0)} ms`);
 }

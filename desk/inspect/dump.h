@@ -7,8 +7,7 @@
 #include <functional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
+#include "desk/inspect/json.h"
 #include "desk/message.h"
 
 namespace desk {
@@ -16,9 +15,6 @@ struct Desk;
 }
 
 namespace desk::inspect {
-
-// Members keep the order they were added in, which is the order the dump lists them in.
-using Json = nlohmann::ordered_json;
 
 Json dumpTree(Desk& desk);
 // The tree as text: one line a window, ", " between members and ": " after a name.

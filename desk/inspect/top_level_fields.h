@@ -2,9 +2,13 @@
 // The dump's members for top-level windows: whether it is the active one, its menu bar with
 // every item, and the text of a message box; and the pieces the facades use for their own.
 
-#include "desk/inspect/dump.h"
+#include "desk/inspect/json.h"
 #include "desk/menu/menu.h"
 #include "desk/window.h"
+
+namespace desk {
+struct Desk;
+}
 
 namespace desk::inspect {
 

@@ -7,6 +7,7 @@
 
 #include "desk/desk.h"
 #include "desk/frame.h"
+#include "desk/inspect/dump.h"
 #include "desk/inspect/top_level_fields.h"
 #include "desk/nonclient/default_procedure.h"
 #include "desk/pmapi/codepage.h"

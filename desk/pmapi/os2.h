@@ -499,4 +499,4 @@ ULONG WinMessageBox(HWND parent, HWND owner, PCSZ text, PCSZ caption, ULONG wind
 // Kernel
 APIRET DosGetDateTime(PDATETIME dateTime);
 
-#include "desk/pmapi/dialogs.h"
+#include "desk/pmapi/os2_dialogs.h"

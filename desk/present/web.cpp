@@ -3,9 +3,11 @@
 #include <emscripten.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -19,7 +21,8 @@
 // The page's side (web_library.js), on its main thread; the caller waits.
 extern "C" {
 void wavelore_page_start(const char* title);
-void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t* pixels);
+void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t* pixels,
+                        double responseMs);
 void wavelore_page_cursor(int shape, const std::uint8_t* pixels, int width, int height, int x,
                           int y);
 void wavelore_page_ended(int code, int crashed);
@@ -79,9 +82,10 @@ struct Mailbox {
     std::mutex lock;
     std::condition_variable wake;
     std::vector<InputEvent> input;
-    std::vector<std::function<void()>> tasks; // for the UI thread, at its next idle moment
-    bool frame = false;                       // the UI thread has published a frame
-    bool returned = false;                    // the entry point has returned
+    std::vector<std::function<void()>> tasks;          // for the UI thread, at its next idle moment
+    bool frame = false;                                // the UI thread has published a frame
+    std::chrono::steady_clock::time_point publishedAt; // of the latest frame
+    bool returned = false;                             // the entry point has returned
 };
 
 // The run's mailbox, for the functions the page calls; none outside a run.
@@ -163,10 +167,12 @@ public:
     }
 
     // On the page's main thread, which the host waits for: the pixels are read where they lie.
-    void show() const
+    // `responseMs`: from the input that made the frame to the frame composed, for whoever
+    // measures the program in the page (0 for a frame of the program's own, a timer's).
+    void show(double responseMs) const
     {
         if (!rects_.empty())
-            wavelore_page_draw(rects_.data(), int(rects_.size() / 4), pixels_.data());
+            wavelore_page_draw(rects_.data(), int(rects_.size() / 4), pixels_.data(), responseMs);
         if (cursorChanged_)
             wavelore_page_cursor(int(cursorShape_), cursor_.data(), cursorSize_.width,
                                  cursorSize_.height, cursorHotSpot_.x, cursorHotSpot_.y);
@@ -200,6 +206,7 @@ int runWeb(EntryPoint entry, const std::string& title)
         {
             std::lock_guard hold(mailbox.lock);
             mailbox.frame = true;
+            mailbox.publishedAt = std::chrono::steady_clock::now();
         }
         mailbox.wake.notify_one();
     });
@@ -222,9 +229,11 @@ int runWeb(EntryPoint entry, const std::string& title)
         // Until its first frame the UI thread is still setting up the run: nothing of the desk
         // is ours to read before then.
         bool shownOnce = false;
+        std::optional<std::chrono::steady_clock::time_point> inputAt;
         for (;;) {
             Delivery delivery;
             bool framed = false;
+            std::chrono::steady_clock::time_point publishedAt;
             {
                 std::unique_lock hold(mailbox.lock);
                 mailbox.wake.wait(hold, [&] {
@@ -236,12 +245,21 @@ int runWeb(EntryPoint entry, const std::string& title)
                 delivery.input = std::exchange(mailbox.input, {});
                 delivery.tasks = std::exchange(mailbox.tasks, {});
                 framed = std::exchange(mailbox.frame, false);
+                publishedAt = mailbox.publishedAt;
             }
+            if (!delivery.input.empty() && !inputAt)
+                inputAt = std::chrono::steady_clock::now();
             if (!delivery.empty())
                 desk.inbox.deliver(std::move(delivery));
             if (framed) {
+                double responseMs = 0;
+                if (inputAt && publishedAt > *inputAt) {
+                    responseMs =
+                        std::chrono::duration<double, std::milli>(publishedAt - *inputAt).count();
+                    inputAt.reset();
+                }
                 desk.inbox.withLock([&] { frame.take(desk, !shownOnce); });
-                frame.show();
+                frame.show(responseMs);
                 shownOnce = true;
             }
         }

@@ -105,8 +105,9 @@ if (typeof window !== 'undefined') {
         if (Module.onStarted) Module.onStarted(title);
       },
       // `count` rectangles (left, top, width, height) at `rects`, their pixels one after the
-      // other at `pixels`, four bytes each.
-      draw(rects, count, pixels) {
+      // other at `pixels`, four bytes each; `responseMs` from the input that made the frame to
+      // the frame composed by the program.
+      draw(rects, count, pixels, responseMs) {
         let at = pixels;
         for (let i = 0; i < count; ++i) {
           const [x, y, w, h] = HEAP32.subarray((rects >> 2) + 4 * i, (rects >> 2) + 4 * i + 4);
@@ -115,7 +116,7 @@ if (typeof window !== 'undefined') {
           context.putImageData(image, x, y);
           at += w * h * 4;
         }
-        if (Module.onFrame) Module.onFrame(count);
+        if (Module.onFrame) Module.onFrame(count, responseMs);
       },
       cursor(shape, pixels, w, h, x, y) {
         if (!cursorImages.has(shape)) {

@@ -681,5 +681,5 @@ DWORD GetCurrentThreadId();
 HHOOK SetWindowsHookEx(int kind, HOOKPROC procedure, HINSTANCE instance, DWORD threadId);
 BOOL UnhookWindowsHookEx(HHOOK hook);
 
-#include "desk/winapi/dialogs.h"
 #include "desk/winapi/user_frames.h"
+#include "desk/winapi/windows_dialogs.h"

@@ -14,6 +14,7 @@ const byId = (tree, id) => [...windows(tree)].find((w) => w.id === id);
 
 test('a person added and searched by keys lists what wavelore-query finds', async () => {
   const {page} = await openProgram(session, 'wavelore32');
+  await press(page, 's'); // past the intro, where it plays
   await press(page, 'ctrl+p');
   await dumpUntil(page, (t) => [...windows(t)].some((w) => w.text === 'Add / Remove Person'),
                   'the person dialog');

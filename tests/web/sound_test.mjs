@@ -10,6 +10,7 @@ after(async () => { await session?.stop(); });
 
 test('the About box plays its chimes through Web Audio', async () => {
   const {page, log} = await openProgram(session, 'wavelore32');
+  await press(page, 's'); // past the intro, where it plays
   await press(page, 'alt+h');
   await press(page, 'a');
   const tree = await dumpUntil(page, (t) => [...windows(t)].some((w) => w.text === 'Welcom to WAVELORE Version 2.0'),

@@ -1,13 +1,16 @@
 // What the web edition's browser tests share: the site served on the loopback, Debian's
 // chromium driven through the DevTools protocol, and a program's page opened and waited for.
 import {execFileSync} from 'node:child_process';
-import {copyFileSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
+import {chmodSync, copyFileSync, mkdtempSync, readFileSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {dirname, join} from 'node:path';
 
 import puppeteer from 'puppeteer-core';
 
 import {serve} from '../../web/serve.mjs';
+
+// The files the programs open by name, beside the native build's programs as on the site.
+const kProgramFiles = ['wavelore.avi', 'ding.wav', 'chimes.wav', 'chord.wav', 'wavelore.hlp'];
 
 // Every test bounds each wait by this much: the thing waited for, never a fixed time.
 export const kPatience = 60_000;
@@ -92,26 +95,38 @@ export const pageDate = (page) => page.evaluate(() => {
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
 });
 
-// The headless shot of PROGRAM started on DATE, as a PNG file's bytes. Its deskdrive runs
-// from a folder of its own, where no movie module lies: the web edition plays no movie of a
-// codec it has no decoder for, and neither does this one.
-export function headlessShot(program, date) {
+// PROGRAM run headless from SCRIPT (lines after "today DATE"), with "shot NAME" and
+// "dump NAME" writing where this reads them back: the files by their names, shots as PNG bytes,
+// dumps parsed. Its deskdrive runs from a folder of its own with the files the page has (the
+// movie, the sounds, the help file) and no movie module, as the web edition has none.
+export function headless(program, date, script) {
   const work = mkdtempSync(join(tmpdir(), 'wavelore-web-'));
   try {
-    copyFileSync(deskdrive, join(work, 'deskdrive'));
-    execFileSync('chmod', ['+x', join(work, 'deskdrive')]);
-    const script = `today ${date}\nstart\nshot ${join(work, 'shot.png')}\n`;
-    execFileSync(join(work, 'deskdrive'), [program, '-'], {input: script, cwd: work});
-    return readFileSync(join(work, 'shot.png'));
+    const from = dirname(deskdrive);
+    for (const file of ['deskdrive', ...kProgramFiles]) copyFileSync(join(from, file), join(work, file));
+    chmodSync(join(work, 'deskdrive'), 0o755);
+    const names = [];
+    const lines = script.map((line) => {
+      const [command, name] = line.split(' ');
+      if (command !== 'shot' && command !== 'dump') return line;
+      names.push(name);
+      return `${command} ${join(work, name)}`;
+    });
+    execFileSync(join(work, 'deskdrive'), [program, '-'],
+                 {input: [`today ${date}`, ...lines].join('\n') + '\n', cwd: work});
+    return Object.fromEntries(names.map((name) => {
+      const bytes = readFileSync(join(work, name));
+      return [name, name.endsWith('.json') ? JSON.parse(bytes) : bytes];
+    }));
   } finally {
     rmSync(work, {recursive: true, force: true});
   }
 }
 
-// The pixels of the canvas that differ from the PNG's, outside the box `mask` (the pointer's,
-// which the page shows as its cursor and the shot draws in); the first few of them.
-export function canvasDiffers(page, png, mask) {
-  return page.evaluate(async (dataUrl, mask) => {
+// The pixels of the canvas that differ from the PNG's outside the rectangles `masks`
+// ([left, top, right, bottom]); the first few of them.
+export function canvasDiffers(page, png, masks) {
+  return page.evaluate(async (dataUrl, masks) => {
     const image = new Image();
     image.src = dataUrl;
     await image.decode();
@@ -126,7 +141,7 @@ export function canvasDiffers(page, png, mask) {
     let count = 0;
     for (let y = 0; y < image.height; ++y) {
       for (let x = 0; x < image.width; ++x) {
-        if (x >= mask.left && x < mask.right && y >= mask.top && y < mask.bottom) continue;
+        if (masks.some(([l, t, r, b]) => x >= l && x < r && y >= t && y < b)) continue;
         const i = 4 * (y * image.width + x);
         if (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2]) {
           if (differ.length < 5) differ.push(`(${x}, ${y})`);
@@ -135,5 +150,5 @@ export function canvasDiffers(page, png, mask) {
       }
     }
     return count === 0 ? [] : [`${count} pixels differ, first at ${differ.join(' ')}`];
-  }, `data:image/png;base64,${png.toString('base64')}`, mask);
+  }, `data:image/png;base64,${png.toString('base64')}`, masks);
 }

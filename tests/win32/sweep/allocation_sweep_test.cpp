@@ -18,8 +18,8 @@
 #include "core/search.h"
 #include "tests/win32/search/search_driver.h"
 #include "win32/chart_dialog_templates.h"
-#include "win32/chart_window.h"
 #include "win32/program.h"
+#include "win32/resource_ids.h"
 #include "win32/search_dialog.h"
 #include "win32/search_launch.h"
 
