@@ -34,9 +34,22 @@ MouseState buttonBit(MouseButton b)
                                      : kMiddleButton;
 }
 
+// The keys and the wheel go to the window with the focus, or without one to the active window.
+WindowId keyboardTarget(const Desk& desk)
+{
+    return desk.input.focus != 0 ? desk.input.focus : desk.input.active;
+}
+
+// The buttons held, and Shift and Ctrl as a mouse message tells them.
+MouseState heldState(MouseState buttons, Modifiers modifiers)
+{
+    return buttons | ((modifiers & kShift) ? kShiftHeld : 0) |
+           ((modifiers & kControl) ? kControlHeld : 0);
+}
+
 bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
 {
-    WindowId target = desk.input.focus != 0 ? desk.input.focus : desk.input.active;
+    WindowId target = keyboardTarget(desk);
     if (target == 0)
         return false;
     // Alt, F10 and keys with no focus at all are the system's, as on the platforms.
@@ -65,13 +78,11 @@ bool keyboardMessage(Desk& desk, const InputEvent& e, Message& m)
 // is.
 bool wheelMessage(Desk& desk, const InputEvent& e, Message& m)
 {
-    m.window = desk.input.focus != 0 ? desk.input.focus : desk.input.active;
+    m.window = keyboardTarget(desk);
     if (m.window == 0)
         return false;
-    MouseState state = desk.input.mouseButtons | ((e.modifiers & kShift) ? kShiftHeld : 0) |
-                       ((e.modifiers & kControl) ? kControlHeld : 0);
     m.id = MessageId::MouseWheel;
-    m.first = std::uintptr_t(packWords(state, e.notches));
+    m.first = std::uintptr_t(packWords(heldState(desk.input.mouseButtons, e.modifiers), e.notches));
     m.second = packPoint(e.at);
     return true;
 }
@@ -130,8 +141,7 @@ bool mouseMessage(Desk& desk, const InputEvent& e, Message& m, bool remove)
         buttons |= buttonBit(e.button);
     else if (e.kind == InputKind::ButtonUp)
         buttons &= MouseState(~buttonBit(e.button));
-    MouseState state = buttons | ((e.modifiers & kShift) ? kShiftHeld : 0) |
-                       ((e.modifiers & kControl) ? kControlHeld : 0);
+    MouseState state = heldState(buttons, e.modifiers);
 
     if (remove) {
         desk.input.pointer.at = e.at;

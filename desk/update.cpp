@@ -67,17 +67,13 @@ void invalidateTree(Desk& desk, WindowId id)
     }
 }
 
-void validate(Desk& desk, WindowId id, const Rect* clientRect)
+void validate(Desk& desk, WindowId id)
 {
     Window* w = desk.windows.find(id);
     if (w == nullptr)
         return;
-    if (clientRect == nullptr)
-        w->update.clear();
-    else
-        w->update.subtract(*clientRect);
-    if (w->update.empty())
-        w->eraseNeeded = false;
+    w->update.clear();
+    w->eraseNeeded = false;
 }
 
 WindowId windowNeedingPaint(Desk& desk)

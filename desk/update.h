@@ -17,7 +17,8 @@ void invalidate(Desk& desk, WindowId id, const Rect* clientRect, bool erase);
 void invalidateRegion(Desk& desk, WindowId id, const Region& clientRegion, bool erase);
 // The whole window and everything inside it, as when it is first shown.
 void invalidateTree(Desk& desk, WindowId id);
-void validate(Desk& desk, WindowId id, const Rect* clientRect);
+// Takes the whole update region without a paint: nothing of the window waits to be drawn.
+void validate(Desk& desk, WindowId id);
 
 // The first window, top first and parents before children, that waits for a paint.
 WindowId windowNeedingPaint(Desk& desk);

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "desk/raster/png.h"
+#include "desk/raster/replace_file.h"
 #include "pm/art/art.h"
 #include "win32/art/art.h"
 
@@ -122,11 +122,10 @@ int main(int argc, char** argv)
         std::error_code error;
         std::filesystem::create_directories(scalable, error);
         const std::string path = (scalable / (std::string(icon.name) + ".svg")).string();
-        std::ofstream svg(path);
-        svg << svgOf(art);
-        svg.close();
-        if (!svg) {
-            std::fprintf(stderr, "wavelore-mkicons: cannot write %s\n", path.c_str());
+        std::string why;
+        if (!desk::replaceFile(path, svgOf(art), why)) {
+            std::fprintf(stderr, "wavelore-mkicons: cannot write %s: %s\n", path.c_str(),
+                         why.c_str());
             return 1;
         }
     }

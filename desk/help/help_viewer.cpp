@@ -344,7 +344,7 @@ bool showContents(Desk& desk, WindowId asker, const std::string& name)
     return openAt(desk, *viewer, {PageKind::Contents});
 }
 
-bool showHelpOnHelp(Desk& desk, WindowId)
+bool showHelpOnHelp(Desk& desk)
 {
     Viewer* viewer = viewerOf(desk);
     return viewer != nullptr && openAt(desk, *viewer, {PageKind::HelpOnHelp});

@@ -23,7 +23,7 @@ namespace desk::help {
 bool showTopic(Desk& desk, WindowId asker, const std::string& name, int number);
 bool showContents(Desk& desk, WindowId asker, const std::string& name);
 // Needs no file.
-bool showHelpOnHelp(Desk& desk, WindowId asker);
+bool showHelpOnHelp(Desk& desk);
 // Closes the viewer if it is open.
 void closeViewer(Desk& desk);
 // Whether a window is the viewer or one of its parts. The viewer is no part of the program

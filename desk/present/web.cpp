@@ -337,4 +337,13 @@ EMSCRIPTEN_KEEPALIVE void wavelore_dump()
     desk::present::post(std::function<void()>(
         [] { wavelore_page_dumped(desk::inspect::dumpJson(desk::current()).c_str()); }));
 }
+
+// The wheel turned by `notches` at (x, y) on the screen, away from the person positive.
+EMSCRIPTEN_KEEPALIVE void wavelore_wheel(int x, int y, int notches, int modifiers)
+{
+    using namespace desk;
+    if (notches != 0)
+        present::post({wheelEvent(present::onScreen(x, y), notches,
+                                  Modifiers(modifiers & (kShift | kControl | kAlt)))});
+}
 }

@@ -82,6 +82,22 @@ if (typeof window !== 'undefined') {
     canvas.addEventListener('pointerup', (e) => mouse(2, e));
     canvas.addEventListener('pointermove', (e) => mouse(0, e));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // The page counts a wheel in pixels or lines; a notch of a mouse's wheel is 100 pixels or
+    // 3 lines in Chromium. What is left of a notch waits for the next turn.
+    let turned = 0;
+    canvas.addEventListener('wheel', (e) => {
+      if (!running) return;
+      e.preventDefault();
+      turned += e.deltaMode === WheelEvent.DOM_DELTA_LINE ? e.deltaY / 3
+              : e.deltaMode === WheelEvent.DOM_DELTA_PAGE ? e.deltaY * 3 : e.deltaY / 100;
+      const notches = Math.trunc(turned);
+      if (notches === 0) return;
+      turned -= notches;
+      const r = canvas.getBoundingClientRect();
+      Module.ccall('wavelore_wheel', null, ['number', 'number', 'number', 'number'],
+                   [Math.floor((e.clientX - r.left) / scale), Math.floor((e.clientY - r.top) / scale),
+                    -notches, modifiers(e)]);
+    }, {passive: false});
     canvas.addEventListener('blur', () => {
       for (const name of held) {
         Module.ccall('wavelore_key', 'number', ['string', 'string', 'number', 'number'],

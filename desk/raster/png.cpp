@@ -2,7 +2,6 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
@@ -23,12 +22,17 @@ struct Samples {
     png_uint_32 format = PNG_FORMAT_RGB;
 };
 
-Samples rgbSamples(const Bitmap& bitmap)
+// The pixels of `area`, which lies inside the bitmap.
+Samples rgbSamples(const Bitmap& bitmap, const Rect& area)
 {
-    Samples samples{{}, bitmap.width(), bitmap.height(), PNG_FORMAT_RGB};
-    samples.bytes.reserve(bitmap.pixels().size() * 3);
-    for (Pixel p : bitmap.pixels())
-        samples.bytes.insert(samples.bytes.end(), {redOf(p), greenOf(p), blueOf(p)});
+    Samples samples{{}, area.width(), area.height(), PNG_FORMAT_RGB};
+    samples.bytes.reserve(std::size_t(area.width()) * std::size_t(area.height()) * 3);
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* row = bitmap.row(y);
+        for (int x = area.left; x < area.right; ++x)
+            samples.bytes.insert(samples.bytes.end(),
+                                 {redOf(row[x]), greenOf(row[x]), blueOf(row[x])});
+    }
     return samples;
 }
 
@@ -233,37 +237,12 @@ bool encodeIndexed(const Bitmap& bitmap, const Rect& area, Palette& palette, uns
     return true;
 }
 
-// The PNG file of `area`, with a palette when it has at most 256 colours; empty when it cannot
-// be made.
-std::vector<unsigned char> encodeFewColours(const Bitmap& bitmap, const Rect& area)
-{
-    std::vector<unsigned char> file;
-    const Rect part = area.intersect(bitmap.bounds());
-    if (part.empty())
-        return file;
-    Palette palette;
-    bool few = true;
-    for (int y = part.top; y < part.bottom && few; ++y)
-        few = palette.add(bitmap.row(y) + part.left, std::size_t(part.width()));
-    if (!few) {
-        Bitmap copy(part.width(), part.height());
-        for (int y = part.top; y < part.bottom; ++y)
-            std::copy_n(bitmap.row(y) + part.left, part.width(), copy.row(y - part.top));
-        return encode(rgbSamples(copy));
-    }
-    std::vector<unsigned char> row(std::size_t(part.width()));
-    if (!encodeIndexed(bitmap, part, palette, row.data(), file))
-        file.clear();
-    return file;
-}
+constexpr const char* kEmptyPicture = "The picture is empty";
 
-bool writeSamples(const Samples& samples, const std::string& path, std::string& why)
+// The encoded picture as the file `path`; a picture that could not be encoded ran out of
+// memory.
+bool writeFile(const std::vector<unsigned char>& file, const std::string& path, std::string& why)
 {
-    if (samples.width <= 0 || samples.height <= 0) {
-        why = "The picture is empty";
-        return false;
-    }
-    const std::vector<unsigned char> file = encode(samples);
     if (file.empty()) {
         why = std::strerror(ENOMEM);
         return false;
@@ -271,11 +250,20 @@ bool writeSamples(const Samples& samples, const std::string& path, std::string& 
     return replaceFile(path, {reinterpret_cast<const char*>(file.data()), file.size()}, why);
 }
 
+bool writeSamples(const Samples& samples, const std::string& path, std::string& why)
+{
+    if (samples.width <= 0 || samples.height <= 0) {
+        why = kEmptyPicture;
+        return false;
+    }
+    return writeFile(encode(samples), path, why);
+}
+
 } // namespace
 
 bool writePng(const Bitmap& bitmap, const std::string& path, std::string& why)
 {
-    return writeSamples(rgbSamples(bitmap), path, why);
+    return writeSamples(rgbSamples(bitmap, bitmap.bounds()), path, why);
 }
 
 bool writePng(const Image& image, const std::string& path, std::string& why)
@@ -285,27 +273,35 @@ bool writePng(const Image& image, const std::string& path, std::string& why)
 
 std::vector<unsigned char> encodePng(const Bitmap& bitmap)
 {
-    return encode(rgbSamples(bitmap));
+    return encode(rgbSamples(bitmap, bitmap.bounds()));
 }
 
 bool writeFewColourPng(const Bitmap& bitmap, const Rect& area, const std::string& path,
                        std::string& why)
 {
     if (area.intersect(bitmap.bounds()).empty()) {
-        why = "The picture is empty";
+        why = kEmptyPicture;
         return false;
     }
-    const std::vector<unsigned char> file = encodeFewColours(bitmap, area);
-    if (file.empty()) {
-        why = std::strerror(ENOMEM);
-        return false;
-    }
-    return replaceFile(path, {reinterpret_cast<const char*>(file.data()), file.size()}, why);
+    return writeFile(encodeFewColourPng(bitmap, area), path, why);
 }
 
 std::vector<unsigned char> encodeFewColourPng(const Bitmap& bitmap, const Rect& area)
 {
-    return encodeFewColours(bitmap, area);
+    std::vector<unsigned char> file;
+    const Rect part = area.intersect(bitmap.bounds());
+    if (part.empty())
+        return file;
+    Palette palette;
+    bool few = true;
+    for (int y = part.top; y < part.bottom && few; ++y)
+        few = palette.add(bitmap.row(y) + part.left, std::size_t(part.width()));
+    if (!few)
+        return encode(rgbSamples(bitmap, part));
+    std::vector<unsigned char> row(std::size_t(part.width()));
+    if (!encodeIndexed(bitmap, part, palette, row.data(), file))
+        file.clear();
+    return file;
 }
 
 } // namespace desk

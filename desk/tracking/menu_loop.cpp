@@ -34,7 +34,7 @@ std::intptr_t popupProcedure(WindowId id, const Message& m)
     Desk& desk = current();
     switch (m.id) {
     case MessageId::Paint:
-        validate(desk, id, nullptr);
+        validate(desk, id);
         drawPopup(desk, id);
         return 0;
     case MessageId::HitTest: return std::intptr_t(HitCode::Client);

@@ -20,7 +20,7 @@ BOOL WinHelp(HWND window, LPCSTR file, UINT command, std::uintptr_t data)
         done = file != nullptr && help::showTopic(desk, asker, path, int(data));
         break;
     case HELP_FINDER: done = file != nullptr && help::showContents(desk, asker, path); break;
-    case HELP_HELPONHELP: done = help::showHelpOnHelp(desk, asker); break;
+    case HELP_HELPONHELP: done = help::showHelpOnHelp(desk); break;
     case HELP_QUIT:
         help::closeViewer(desk);
         done = true;
