@@ -410,6 +410,15 @@ Point HostWindows::mouseAt(const Host& host, int x, int y, bool held) const
             host.rect.top + floorDiv(y, screen_.scale)};
 }
 
+Point HostWindows::pressAt(const Host& host, int x, int y) const
+{
+    // A click must land where it was made, though the host may not have told yet of a move.
+    int ox = 0, oy = 0;
+    if (windowOrigin(host.window.get(), ox, oy))
+        return screen_.toDesk({ox + x, oy + y});
+    return mouseAt(host, x, y, false);
+}
+
 void HostWindows::activate(WindowId id, Delivery& toDesk)
 {
     toDesk.tasks.push_back([id] {
@@ -544,7 +553,7 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         if (host != nullptr && button)
             input.push_back(mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
                                                                      : InputKind::ButtonUp,
-                                       mouseAt(*host, e.button.x, e.button.y, false), *button,
+                                       pressAt(*host, e.button.x, e.button.y), *button,
                                        modifiersOf(Uint16(SDL_GetModState()))));
         return true;
     }

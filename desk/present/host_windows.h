@@ -93,6 +93,7 @@ private:
     // Asks the desk to activate the window the host activated (or the modal one it waits on).
     void activate(WindowId id, Delivery& toDesk);
     Point mouseAt(const Host& host, int x, int y, bool held) const;
+    Point pressAt(const Host& host, int x, int y) const;
 
     Desk& desk_;
     HostScreen screen_;

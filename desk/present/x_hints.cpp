@@ -124,6 +124,16 @@ unsigned long xWindowOf(SDL_Window* window)
     return handleOf(window).window;
 }
 
+bool windowOrigin(SDL_Window* window, int& x, int& y)
+{
+    XHandle w = handleOf(window);
+    if (w.display == nullptr)
+        return false;
+    ::Window child = 0;
+    return XTranslateCoordinates(w.display, w.window, DefaultRootWindow(w.display), 0, 0, &x, &y,
+                                 &child) != 0;
+}
+
 bool pointerOnScreen(SDL_Window* window, int& x, int& y)
 {
     XHandle w = handleOf(window);

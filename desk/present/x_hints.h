@@ -24,6 +24,9 @@ void setModal(SDL_Window* window);
 // of a new focus only a while after the server moved it, and a key may come first.
 unsigned long keyboardFocus(SDL_Window* any);
 unsigned long xWindowOf(SDL_Window* window);
+// Where the window's top left is now on the screen, as the server has it: a window manager
+// tells the window of its moves only a while after it made them.
+bool windowOrigin(SDL_Window* window, int& x, int& y);
 // Where the host's pointer is now on its screen, asked of the server; false where the host
 // is not X.
 bool pointerOnScreen(SDL_Window* window, int& x, int& y);
