@@ -2,12 +2,12 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -167,7 +167,7 @@ public:
     }
 
     // On the page's main thread, which the host waits for: the pixels are read where they lie.
-    // `responseMs`: from the input that made the frame to the frame composed, for whoever
+    // `responseMs`: from the latest input before the frame to the frame composed, for whoever
     // measures the program in the page (0 for a frame of the program's own, a timer's).
     void show(double responseMs) const
     {
@@ -229,7 +229,8 @@ int runWeb(EntryPoint entry, const std::string& title)
         // Until its first frame the UI thread is still setting up the run: nothing of the desk
         // is ours to read before then.
         bool shownOnce = false;
-        std::optional<std::chrono::steady_clock::time_point> inputAt;
+        // When input was handed to the program, since the last frame.
+        std::vector<std::chrono::steady_clock::time_point> inputAt;
         for (;;) {
             Delivery delivery;
             bool framed = false;
@@ -247,17 +248,18 @@ int runWeb(EntryPoint entry, const std::string& title)
                 framed = std::exchange(mailbox.frame, false);
                 publishedAt = mailbox.publishedAt;
             }
-            if (!delivery.input.empty() && !inputAt)
-                inputAt = std::chrono::steady_clock::now();
+            if (!delivery.input.empty())
+                inputAt.push_back(std::chrono::steady_clock::now());
             if (!delivery.empty())
                 desk.inbox.deliver(std::move(delivery));
             if (framed) {
+                // A frame answers the latest input handed over before it was composed.
                 double responseMs = 0;
-                if (inputAt && publishedAt > *inputAt) {
+                auto later = std::upper_bound(inputAt.begin(), inputAt.end(), publishedAt);
+                if (later != inputAt.begin())
                     responseMs =
-                        std::chrono::duration<double, std::milli>(publishedAt - *inputAt).count();
-                    inputAt.reset();
-                }
+                        std::chrono::duration<double, std::milli>(publishedAt - later[-1]).count();
+                inputAt.erase(inputAt.begin(), later);
                 desk.inbox.withLock([&] { frame.take(desk, !shownOnce); });
                 frame.show(responseMs);
                 shownOnce = true;

@@ -121,7 +121,7 @@ if (typeof window !== 'undefined') {
         if (Module.onStarted) Module.onStarted(title);
       },
       // `count` rectangles (left, top, width, height) at `rects`, their pixels one after the
-      // other at `pixels`, four bytes each; `responseMs` from the input that made the frame to
+      // other at `pixels`, four bytes each; `responseMs` from the latest input before it to
       // the frame composed by the program.
       draw(rects, count, pixels, responseMs) {
         let at = pixels;
