@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "desk/help/place.h"
 #include "desk/window.h"
 
 namespace desk {
@@ -29,8 +30,6 @@ void closeViewer(Desk& desk);
 // Whether a window is the viewer or one of its parts. The viewer is no part of the program
 // that opened it: the program's accelerators are not for the keys typed into it.
 bool isViewerWindow(Desk& desk, WindowId id);
-
-enum class PageKind : std::uint8_t { Contents, Topic, HelpOnHelp };
 
 // What the viewer shows now: for tests and for anyone who describes the desk.
 struct ViewerView {

@@ -7,19 +7,11 @@
 
 #include "desk/help/help_file.h"
 #include "desk/help/help_layout.h"
-#include "desk/help/help_viewer.h"
+#include "desk/help/place.h"
 #include "desk/widgets/auto_repeat.h"
 #include "desk/widgets/scroll_bar.h"
 
 namespace desk::help {
-
-// A page and how far it was read, for Back.
-struct Place {
-    PageKind kind = PageKind::Contents;
-    int topic = 0;
-    int selection = 0;
-    int scroll = 0;
-};
 
 struct Viewer {
     WindowId frame = 0;

@@ -1,16 +1,18 @@
 #include "desk/media/movie.h"
 
-#ifndef __EMSCRIPTEN__
-#include <dlfcn.h>
-#endif
-
 #include <algorithm>
-#include <map>
-#include <mutex>
 
+#include "desk/media/avi_movie.h"
 #include "desk/media/movie_module.h"
 
 namespace desk::media {
+namespace {
+
+// What the frames kept of one movie may take: the sample movie in its corner needs about 1 MB,
+// at the size of the intro 16, and plays there once.
+constexpr std::size_t kKeptBytes = 4 << 20;
+
+} // namespace
 
 int FrameTiming::frameDueAt(Millis elapsed) const
 {
@@ -30,44 +32,6 @@ Millis FrameTiming::frameStart(int k) const
     return (scaled + rateNumerator - 1) / rateNumerator;
 }
 
-const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& folders)
-{
-#ifdef __EMSCRIPTEN__
-    // A build without dynamic linking has no modules, and its dlopen would end the program.
-    (void)folders;
-    return nullptr;
-#else
-    // A module once loaded stays, for every movie after; a folder without one is looked in
-    // again next time, as a missing movie file is.
-    static std::mutex lock;
-    static std::map<std::filesystem::path, const MovieModule*> loaded;
-    std::lock_guard hold(lock);
-    for (const std::filesystem::path& folder : folders) {
-        if (folder.empty()) {
-            continue;
-        }
-        const std::filesystem::path file = (folder / kMovieModuleFile).lexically_normal();
-        if (auto known = loaded.find(file); known != loaded.end()) {
-            return known->second;
-        }
-        void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            continue;
-        }
-        using Entry = const MovieModule* (*)();
-        auto entry = reinterpret_cast<Entry>(dlsym(library, kMovieModuleEntry));
-        const MovieModule* module = entry != nullptr ? entry() : nullptr;
-        if (module == nullptr || module->version != kMovieModuleVersion) {
-            dlclose(library);
-            continue;
-        }
-        loaded.emplace(file, module);
-        return module;
-    }
-    return nullptr;
-#endif
-}
-
 void MovieCloser::operator()(MovieDecoder* decoder) const
 {
     module->close(decoder);
@@ -85,6 +49,16 @@ Movie::Movie(const std::string& path, const MovieModule* module)
         size_ = module->sourceSize(decoder_.get());
         timing_ = module->timing(decoder_.get());
     }
+}
+
+Movie openMovie(const std::string& path, const std::function<const MovieModule*()>& loadModule)
+{
+    switch (movieKind(path)) {
+    case MovieKind::None: return {};
+    case MovieKind::Video1: return {path, &aviMovieTable()};
+    case MovieKind::Other: return {path, loadModule()};
+    }
+    return {};
 }
 
 Movie::~Movie() = default;
@@ -120,13 +94,30 @@ const Bitmap& Movie::frame(int k, int width, int height, const Rect& seen, Point
     if (!decoder_) {
         return kNothing;
     }
+    k = std::clamp(k, 0, timing_.frames - 1);
+    const bool whole = seen.intersect({0, 0, width, height}) == Rect{0, 0, width, height} &&
+                       width > 0 && height > 0;
+    if (whole && keptSize_ != Size{width, height}) {
+        keptSize_ = {width, height};
+        const std::size_t bytes =
+            std::size_t(timing_.frames) * std::size_t(width) * std::size_t(height) * sizeof(Pixel);
+        kept_.assign(bytes <= kKeptBytes ? std::size_t(timing_.frames) : 0, Bitmap());
+    }
+    const bool keeping = whole && !kept_.empty();
+    if (keeping && kept_[std::size_t(k)].width() != 0) {
+        return kept_[std::size_t(k)];
+    }
     const Bitmap* picture =
         decoder_.get_deleter().module->frame(decoder_.get(), k, width, height, seen, &origin);
     if (picture == nullptr) {
         decoder_.reset();
         return kNothing;
     }
-    return *picture;
+    if (!keeping) {
+        return *picture;
+    }
+    kept_[std::size_t(k)] = *picture;
+    return kept_[std::size_t(k)];
 }
 
 bool Movie::rewind()

@@ -19,12 +19,15 @@
 // decode and one scale each. The frame rate is constant, as it is in an AVI file. Use a movie
 // from one thread.
 //
-// The decoding is done by the movie module (movie_module.h), which whoever opens a movie
-// loads and hands over; without one, no movie plays.
+// The decoding is done by a table of functions (movie_module.h) handed over: the desk's own
+// for an AVI file of Microsoft Video 1 (avi_movie.h), the movie module's for any other, which
+// openMovie loads only for such a file.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desk/raster/bitmap.h"
 
@@ -94,6 +97,16 @@ private:
     std::unique_ptr<MovieDecoder, MovieCloser> decoder_;
     Size size_;
     FrameTiming timing_;
+    // Every whole frame already given at `keptSize_`, by the frame, while the whole movie at
+    // that size fits in a few megabytes: a movie that repeats in a corner is then decoded and
+    // scaled once, not on every round. Empty entries are frames not shown yet.
+    std::vector<Bitmap> kept_;
+    Size keptSize_;
 };
+
+// `path` opened with the desk's own decoder when it is an AVI file of Video 1, with the
+// decoder `loadModule` gives (asked only then; null for none) when it is another AVI file,
+// and not at all when it is no AVI file.
+Movie openMovie(const std::string& path, const std::function<const MovieModule*()>& loadModule);
 
 } // namespace desk::media

@@ -27,15 +27,22 @@ void silenceLibrary()
     std::call_once(once, [] { av_log_set_level(AV_LOG_QUIET); });
 }
 
-// What the scaled frames of one movie may take: the sample movie in its corner needs about 1 MB,
-// at the size of the intro 16, and plays there once.
-constexpr std::size_t kKeptBytes = 4 << 20;
+// What the library may read for one step, beyond which the step is given up: opening (the
+// headers, the index and a few frames to learn the stream's format) and each packet or seek
+// after. A file padded with zeros, or whose index points into them, would otherwise be searched
+// byte by byte to its end for a chunk that is not there.
+constexpr std::int64_t kOpeningBytes = 32 << 20;
+constexpr std::int64_t kStepBytes = 16 << 20;
 
 } // namespace
 
-struct MovieDecoder {
+struct FfmpegMovie : MovieDecoder {
     std::string path;
     std::unique_ptr<AVFormatContext, FormatCloser> format;
+    // The file being read, and what it may read in the step under way from where it stood.
+    AVFormatContext* reading = nullptr;
+    std::int64_t stepFrom = 0;
+    std::int64_t stepBytes = 0;
     ffmpeg::Codec codec;
     ffmpeg::Packet packet;
     // The frame on show, and the one decoded after it but not yet due.
@@ -56,21 +63,15 @@ struct MovieDecoder {
     int aheadIndex = -1;
     bool fileEnded = false; // the decoder has been told there are no more packets
     bool drained = false;   // and has given every frame it had
+    // The movie's packets read since the start: once there are as many as the movie has frames,
+    // nothing more is read, so a file far larger than its frames (padded, or with an index that
+    // points anywhere) is not searched to its end for more.
+    int packetsRead = 0;
     // The last picture scaled: frame scaledIndex at scaledSize, the part scaledPart of it.
     Bitmap scaled;
     int scaledIndex = -1;
     Size scaledSize;
     Rect scaledPart;
-    // Every whole frame already scaled to `keptSize`, by the frame asked for, while the whole
-    // movie at that size fits in kKeptBytes: a movie that repeats in a corner is then decoded
-    // and scaled once, not on every round. Empty entries are frames not shown yet.
-    std::vector<Bitmap> kept;
-    Size keptSize;
-
-    // Frame k as kept at `size`, or null; asking at another size forgets the kept frames.
-    const Bitmap* keptFrame(int k, Size size);
-    // `scaled`, which shows the whole of frame k, kept if the movie is kept at its size.
-    const Bitmap& keep(int k);
 
     bool open();
     bool seekToStart();
@@ -80,12 +81,32 @@ struct MovieDecoder {
     // Decodes forwards until the frame on show is the one due at k.
     void advanceTo(int k);
     int countFrames() const;
+
+    // The library asks whether to give up what it is reading.
+    static int overBudget(void* movie);
+    void allow(std::int64_t bytes);
 };
 
-bool MovieDecoder::open()
+int FfmpegMovie::overBudget(void* movie)
+{
+    const FfmpegMovie& m = *static_cast<const FfmpegMovie*>(movie);
+    if (m.reading == nullptr || m.reading->pb == nullptr) {
+        return 0;
+    }
+    return m.reading->pb->bytes_read - m.stepFrom > m.stepBytes ? 1 : 0;
+}
+
+void FfmpegMovie::allow(std::int64_t bytes)
+{
+    stepFrom = reading != nullptr && reading->pb != nullptr ? reading->pb->bytes_read : 0;
+    stepBytes = bytes;
+}
+
+bool FfmpegMovie::open()
 {
     silenceLibrary();
     format.reset();
+    reading = nullptr;
     codec.reset();
     // The movie is an AVI file and nothing else: the AVI demuxer alone, reading the file itself
     // through the file protocol alone. A playlist or concat list under the movie's name would
@@ -97,12 +118,20 @@ bool MovieDecoder::open()
     AVDictionary* options = nullptr;
     av_dict_set(&options, "format_whitelist", "avi", 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* opened = nullptr;
+    AVFormatContext* opened = avformat_alloc_context();
+    if (opened == nullptr) {
+        av_dict_free(&options);
+        return false;
+    }
+    opened->interrupt_callback = {overBudget, this};
+    reading = opened;
+    allow(kOpeningBytes);
     // "file:" so that a name with a colon in it is never taken for another protocol's address.
     const std::string address = "file:" + path;
     const int result = avformat_open_input(&opened, address.c_str(), avi, &options);
     av_dict_free(&options);
     if (result < 0) {
+        reading = nullptr;
         return false;
     }
     format.reset(opened);
@@ -134,7 +163,7 @@ bool MovieDecoder::open()
     return decodeFirst();
 }
 
-int MovieDecoder::countFrames() const
+int FfmpegMovie::countFrames() const
 {
     const AVStream* video = format->streams[stream];
     const AVRational framePeriod = av_inv_q(rate);
@@ -149,9 +178,10 @@ int MovieDecoder::countFrames() const
     return int(std::clamp<std::int64_t>(count, 1, 1 << 30));
 }
 
-bool MovieDecoder::seekToStart()
+bool FfmpegMovie::seekToStart()
 {
     const std::int64_t start = format->streams[stream]->start_time;
+    allow(kStepBytes);
     if (av_seek_frame(format.get(), stream, start == AV_NOPTS_VALUE ? 0 : start,
                       AVSEEK_FLAG_BACKWARD) < 0) {
         return false;
@@ -160,9 +190,10 @@ bool MovieDecoder::seekToStart()
     return decodeFirst();
 }
 
-bool MovieDecoder::decodeFirst()
+bool FfmpegMovie::decodeFirst()
 {
     fileEnded = false;
+    packetsRead = 0;
     drained = false;
     aheadIndex = -1;
     scaledIndex = -1;
@@ -174,7 +205,7 @@ bool MovieDecoder::decodeFirst()
     return true;
 }
 
-bool MovieDecoder::decodeNext(AVFrame* into)
+bool FfmpegMovie::decodeNext(AVFrame* into)
 {
     for (;;) {
         const int received = avcodec_receive_frame(codec.get(), into);
@@ -185,8 +216,10 @@ bool MovieDecoder::decodeNext(AVFrame* into)
             drained = true;
             return false;
         }
-        int read = 0;
-        while ((read = av_read_frame(format.get(), packet.get())) >= 0 &&
+        int read = AVERROR_EOF;
+        allow(kStepBytes);
+        while (packetsRead < timing.frames &&
+               (read = av_read_frame(format.get(), packet.get())) >= 0 &&
                packet->stream_index != stream) {
             av_packet_unref(packet.get());
         }
@@ -195,13 +228,14 @@ bool MovieDecoder::decodeNext(AVFrame* into)
             avcodec_send_packet(codec.get(), nullptr);
         } else {
             // A damaged packet is passed over; the next one may decode.
+            ++packetsRead;
             avcodec_send_packet(codec.get(), packet.get());
             av_packet_unref(packet.get());
         }
     }
 }
 
-int MovieDecoder::indexOf(const AVFrame* frame) const
+int FfmpegMovie::indexOf(const AVFrame* frame) const
 {
     const int next = shownIndex + 1;
     const std::int64_t stamp = frame->best_effort_timestamp;
@@ -215,7 +249,7 @@ int MovieDecoder::indexOf(const AVFrame* frame) const
     return int(std::clamp<std::int64_t>(index, next, 1 << 30));
 }
 
-void MovieDecoder::advanceTo(int k)
+void FfmpegMovie::advanceTo(int k)
 {
     for (;;) {
         if (aheadIndex < 0) {
@@ -230,33 +264,6 @@ void MovieDecoder::advanceTo(int k)
         std::swap(shown, ahead);
         shownIndex = std::exchange(aheadIndex, -1);
     }
-}
-
-const Bitmap* MovieDecoder::keptFrame(int k, Size size)
-{
-    if (keptSize != size) {
-        kept.clear();
-        keptSize = size;
-        const std::size_t bytes = std::size_t(timing.frames) * std::size_t(size.width) *
-                                  std::size_t(size.height) * sizeof(Pixel);
-        if (bytes <= kKeptBytes) {
-            kept.resize(std::size_t(timing.frames));
-        }
-        return nullptr;
-    }
-    if (kept.empty() || kept[std::size_t(k)].width() == 0) {
-        return nullptr;
-    }
-    return &kept[std::size_t(k)];
-}
-
-const Bitmap& MovieDecoder::keep(int k)
-{
-    if (kept.empty()) {
-        return scaled;
-    }
-    kept[std::size_t(k)] = scaled;
-    return kept[std::size_t(k)];
 }
 
 namespace {
@@ -281,9 +288,19 @@ Span reach(int from, int to, int source, int scaled)
     return s;
 }
 
-bool rewind(MovieDecoder* d)
+FfmpegMovie& movieOf(MovieDecoder* decoder)
 {
-    return d->seekToStart() || d->open();
+    return *static_cast<FfmpegMovie*>(decoder);
+}
+const FfmpegMovie& movieOf(const MovieDecoder* decoder)
+{
+    return *static_cast<const FfmpegMovie*>(decoder);
+}
+
+bool rewind(MovieDecoder* decoder)
+{
+    FfmpegMovie& d = movieOf(decoder);
+    return d.seekToStart() || d.open();
 }
 
 const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect seen, Point* at)
@@ -295,14 +312,9 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     if (part.empty()) {
         return &kNothing;
     }
-    MovieDecoder& d = *decoder;
+    FfmpegMovie& d = movieOf(decoder);
     k = std::clamp(k, 0, d.timing.frames - 1);
     const bool whole = part == Rect{0, 0, width, height};
-    if (whole) {
-        if (const Bitmap* kept = d.keptFrame(k, {width, height})) {
-            return kept;
-        }
-    }
     if (k < d.shownIndex && !rewind(decoder)) {
         return nullptr;
     }
@@ -316,7 +328,7 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     origin = {covered.left, covered.top};
     if (d.scaledIndex == d.shownIndex && d.scaledSize == Size{width, height} &&
         d.scaledPart == covered) {
-        return whole ? &d.keep(k) : &d.scaled;
+        return &d.scaled;
     }
     if (d.scaled.width() != covered.width() || d.scaled.height() != covered.height()) {
         d.scaled = Bitmap(covered.width(), covered.height());
@@ -338,8 +350,8 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
             return &d.scaled;
         }
     }
-    const MovieDecoder::ScalerKey key{source->width, source->height, source->format,
-                                      covered.width(), covered.height()};
+    const FfmpegMovie::ScalerKey key{source->width, source->height, source->format, covered.width(),
+                                     covered.height()};
     if (!d.scaler || !(d.scalerKey == key)) {
         d.scaler.reset(sws_getContext(source->width, source->height, AVPixelFormat(source->format),
                                       covered.width(), covered.height(), AV_PIX_FMT_0RGB32,
@@ -363,30 +375,31 @@ const Bitmap* frame(MovieDecoder* decoder, int k, int width, int height, Rect se
     d.scaledIndex = d.shownIndex;
     d.scaledSize = {width, height};
     d.scaledPart = covered;
-    return whole ? &d.keep(k) : &d.scaled;
+    return &d.scaled;
 }
 
 MovieDecoder* open(const char* path)
 {
-    auto decoder = std::make_unique<MovieDecoder>();
+    auto decoder = std::make_unique<FfmpegMovie>();
     decoder->path = path;
     return decoder->open() ? decoder.release() : nullptr;
 }
 
 void close(MovieDecoder* decoder)
 {
-    delete decoder;
+    delete &movieOf(decoder);
 }
 
-Size sourceSize(const MovieDecoder* d)
+Size sourceSize(const MovieDecoder* decoder)
 {
+    const FfmpegMovie* d = &movieOf(decoder);
     const AVCodecParameters* video = d->format->streams[d->stream]->codecpar;
     return {video->width, video->height};
 }
 
-FrameTiming timing(const MovieDecoder* d)
+FrameTiming timing(const MovieDecoder* decoder)
 {
-    return d->timing;
+    return movieOf(decoder).timing;
 }
 
 } // namespace

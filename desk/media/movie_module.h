@@ -1,8 +1,9 @@
 #pragma once
-// The movie decoder lives in a module of its own, libwavelore-movie.so, with the decoding
-// library (FFmpeg) and the hundred and more libraries that come with it. It is loaded when the
-// first movie is opened, so a program or test that plays none never loads any of them, and a
-// missing or broken module means no movie, as a missing file does.
+// The decoder of movies in any codec lives in a module of its own, libwavelore-movie.so, with
+// the decoding library (FFmpeg) and the hundred and more libraries that come with it. It is
+// loaded when the first movie the desk cannot decode itself (avi_movie.h) is opened, so a
+// program or test that plays none never loads any of them, and a missing or broken module
+// means no such movie, as a missing file does.
 //
 // The module offers one table of plain functions (MovieModule); Movie (movie.h) is how the rest
 // of the desk uses it. The table can also be had without loading anything, by linking the
@@ -15,7 +16,9 @@
 
 namespace desk::media {
 
-struct MovieDecoder; // one open movie, the module's own
+// One open movie: each decoder keeps its own record, of which the rest of the desk sees only
+// this, and frees it in its own close.
+struct MovieDecoder {};
 
 struct MovieModule {
     int version = 0; // kMovieModuleVersion: a module built from other sources is not used
@@ -34,7 +37,7 @@ struct MovieModule {
     bool (*rewind)(MovieDecoder* movie) = nullptr;
 };
 
-constexpr int kMovieModuleVersion = 1;
+constexpr int kMovieModuleVersion = 2;
 // The module's file, and the one name it exports: `const MovieModule* waveloreMovieModule()`.
 constexpr const char* kMovieModuleFile = "libwavelore-movie.so";
 constexpr const char* kMovieModuleEntry = "waveloreMovieModule";
@@ -43,7 +46,7 @@ constexpr const char* kMovieModuleEntry = "waveloreMovieModule";
 // null when none does. Loaded once for the process and never unloaded.
 const MovieModule* loadMovieModule(const std::vector<std::filesystem::path>& folders);
 
-// The decoder's table, in the module and in desk_movie_decoder.
+// The FFmpeg decoder's table, in the module and in desk_movie_decoder.
 const MovieModule& movieDecoderTable();
 
 } // namespace desk::media

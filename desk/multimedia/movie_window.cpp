@@ -32,15 +32,16 @@ bool plausibleFrame(Size frame)
            frame.height <= kWidestAspect * frame.width;
 }
 
-// The movie module is loaded only for a file that is there: a program without its movie never
-// loads the decoding library.
+// The movie module is loaded only for a movie that is there and in a codec the desk does not
+// decode itself: a program without such a movie never loads the decoding library.
 media::Movie openMovie(const std::string& name)
 {
     const std::string path = findProgramFile(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return {};
-    media::Movie movie(path, media::loadMovieModule(programModuleFolders()));
+    media::Movie movie =
+        media::openMovie(path, [] { return media::loadMovieModule(programModuleFolders()); });
     return plausibleFrame(movie.sourceSize()) ? std::move(movie) : media::Movie();
 }
 

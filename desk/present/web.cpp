@@ -77,10 +77,12 @@ Key keyOf(std::string_view code, std::string_view name)
     return namedKey(name);
 }
 
-// What the page hands the host, and what wakes the host's wait.
+// What the page hands the host, and what wakes the host's wait. One for the page, outliving
+// every run: the page's functions may be called at any moment, a run's end included.
 struct Mailbox {
     std::mutex lock;
     std::condition_variable wake;
+    const Clock* clock = nullptr; // the run's, while one takes input
     std::vector<InputEvent> input;
     std::vector<std::function<void()>> tasks;          // for the UI thread, at its next idle moment
     bool frame = false;                                // the UI thread has published a frame
@@ -88,39 +90,40 @@ struct Mailbox {
     bool returned = false;                             // the entry point has returned
 };
 
-// The run's mailbox, for the functions the page calls; none outside a run.
-std::atomic<Mailbox*> gMailbox = nullptr;
-std::atomic<const Clock*> gClock = nullptr;
+Mailbox& mailbox()
+{
+    static Mailbox page;
+    return page;
+}
 
 void post(std::vector<InputEvent> events)
 {
-    Mailbox* mailbox = gMailbox.load();
-    const Clock* clock = gClock.load();
-    if (mailbox == nullptr || clock == nullptr || events.empty())
-        return;
-    for (InputEvent& e : events)
-        e.time = clock->now();
+    Mailbox& m = mailbox();
     {
-        std::lock_guard hold(mailbox->lock);
-        mailbox->input.insert(mailbox->input.end(), events.begin(), events.end());
+        std::lock_guard hold(m.lock);
+        if (m.clock == nullptr)
+            return;
+        for (InputEvent& e : events)
+            e.time = m.clock->now();
+        m.input.insert(m.input.end(), events.begin(), events.end());
     }
-    mailbox->wake.notify_one();
+    m.wake.notify_one();
+}
+
+void post(std::function<void()> task)
+{
+    Mailbox& m = mailbox();
+    {
+        std::lock_guard hold(m.lock);
+        if (m.clock == nullptr)
+            return;
+        m.tasks.push_back(std::move(task));
+    }
+    m.wake.notify_one();
 }
 
 // The canvas is as large as the screen the programs were made for.
 constexpr Size kWebScreen = kDefaultScreenSize;
-
-void post(std::function<void()> task)
-{
-    Mailbox* mailbox = gMailbox.load();
-    if (mailbox == nullptr)
-        return;
-    {
-        std::lock_guard hold(mailbox->lock);
-        mailbox->tasks.push_back(std::move(task));
-    }
-    mailbox->wake.notify_one();
-}
 
 Point onScreen(int x, int y)
 {
@@ -201,7 +204,12 @@ AtExit(F) -> AtExit<F>;
 int runWeb(EntryPoint entry, const std::string& title)
 {
     Desk desk{Clock{}, kWebScreen};
-    Mailbox mailbox;
+    Mailbox& mailbox = present::mailbox();
+    {
+        std::lock_guard hold(mailbox.lock);
+        mailbox.clock = &desk.clock;
+        mailbox.returned = mailbox.frame = false;
+    }
     desk.inbox.setFrameListener([&mailbox] {
         {
             std::lock_guard hold(mailbox.lock);
@@ -210,8 +218,6 @@ int runWeb(EntryPoint entry, const std::string& title)
         }
         mailbox.wake.notify_one();
     });
-    gClock = &desk.clock;
-    gMailbox = &mailbox;
     wavelore_page_start(title.c_str());
     bool crashed = false;
     {
@@ -265,13 +271,18 @@ int runWeb(EntryPoint entry, const std::string& title)
                 shownOnce = true;
             }
         }
-        gMailbox = nullptr;
+        {
+            // What comes after the end reaches nothing.
+            std::lock_guard hold(mailbox.lock);
+            mailbox.clock = nullptr;
+            mailbox.input.clear();
+            mailbox.tasks.clear();
+        }
         // The entry point has returned; the thread only tidies up now.
         while (!desk.inbox.finished())
             desk.inbox.waitIdle(std::chrono::seconds(1));
         crashed = thread.failed();
     }
-    gClock = nullptr;
     const int code = crashed ? 1 : desk.inbox.exitCode();
     wavelore_page_ended(code, crashed);
     return code;

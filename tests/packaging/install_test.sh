@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix, checks what went where, and runs the installed
 # wavelore32 headless (through the installed deskdrive) from a folder that holds none of its
 # files: it must find its movie, a sound and a help topic in the prefix's share/wavelore, and
-# the movie module in its lib/wavelore; without the module it runs without the movie.
+# the movie module in its lib/wavelore; without the module it still plays its movie, which is
+# in the codec the program decodes itself.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -18,13 +19,13 @@ checkDesktopEntries "$prefix"
 checkMetainfo "$prefix"
 runFromElsewhere "$prefix" "$scratch/elsewhere"
 
-# Without its movie module the installed program skips the movie, as without the movie file.
+# Without its movie module the installed program still plays its own movie.
 rm "$prefix/lib/wavelore/libwavelore-movie.so"
 mkdir "$scratch/no-module"
 (cd "$scratch/no-module" && "$prefix/bin/deskdrive" wavelore32 - <<<$'wait 100\ndump intro.json') ||
     fail "deskdrive failed without the movie module"
-grep -q '"class": "MCIWndClass"' "$scratch/no-module/intro.json" &&
-    fail "without its module the movie still played"
+grep -q '"class": "MCIWndClass"' "$scratch/no-module/intro.json" ||
+    fail "without its module the movie did not play"
 grep -q '"class": "Zidezevida"' "$scratch/no-module/intro.json" ||
     fail "without its module the program did not run: $(cat "$scratch/no-module/intro.json")"
 

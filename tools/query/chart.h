@@ -3,30 +3,12 @@
 // by the program's own painting code on a desk with no display, and written as a PNG file or
 // to the standard output.
 
-#include <optional>
 #include <ostream>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "core/calendar.h"
+#include "tools/query/chart_request.h"
 
 namespace query {
-
-enum class Edition { Win32, Pm };
-
-struct ChartPerson {
-    std::string name; // UTF-8, as typed
-    core::CalendarDate birth;
-};
-
-struct ChartRequest {
-    Edition edition = Edition::Win32;
-    core::CalendarDate date;
-    std::vector<ChartPerson> people; // in the order they are added
-    bool grid = true;
-    std::optional<std::pair<int, int>> size; // width and height; the edition's window otherwise
-};
 
 enum class ChartOutcome {
     Written,

@@ -11,7 +11,7 @@
 #include "core/chart_picture.h"
 #include "desk/raster/bitmap.h"
 #include "desk/window.h"
-#include "tools/query/chart.h"
+#include "tools/query/chart_request.h"
 
 namespace query {
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The decoding library (FFmpeg) is loaded only with the movie module, and that only when a
-# movie is opened: no program or test links it, deskdrive running a program without its movie
-# never loads it, and with the movie beside the program it does.
+# movie in a codec the desk does not decode itself is opened: no program or test links it, and
+# deskdrive running a program never loads it, without its movie or with the sample movie
+# (Microsoft Video 1) playing beside it.
 #   decoder_loading_test.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -38,11 +39,16 @@ if grep -Eq "$decoding|libwavelore-movie" "$scratch/alone.log"; then
         "$scratch/alone.log" | head -1)"
 fi
 
-# The build's own deskdrive, in a folder holding the movie: module and decoder load.
+# The build's own deskdrive, in a folder holding the sample movie: the movie plays (its window
+# is there), and neither the module nor the decoding library is loaded.
 mkdir "$scratch/movie"
 cp "$build/bin/wavelore.avi" "$scratch/movie/"
-(cd "$scratch/movie" && LD_DEBUG=files "$build/bin/deskdrive" wavelore32 - <<<"$script" \
+movie_script=$'wait 100\ndump '"$scratch"$'/movie.json\nquit\n'
+(cd "$scratch/movie" && LD_DEBUG=files "$build/bin/deskdrive" wavelore32 - <<<"$movie_script" \
     > /dev/null 2> "$scratch/movie.log") || fail "deskdrive with a movie failed"
-grep -q "libwavelore-movie.so" "$scratch/movie.log" || fail "with a movie the module was not loaded"
-grep -Eq "$decoding" "$scratch/movie.log" || fail "with a movie the decoder was not loaded"
+grep -q '"MCIWndClass"' "$scratch/movie.json" || fail "the sample movie did not play"
+if grep -Eq "$decoding|libwavelore-movie" "$scratch/movie.log"; then
+    fail "the sample movie loaded the decoder: $(grep -E "$decoding|libwavelore-movie" \
+        "$scratch/movie.log" | head -1)"
+fi
 echo "decoder loading test: passed"

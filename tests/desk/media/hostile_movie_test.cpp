@@ -4,14 +4,18 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
+#include "desk/media/avi_movie.h"
 #include "desk/media/movie.h"
 #include "desk/media/movie_module.h"
 #include "tests/desk/media/support.h"
+#include "tests/media_files.h"
 
 namespace {
 
@@ -89,6 +93,37 @@ TEST_F(HostileMovie, AListUnderTheMovieNameOpensNothingElseAndDoesNotPlay)
     std::filesystem::copy_file(secret, inScratch("wavelore.avi"),
                                std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(Movie(inScratch("wavelore.avi"), module).canPlay());
+}
+
+// Playing a movie twice over, as the corner does, reads its frames and not the 2 GB around
+// them, with either decoder.
+TEST_F(HostileMovie, AMovieFarLargerThanItsFramesIsReadOnlyAsFarAsThem)
+{
+    if (media_test::bytesRead() < 0)
+        GTEST_SKIP() << "the system does not say what a process has read";
+    const desk::media::MovieModule* decoders[] = {
+        &desk::media::aviMovieTable(), desk::media::loadMovieModule({WAVELORE_MODULE_DIR})};
+    ASSERT_NE(decoders[1], nullptr);
+    for (bool lying : {false, true}) {
+        const std::string path =
+            media_test::hugeMovie(media_test::sampleFile("wavelore.avi"),
+                                  inScratch(lying ? "lying.avi" : "padded.avi"), lying);
+        for (const desk::media::MovieModule* decoder : decoders) {
+            SCOPED_TRACE(testing::Message()
+                         << (lying ? "an index that lies" : "padded with zeros") << ", "
+                         << (decoder == decoders[0] ? "the desk's decoder" : "the module's"));
+            const std::int64_t before = media_test::bytesRead();
+            Movie movie(path, decoder);
+            ASSERT_TRUE(movie.canPlay());
+            EXPECT_EQ(movie.frameCount(), 45);
+            for (int round = 0; round < 2; ++round) {
+                for (int k = 0; k < movie.frameCount(); ++k)
+                    movie.frame(k, 84, 63);
+                EXPECT_TRUE(movie.rewind());
+            }
+            EXPECT_LT(media_test::bytesRead() - before, 64 << 20);
+        }
+    }
 }
 
 } // namespace

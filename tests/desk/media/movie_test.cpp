@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desk/media/avi_movie.h"
 #include "desk/media/movie.h"
 #include "desk/media/movie_module.h"
 #include "tests/desk/media/support.h"
@@ -25,6 +26,26 @@ const desk::media::MovieModule* movieModule()
     return desk::media::loadMovieModule({WAVELORE_MODULE_DIR});
 }
 
+// Each decoder behaves as the other: the desk's own, and the module's (FFmpeg).
+struct Decoder {
+    const char* name;
+    const desk::media::MovieModule* (*table)();
+};
+const Decoder kDecoders[] = {
+    {"Own", [] { return &desk::media::aviMovieTable(); }},
+    {"Module", movieModule},
+};
+std::string nameOf(const testing::TestParamInfo<Decoder>& info)
+{
+    return info.param.name;
+}
+
+class SampleMovie : public testing::TestWithParam<Decoder> {
+protected:
+    static const desk::media::MovieModule* decoder() { return GetParam().table(); }
+};
+INSTANTIATE_TEST_SUITE_P(Decoders, SampleMovie, testing::ValuesIn(kDecoders), nameOf);
+
 // Of the same colour, allowing for the codec and for a line scaled down into its background:
 // brightened to full strength, each channel is within a quarter of the range.
 bool sameHue(desk::Pixel seen, desk::Pixel colour)
@@ -41,9 +62,9 @@ bool sameHue(desk::Pixel seen, desk::Pixel colour)
            close(desk::blueOf(seen), desk::blueOf(colour));
 }
 
-TEST(SampleMovie, OpensWithItsSizeRateAndLength)
+TEST_P(SampleMovie, OpensWithItsSizeRateAndLength)
 {
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     ASSERT_TRUE(movie.canPlay());
     EXPECT_EQ(movie.sourceSize(), (desk::Size{mkmedia::kWidth, mkmedia::kHeight}));
     EXPECT_EQ(movie.frameCount(), mkmedia::kFrameCount);
@@ -74,9 +95,9 @@ void expectWaves(const desk::Bitmap& frame)
     }
 }
 
-TEST(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
+TEST_P(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
 {
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     ASSERT_TRUE(movie.canPlay());
     const struct {
         int frame, width, height;
@@ -91,20 +112,20 @@ TEST(SampleMovie, FramesShowTheThreeWavesInTheirColoursAtAnySize)
     }
 }
 
-TEST(SampleMovie, WavesMoveFromFrameToFrame)
+TEST_P(SampleMovie, WavesMoveFromFrameToFrame)
 {
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     const desk::Bitmap first = movie.frame(0, 160, 120);
     EXPECT_NE(first.pixels(), movie.frame(10, 160, 120).pixels());
 }
 
-TEST(SampleMovie, GoingBackShowsTheSameFramesAgain)
+TEST_P(SampleMovie, GoingBackShowsTheSameFramesAgain)
 {
-    Movie forwards(sampleFile("wavelore.avi"), movieModule());
+    Movie forwards(sampleFile("wavelore.avi"), decoder());
     const desk::Bitmap first = forwards.frame(0, 160, 120);
     const desk::Bitmap fifth = forwards.frame(5, 160, 120);
 
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     movie.frame(40, 160, 120);
     EXPECT_EQ(movie.frame(5, 160, 120).pixels(), fifth.pixels());
     movie.frame(44, 160, 120);
@@ -112,9 +133,9 @@ TEST(SampleMovie, GoingBackShowsTheSameFramesAgain)
     EXPECT_EQ(movie.frame(0, 160, 120).pixels(), first.pixels());
 }
 
-TEST(SampleMovie, FramesOutsideTheMovieAreItsFirstAndLast)
+TEST_P(SampleMovie, FramesOutsideTheMovieAreItsFirstAndLast)
 {
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     const desk::Bitmap last = movie.frame(44, 160, 120);
     EXPECT_EQ(movie.frame(45, 160, 120).pixels(), last.pixels());
     const desk::Bitmap first = movie.frame(-3, 160, 120);
@@ -130,9 +151,9 @@ bool near(desk::Pixel a, desk::Pixel b, int by)
            std::abs(desk::blueOf(a) - desk::blueOf(b)) <= by;
 }
 
-TEST(SampleMovie, APartOfAPictureIsThatPartOfTheWholeAndCostsOnlyThePart)
+TEST_P(SampleMovie, APartOfAPictureIsThatPartOfTheWholeAndCostsOnlyThePart)
 {
-    Movie movie(sampleFile("wavelore.avi"), movieModule());
+    Movie movie(sampleFile("wavelore.avi"), decoder());
     const desk::Bitmap whole = movie.frame(20, 160, 1200);
     const struct {
         desk::Rect part;
@@ -160,7 +181,7 @@ TEST(SampleMovie, APartOfAPictureIsThatPartOfTheWholeAndCostsOnlyThePart)
     EXPECT_LT(bottom.height(), 5 * 700 + 110) << "a source row here is 700 rows";
 }
 
-class BrokenMovie : public media_test::ScratchFolder {
+class MovieFiles : public media_test::ScratchFolder {
 protected:
     std::string write(const std::string& name, const std::string& bytes)
     {
@@ -176,7 +197,13 @@ protected:
     }
 };
 
-TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
+class BrokenMovie : public MovieFiles, public testing::WithParamInterface<Decoder> {
+protected:
+    static const desk::media::MovieModule* decoder() { return GetParam().table(); }
+};
+INSTANTIATE_TEST_SUITE_P(Decoders, BrokenMovie, testing::ValuesIn(kDecoders), nameOf);
+
+TEST_P(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
 {
     const std::string garbage = media_test::noise(5000);
     const std::string files[] = {
@@ -190,7 +217,7 @@ TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
     };
     for (const std::string& file : files) {
         testing::internal::CaptureStderr();
-        Movie movie(file, movieModule());
+        Movie movie(file, decoder());
         EXPECT_FALSE(movie.canPlay()) << file;
         EXPECT_EQ(movie.sourceSize(), desk::Size{}) << file;
         EXPECT_EQ(movie.frameCount(), 0) << file;
@@ -201,11 +228,11 @@ TEST_F(BrokenMovie, FilesThatAreNoMovieCannotPlayAndSayNothing)
     }
 }
 
-TEST_F(BrokenMovie, ATruncatedMovieKeepsItsLastGoodFrameOnShow)
+TEST_P(BrokenMovie, ATruncatedMovieKeepsItsLastGoodFrameOnShow)
 {
     const auto size = std::filesystem::file_size(sampleFile("wavelore.avi"));
     testing::internal::CaptureStderr();
-    Movie movie(write("half.avi", sampleBytes(size / 2)), movieModule());
+    Movie movie(write("half.avi", sampleBytes(size / 2)), decoder());
     ASSERT_TRUE(movie.canPlay());
     for (int k = 0; k < movie.frameCount(); ++k) {
         EXPECT_EQ(movie.frame(k, 160, 120).width(), 160);
@@ -236,9 +263,128 @@ std::string loadedLibrary(const char* part)
     return search.found;
 }
 
+// Bytes from their values.
+std::string bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (int v : values)
+        out += char(v);
+    return out;
+}
+
+// Both decoders give the same picture of every frame at the size the file stores, and the same
+// size and timing.
+void expectSameAsFFmpeg(const std::string& path)
+{
+    Movie own(path, &desk::media::aviMovieTable()), ffmpeg(path, movieModule());
+    ASSERT_TRUE(own.canPlay());
+    ASSERT_TRUE(ffmpeg.canPlay());
+    const desk::Size size = own.sourceSize();
+    EXPECT_EQ(size, ffmpeg.sourceSize());
+    EXPECT_EQ(own.frameCount(), ffmpeg.frameCount());
+    EXPECT_EQ(own.timing().rateNumerator, ffmpeg.timing().rateNumerator);
+    EXPECT_EQ(own.timing().rateDenominator, ffmpeg.timing().rateDenominator);
+    for (int k = 0; k < own.frameCount(); ++k) {
+        EXPECT_EQ(own.frame(k, size.width, size.height).pixels(),
+                  ffmpeg.frame(k, size.width, size.height).pixels())
+            << "frame " << k;
+    }
+}
+
+// The sample, the sample cut short, and made-up movies with a block of every kind in both
+// colour depths: eight colours, two, one, blocks left as they were, and a frame that ends
+// too early.
+TEST_F(MovieFiles, TheDesksOwnDecoderShowsWhatFFmpegShows)
+{
+    {
+        SCOPED_TRACE("the sample");
+        expectSameAsFFmpeg(sampleFile("wavelore.avi"));
+    }
+    {
+        SCOPED_TRACE("half of the sample");
+        const auto size = std::filesystem::file_size(sampleFile("wavelore.avi"));
+        expectSameAsFFmpeg(write("half.avi", sampleBytes(size / 2)));
+    }
+    media_test::AviSpec fifteen;
+    fifteen.frames = {
+        bytes({0x00, 0xFC, 0x01, 0x00, 0x1F, 0x00, 0xE0, 0x03, 0x5A, 0x5A, 0x1F, 0x80, 0xE0, 0x03,
+               0x00, 0x7C, 0xFF, 0x7F, 0x10, 0x42, 0x08, 0x21, 0x84, 0x10, 0x00, 0x00, 0xFF, 0xFF}),
+        bytes({0x03, 0x84, 0x00, 0x80}),
+        bytes({0x01}),
+        bytes({0x34, 0x12, 0x1F, 0x7C, 0xE0, 0x03, 0xFF, 0xFF, 0x00, 0xFC, 0x00, 0xFC}),
+    };
+    {
+        SCOPED_TRACE("15-bit colours");
+        expectSameAsFFmpeg(write("fifteen.avi", media_test::aviBytes(fifteen)));
+    }
+    media_test::AviSpec palettised;
+    palettised.bits = 8;
+    palettised.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
+                          0xFFFFFF, 0x808080, 0x123456, 0xABCDEF};
+    palettised.frames = {
+        bytes({0x02, 0x80, 0x0F, 0x00, 0x01, 0x04, 0x33, 0x93, 0, 1, 2, 3, 4, 5, 6, 7, 0x01, 0x84}),
+        bytes({0x05, 0x80, 0x06, 0x81, 0xA5, 0x7F, 0x07, 0x03, 0x01, 0x88}),
+        bytes({0x02, 0x80, 0x0F}),
+    };
+    {
+        SCOPED_TRACE("a palette");
+        expectSameAsFFmpeg(write("palettised.avi", media_test::aviBytes(palettised)));
+    }
+}
+
+// The one picture whose pixels are known: a set bit takes a block's first colour, the first
+// bit is the block's bottom left pixel, and blocks go from the bottom row up.
+TEST_F(MovieFiles, TwoColourBlocksPaintFromTheBottomLeft)
+{
+    media_test::AviSpec spec;
+    spec.width = 4;
+    spec.height = 8;
+    // The bottom block all blue, the top one with red in its bottom left pixel, else green.
+    spec.frames = {bytes({0x1F, 0x80, 0x01, 0x00, 0x00, 0x7C, 0xE0, 0x03})};
+    Movie movie(write("two.avi", media_test::aviBytes(spec)), &desk::media::aviMovieTable());
+    ASSERT_TRUE(movie.canPlay());
+    const desk::Bitmap& frame = movie.frame(0, 4, 8);
+    EXPECT_EQ(frame.at(0, 3), desk::rgb(255, 0, 0));
+    EXPECT_EQ(frame.at(1, 3), desk::rgb(0, 255, 0));
+    EXPECT_EQ(frame.at(0, 0), desk::rgb(0, 255, 0));
+    EXPECT_EQ(frame.at(3, 7), desk::rgb(0, 0, 255));
+}
+
+// A movie of Video 1 plays without the module; one in another codec (here uncompressed
+// pictures) is the module's, which is then loaded; a file that is no AVI file asks for none.
+TEST_F(MovieFiles, OnlyAMovieInAnotherCodecLoadsTheModule)
+{
+    if (!loadedLibrary(desk::media::kMovieModuleFile).empty())
+        GTEST_SKIP() << "an earlier test of this process loaded the module";
+    int asked = 0;
+    auto loader = [&asked] {
+        ++asked;
+        return movieModule();
+    };
+    Movie sample = desk::media::openMovie(sampleFile("wavelore.avi"), loader);
+    ASSERT_TRUE(sample.canPlay());
+    for (int k = 0; k < sample.frameCount(); ++k)
+        sample.frame(k, 84, 63);
+    EXPECT_FALSE(
+        desk::media::openMovie(write("garbage.avi", media_test::noise(5000)), loader).canPlay());
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(loadedLibrary(desk::media::kMovieModuleFile), "");
+    EXPECT_EQ(loadedLibrary("libavcodec"), "");
+
+    media_test::AviSpec raw;
+    raw.codec = std::string(4, '\0');
+    raw.bits = 24;
+    raw.frames = {std::string(8 * 8 * 3, '\x40'), std::string(8 * 8 * 3, '\x80')};
+    Movie other = desk::media::openMovie(write("raw.avi", media_test::aviBytes(raw)), loader);
+    EXPECT_EQ(asked, 1);
+    ASSERT_TRUE(other.canPlay());
+    EXPECT_EQ(other.frame(1, 8, 8).at(0, 0), desk::rgb(0x80, 0x80, 0x80));
+    EXPECT_NE(loadedLibrary(desk::media::kMovieModuleFile), "");
+}
+
 // The decoder is a module found by folder; where there is none, or only something under its
 // name that does not load, there is no movie, and nothing is said.
-TEST_F(BrokenMovie, WithoutAModuleThatLoadsNoMovieCanPlay)
+TEST_F(MovieFiles, WithoutAModuleThatLoadsNoMovieCanPlay)
 {
     namespace fs = std::filesystem;
     using desk::media::kMovieModuleFile;

@@ -197,7 +197,8 @@ TEST(MovieWindow, TellsNothingWithoutNotifyMode)
 
 TEST(MovieWindow, ShowsTheFrameDueScaledToTheWindow)
 {
-    desk::media::Movie reference(kMovie, desk::media::loadMovieModule({WAVELORE_MODULE_DIR}));
+    desk::media::Movie reference = desk::media::openMovie(
+        kMovie, [] { return desk::media::loadMovieModule({WAVELORE_MODULE_DIR}); });
     ASSERT_TRUE(reference.canPlay());
     MovieProgram program(kMovie);
     program.place(0, 0, 120, 70);
@@ -219,7 +220,8 @@ TEST(MovieWindow, FarTallerThanItsParentItShowsWhatCanBeSeen)
     // 128 rows to a source row: a step the scaler takes exactly, scaling the whole picture or
     // a part of it, so both give the same pixels.
     constexpr int kTall = 120 * 128;
-    desk::media::Movie reference(kMovie, desk::media::loadMovieModule({WAVELORE_MODULE_DIR}));
+    desk::media::Movie reference = desk::media::openMovie(
+        kMovie, [] { return desk::media::loadMovieModule({WAVELORE_MODULE_DIR}); });
     const desk::Bitmap whole = reference.frame(15, 160, kTall);
     MovieProgram program(kMovie);
     // Of its rows the parent's 300 show the last: the picture's bottom edge.

@@ -231,4 +231,27 @@ TEST(Intro, ATruncatedMovieOrAnOddlyShapedOnePlaysAndEnds)
     }
 }
 
+// A movie of 2 GB beside the program (the sample padded with zeros, or with an index that sends
+// every frame into them) plays its intro, which the key s ends at once; played through again
+// and again in the corner, no more of the file is read than its frames.
+TEST(Intro, AMovieOfTwoGigabytesAnswersTheKeyAtOnceAndIsReadOnlyForItsFrames)
+{
+    if (media_test::bytesRead() < 0)
+        GTEST_SKIP() << "the system does not say what a process has read";
+    for (bool lying : {false, true}) {
+        SCOPED_TRACE(lying ? "an index that lies" : "padded with zeros");
+        WorkingFolder folder({});
+        media_test::hugeMovie(movietest::sampleFile("wavelore.avi"), "wavelore.avi", lying);
+        const std::int64_t before = media_test::bytesRead();
+        Program program;
+        EXPECT_TRUE(inIntro(program));
+        program.type("s");
+        program.advance(100);
+        expectWorkingPlace(program);
+        program.advance(3 * 3000);
+        EXPECT_NE(program.state().movieWindow, nullptr) << "it repeats in its corner";
+        EXPECT_LT(media_test::bytesRead() - before, 64 << 20);
+    }
+}
+
 } // namespace

@@ -117,8 +117,9 @@ desk::Bitmap Program::shown(HWND window)
 
 desk::Bitmap movieFrame(int k, int width, int height)
 {
-    desk::media::Movie movie(sampleFile("wavelore.avi"),
-                             desk::media::loadMovieModule(desk::programModuleFolders()));
+    desk::media::Movie movie = desk::media::openMovie(sampleFile("wavelore.avi"), [] {
+        return desk::media::loadMovieModule(desk::programModuleFolders());
+    });
     return movie.frame(k, width, height);
 }
 
