@@ -32,13 +32,15 @@ void remember(std::vector<T>& asked, const T& place)
     asked.push_back(place);
 }
 
+// The host's report of a place asked for: the places asked before it are passed. It stays
+// itself until the host is seen at the latest, since the host may stand there a while yet.
 template <typename T>
 bool takeEcho(std::vector<T>& asked, const T& seen)
 {
     auto at = std::find(asked.begin(), asked.end(), seen);
     if (at == asked.end())
         return false;
-    asked.erase(asked.begin(), at + 1);
+    asked.erase(asked.begin(), at);
     return true;
 }
 
@@ -410,13 +412,39 @@ Point HostWindows::mouseAt(const Host& host, int x, int y, bool held) const
             host.rect.top + floorDiv(y, screen_.scale)};
 }
 
-Point HostWindows::pressAt(const Host& host, int x, int y) const
+void HostWindows::hostMoved(Host& host, Point at, Delivery& toDesk)
 {
-    // A click must land where it was made, though the host may not have told yet of a move.
+    const Point to = screen_.toDesk(at);
+    if (host.kind != HostWindowKind::Normal || host.deskState == ShowState::Minimized ||
+        (to.x == host.rect.left && to.y == host.rect.top))
+        return;
+    host.rect = host.rect.offset(to.x - host.rect.left, to.y - host.rect.top);
+    host.movesAsked.clear(); // the host's move comes after all the desk asked for
+    toDesk.tasks.push_back([id = host.id, to] {
+        Desk& desk = current();
+        const Window* w = desk.windows.find(id);
+        if (w != nullptr && w->showState != ShowState::Minimized &&
+            (w->rect.left != to.x || w->rect.top != to.y))
+            placeWindow(desk, id, 0, Rect::fromSize(to.x, to.y, 0, 0),
+                        kNoSize | kNoZOrder | kNoActivate);
+    });
+}
+
+Point HostWindows::pressAt(Host& host, int x, int y, Delivery& toDesk)
+{
+    // A window manager tells a window of its moves a while after it made them, and a click must
+    // land where it was made: the server's place of the window counts, and a move not yet told
+    // reaches the desk before the click.
     int ox = 0, oy = 0;
-    if (windowOrigin(host.window.get(), ox, oy))
-        return screen_.toDesk({ox + x, oy + y});
-    return mouseAt(host, x, y, false);
+    if (!windowOrigin(host.window.get(), ox, oy))
+        return mouseAt(host, x, y, false);
+    const Point at{ox, oy};
+    if (screen_.toDesk(at) == Point{host.rect.left, host.rect.top})
+        host.movesAsked.clear(); // the desk's own moves are all done
+    else if (std::find(host.movesAsked.begin(), host.movesAsked.end(), at) == host.movesAsked.end())
+        hostMoved(host, at, toDesk); // not one of the desk's on its way
+
+    return screen_.toDesk({ox + x, oy + y});
 }
 
 void HostWindows::activate(WindowId id, Delivery& toDesk)
@@ -434,21 +462,8 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
     switch (e.event) {
     case SDL_WINDOWEVENT_MOVED: {
         const Point at{e.data1, e.data2};
-        if (takeEcho(host.movesAsked, at) || host.kind != HostWindowKind::Normal ||
-            host.deskState == ShowState::Minimized)
-            break;
-        const Point to = screen_.toDesk(at);
-        if (to.x == host.rect.left && to.y == host.rect.top)
-            break;
-        host.rect = host.rect.offset(to.x - host.rect.left, to.y - host.rect.top);
-        toDesk.tasks.push_back([id, to] {
-            Desk& desk = current();
-            const Window* w = desk.windows.find(id);
-            if (w != nullptr && w->showState != ShowState::Minimized &&
-                (w->rect.left != to.x || w->rect.top != to.y))
-                placeWindow(desk, id, 0, Rect::fromSize(to.x, to.y, 0, 0),
-                            kNoSize | kNoZOrder | kNoActivate);
-        });
+        if (!takeEcho(host.movesAsked, at))
+            hostMoved(host, at, toDesk);
         break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED: {
@@ -462,6 +477,7 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
         if (to.width == host.rect.width() && to.height == host.rect.height())
             break;
         host.rect = Rect::fromSize(host.rect.left, host.rect.top, to.width, to.height);
+        host.sizesAsked.clear();
         toDesk.tasks.push_back([id, to] {
             Desk& desk = current();
             if (desk.windows.exists(id))
@@ -553,7 +569,7 @@ bool HostWindows::take(const SDL_Event& e, Delivery& toDesk)
         if (host != nullptr && button)
             input.push_back(mouseEvent(e.type == SDL_MOUSEBUTTONDOWN ? InputKind::ButtonDown
                                                                      : InputKind::ButtonUp,
-                                       pressAt(*host, e.button.x, e.button.y), *button,
+                                       pressAt(*host, e.button.x, e.button.y, toDesk), *button,
                                        modifiersOf(Uint16(SDL_GetModState()))));
         return true;
     }

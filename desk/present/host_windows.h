@@ -93,7 +93,9 @@ private:
     // Asks the desk to activate the window the host activated (or the modal one it waits on).
     void activate(WindowId id, Delivery& toDesk);
     Point mouseAt(const Host& host, int x, int y, bool held) const;
-    Point pressAt(const Host& host, int x, int y) const;
+    Point pressAt(Host& host, int x, int y, Delivery& toDesk);
+    // The host moved the window to `at` (host pixels): the desk follows.
+    void hostMoved(Host& host, Point at, Delivery& toDesk);
 
     Desk& desk_;
     HostScreen screen_;
