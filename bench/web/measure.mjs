@@ -46,6 +46,7 @@ for (const program of ['wavelore32', 'wavelore']) {
     await page.close();
   }
   const {page} = await openProgram(session, program);
+  await press(page, 's'); // past the intro, where it plays
   for (const [name, birth] of people) {
     await press(page, 'ctrl+p');
     await dumpUntil(page, (t) => [...windows(t)].some((w) => /Person/.test(w.text || '')),
@@ -65,10 +66,13 @@ for (const program of ['wavelore32', 'wavelore']) {
     let pressed = null;
     Module.canvas.addEventListener('keydown', (e) => { pressed = e.timeStamp; }, true);
     const onFrame = Module.onFrame;
-    Module.onFrame = (n, responseMs) => {
-      if (pressed !== null) Module.waveloreLatencies.push([performance.now() - pressed, responseMs]);
-      pressed = null;
-      onFrame(n, responseMs);
+    // Frames larger than the corner movie's (84 x 73 pixels, with what changes beside it): the chart's.
+    Module.onFrame = (frame) => {
+      if (pressed !== null && frame.area > 20000) {
+        Module.waveloreLatencies.push(performance.now() - pressed);
+        pressed = null;
+      }
+      onFrame(frame);
     };
   });
   for (let i = 0; i < 20; ++i) {
@@ -76,14 +80,15 @@ for (const program of ['wavelore32', 'wavelore']) {
     await press(page, 'ctrl+g');
     await page.waitForFunction((n) => Module.wavelore.frames > n, {polling: 'raf'}, before);
   }
-  const latencies = await page.evaluate(() => Module.waveloreLatencies);
-  const paints = latencies.map(([page]) => page);
-  const responses = latencies.map(([, program]) => program);
+  const paints = await page.evaluate(() => Module.waveloreLatencies);
   // The animation's frames over three seconds.
   await page.evaluate(() => {
     Module.waveloreTicks = [];
     const onFrame = Module.onFrame;
-    Module.onFrame = (n) => { Module.waveloreTicks.push(performance.now()); onFrame(n); };
+    Module.onFrame = (frame) => {
+      if (frame.area > 20000) Module.waveloreTicks.push(performance.now());
+      onFrame(frame);
+    };
   });
   await press(page, 'a');
   await new Promise((r) => setTimeout(r, 3300));
@@ -110,9 +115,8 @@ for (const program of ['wavelore32', 'wavelore']) {
   rmSync(work, {recursive: true});
   console.log(`\n${program}: first frame ${median(firsts).toFixed(0)} ms (median of 5: ` +
               `${firsts.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`  the grid switched with 16 people (a full paint), key event to frame drawn: ${median(paints).toFixed(1)} ms, ` +
-              `of which input to frame composed: ${median(responses).toFixed(2)} ms ` +
-              `(medians of 20); natively, headless, key to idle: ${native.toFixed(2)} ms`);
+  console.log(`  the grid switched with 16 people (a full paint), key event to frame drawn: ${median(paints).toFixed(1)} ms ` +
+              `(median of 20); natively, headless, key to idle: ${native.toFixed(2)} ms`);
   console.log(`  animation: ${gaps.length} ticks, ${median(gaps).toFixed(0)} ms apart (median), ` +
               `${Math.min(...gaps).toFixed(0)} to ${Math.max(...gaps).toFixed(0)} ms`);
 }

@@ -21,8 +21,7 @@
 // The page's side (web_library.js), on its main thread; the caller waits.
 extern "C" {
 void wavelore_page_start(const char* title);
-void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t* pixels,
-                        double responseMs);
+void wavelore_page_draw(const std::int32_t* rects, int count, const std::uint8_t* pixels);
 void wavelore_page_cursor(int shape, const std::uint8_t* pixels, int width, int height, int x,
                           int y);
 void wavelore_page_ended(int code, int crashed);
@@ -84,10 +83,9 @@ struct Mailbox {
     std::condition_variable wake;
     const Clock* clock = nullptr; // the run's, while one takes input
     std::vector<InputEvent> input;
-    std::vector<std::function<void()>> tasks;          // for the UI thread, at its next idle moment
-    bool frame = false;                                // the UI thread has published a frame
-    std::chrono::steady_clock::time_point publishedAt; // of the latest frame
-    bool returned = false;                             // the entry point has returned
+    std::vector<std::function<void()>> tasks; // for the UI thread, at its next idle moment
+    bool frame = false;                       // the UI thread has published a frame
+    bool returned = false;                    // the entry point has returned
 };
 
 Mailbox& mailbox()
@@ -170,12 +168,10 @@ public:
     }
 
     // On the page's main thread, which the host waits for: the pixels are read where they lie.
-    // `responseMs`: from the latest input before the frame to the frame composed, for whoever
-    // measures the program in the page (0 for a frame of the program's own, a timer's).
-    void show(double responseMs) const
+    void show() const
     {
         if (!rects_.empty())
-            wavelore_page_draw(rects_.data(), int(rects_.size() / 4), pixels_.data(), responseMs);
+            wavelore_page_draw(rects_.data(), int(rects_.size() / 4), pixels_.data());
         if (cursorChanged_)
             wavelore_page_cursor(int(cursorShape_), cursor_.data(), cursorSize_.width,
                                  cursorSize_.height, cursorHotSpot_.x, cursorHotSpot_.y);
@@ -214,7 +210,6 @@ int runWeb(EntryPoint entry, const std::string& title)
         {
             std::lock_guard hold(mailbox.lock);
             mailbox.frame = true;
-            mailbox.publishedAt = std::chrono::steady_clock::now();
         }
         mailbox.wake.notify_one();
     });
@@ -235,12 +230,9 @@ int runWeb(EntryPoint entry, const std::string& title)
         // Until its first frame the UI thread is still setting up the run: nothing of the desk
         // is ours to read before then.
         bool shownOnce = false;
-        // When input was handed to the program, since the last frame.
-        std::vector<std::chrono::steady_clock::time_point> inputAt;
         for (;;) {
             Delivery delivery;
             bool framed = false;
-            std::chrono::steady_clock::time_point publishedAt;
             {
                 std::unique_lock hold(mailbox.lock);
                 mailbox.wake.wait(hold, [&] {
@@ -252,22 +244,12 @@ int runWeb(EntryPoint entry, const std::string& title)
                 delivery.input = std::exchange(mailbox.input, {});
                 delivery.tasks = std::exchange(mailbox.tasks, {});
                 framed = std::exchange(mailbox.frame, false);
-                publishedAt = mailbox.publishedAt;
             }
-            if (!delivery.input.empty())
-                inputAt.push_back(std::chrono::steady_clock::now());
             if (!delivery.empty())
                 desk.inbox.deliver(std::move(delivery));
             if (framed) {
-                // A frame answers the latest input handed over before it was composed.
-                double responseMs = 0;
-                auto later = std::upper_bound(inputAt.begin(), inputAt.end(), publishedAt);
-                if (later != inputAt.begin())
-                    responseMs =
-                        std::chrono::duration<double, std::milli>(publishedAt - later[-1]).count();
-                inputAt.erase(inputAt.begin(), later);
                 desk.inbox.withLock([&] { frame.take(desk, !shownOnce); });
-                frame.show(responseMs);
+                frame.show();
                 shownOnce = true;
             }
         }

@@ -15,7 +15,7 @@
 namespace desk::present {
 
 // Runs the program on the page until its entry point returns; its exit code, or 1 when it
-// ended by an exception. The page hears of the end (Module.waveloreEnded).
+// ended by an exception. The page hears of the end (Module.onEnded).
 int runWeb(EntryPoint entry, const std::string& title);
 
 } // namespace desk::present

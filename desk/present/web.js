@@ -1,7 +1,7 @@
 // The page's side of the web presenter (web.cpp), on the page's main thread: it draws the
 // frames the host hands over on the canvas, shows the desk's pointer as the canvas's cursor,
-// and gives the page's keys, mouse and focus to the program. The page sets Module.canvas and
-// may set Module.onStarted, Module.onFirstFrame and Module.onEnded.
+// and gives the page's keys, mouse, wheel and focus to the program. The page sets Module.canvas
+// and may set Module.onStarted, Module.onFrame and Module.onEnded.
 if (typeof window !== 'undefined') {
   Module.waveloreScreen = (() => {
     const width = 1024;
@@ -121,18 +121,19 @@ if (typeof window !== 'undefined') {
         if (Module.onStarted) Module.onStarted(title);
       },
       // `count` rectangles (left, top, width, height) at `rects`, their pixels one after the
-      // other at `pixels`, four bytes each; `responseMs` from the latest input before it to
-      // the frame composed by the program.
-      draw(rects, count, pixels, responseMs) {
+      // other at `pixels`, four bytes each. Whoever listens hears how many and how large.
+      draw(rects, count, pixels) {
         let at = pixels;
+        let area = 0;
         for (let i = 0; i < count; ++i) {
           const [x, y, w, h] = HEAP32.subarray((rects >> 2) + 4 * i, (rects >> 2) + 4 * i + 4);
           const image = new ImageData(w, h);
           image.data.set(HEAPU8.subarray(at, at + w * h * 4));
           context.putImageData(image, x, y);
           at += w * h * 4;
+          area += w * h;
         }
-        if (Module.onFrame) Module.onFrame(count, responseMs);
+        if (Module.onFrame) Module.onFrame({rects: count, area});
       },
       cursor(shape, pixels, w, h, x, y) {
         if (!cursorImages.has(shape)) {

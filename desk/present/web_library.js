@@ -6,8 +6,8 @@ mergeInto(LibraryManager.library, {
     Module.waveloreScreen.start(UTF8ToString(title));
   },
   wavelore_page_draw__proxy: 'sync',
-  wavelore_page_draw: function(rects, count, pixels, responseMs) {
-    Module.waveloreScreen.draw(rects, count, pixels, responseMs);
+  wavelore_page_draw: function(rects, count, pixels) {
+    Module.waveloreScreen.draw(rects, count, pixels);
   },
   wavelore_page_cursor__proxy: 'sync',
   wavelore_page_cursor: function(shape, pixels, width, height, x, y) {
