@@ -14,6 +14,7 @@
 #include "desk/device_context.h"
 #include "desk/dialect.h"
 #include "desk/gdi_objects.h"
+#include "desk/host_view.h"
 #include "desk/inbox.h"
 #include "desk/input_state.h"
 #include "desk/menu/menu.h"
@@ -42,6 +43,9 @@ struct Desk {
 
     std::unique_ptr<Screen> screen;
 
+    // Where every top-level window is a window of the host, what the presenter sees of them.
+    HostView host;
+
     WindowStack windows;
     std::map<std::string, std::shared_ptr<const WindowClass>> classes; // by lower-case name
     MessageQueue queue;
@@ -61,6 +65,11 @@ struct Desk {
 
     // The sounds of the run (desk/multimedia/sounds.h), from the first sound on.
     std::shared_ptr<RunSounds> sounds;
+
+    // The text cut or copied last, by the program or, where the host has a clipboard, by
+    // anyone; `clipboardChanges` counts the program's own.
+    std::u32string clipboard;
+    std::uint32_t clipboardChanges = 0;
 };
 
 // The facade's dialect for the run; a program's entry point sets it before anything else.

@@ -39,6 +39,8 @@ struct Dialect {
     bool dialogsTakeTheirKeysInAnyLoop = false;
     // Whether a right click on a title bar opens the window menu where it was clicked.
     bool titleBarRightClickMenu = false;
+    // Alt+F6 goes from a window to the open window it owns, or back to its owner.
+    bool altF6SwitchesOwned = false;
 };
 
 } // namespace desk

@@ -90,7 +90,8 @@ struct Window {
 
     Region update; // client coordinates
     bool eraseNeeded = false;
-    Bitmap store; // top-level windows only: the window's pixels, window coordinates
+    Bitmap store;     // top-level windows only: the window's pixels, window coordinates
+    Region hostDirty; // the store's pixels not yet written to the host's window (host windows)
 };
 
 } // namespace desk

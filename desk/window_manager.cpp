@@ -479,6 +479,41 @@ void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)
         setFocus(desk, 0);
 }
 
+namespace {
+
+// The topmost shown, enabled window that `owner` owns and that takes the activation.
+WindowId topOwned(Desk& desk, WindowId owner)
+{
+    for (WindowId o : desk.windows.ownedBy(owner))
+        if (canTakeActivation(desk, o) &&
+            hostWindowKind(*desk.windows.find(o)) == HostWindowKind::Normal)
+            return o;
+    return 0;
+}
+
+} // namespace
+
+WindowId activationTarget(Desk& desk, WindowId topLevel)
+{
+    const Window* w = desk.windows.find(topLevel);
+    if (w == nullptr || w->parent != 0 || hostWindowKind(*w) != HostWindowKind::Normal)
+        return 0;
+    if (canTakeActivation(desk, topLevel))
+        return topLevel;
+    return topOwned(desk, topLevel);
+}
+
+void switchToOwnedOrOwner(Desk& desk, WindowId topLevel)
+{
+    const Window* w = desk.windows.find(topLevel);
+    if (w == nullptr)
+        return;
+    WindowId to =
+        w->owner != 0 && canTakeActivation(desk, w->owner) ? w->owner : topOwned(desk, topLevel);
+    if (to != 0)
+        activateWindow(desk, to, ActivateState::Active);
+}
+
 WindowId setFocus(Desk& desk, WindowId id)
 {
     WindowId previous = desk.input.focus;

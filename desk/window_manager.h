@@ -57,6 +57,13 @@ constexpr PlaceFlags kFrameChanged = 128;
 bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect, PlaceFlags flags);
 
 void activateWindow(Desk& desk, WindowId topLevel, ActivateState how);
+// The window that takes the activation when the person picks `topLevel` from outside the
+// program (the host's window list): itself, or, while it waits on a modal window it owns, the
+// topmost of those. 0 when none can take it.
+WindowId activationTarget(Desk& desk, WindowId topLevel);
+// From a window to the topmost open window it owns, or from an owned window back to its owner
+// (Alt+F6).
+void switchToOwnedOrOwner(Desk& desk, WindowId topLevel);
 WindowId setFocus(Desk& desk, WindowId id); // the window that had the focus
 WindowId setCapture(Desk& desk, WindowId id);
 void releaseCapture(Desk& desk);

@@ -1,7 +1,8 @@
 // What a frame of the chart costs, against the floor of filling its client once: the chart's
 // paint with 0, 1, 4 and 16 people, a whole frame (the paint, its children, the compositor and
 // the presenter's copy into a surface like the host window's) and an animation frame the same
-// way, and the start of the program up to its first frame. ratio_main.cpp prints the ratios.
+// way, the same two frames and a host-side move where each window is a window of the host, and
+// the start of the program up to its first frame. ratio_main.cpp prints the ratios.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 #include "desk/present/host_frame.h"
 #include "desk/screen.h"
 #include "desk/winapi/module.h"
+#include "desk/window_manager.h"
 #include "win32/chart_state.h"
 #include "win32/geometry.h"
 #include "win32/program.h"
@@ -70,8 +72,9 @@ struct HostSide {
 struct ChartRun {
     desk::present::Headless driver{kDay};
 
-    explicit ChartRun(int people)
+    explicit ChartRun(int people, bool hostWindows = false)
     {
+        driver.desk().host.on = hostWindows;
         driver.start([] { return desk::winapi::runWinMain(win32::wavelore32Main); });
         driver.waitIdle();
         driver.type("s");
@@ -208,6 +211,108 @@ void animationFrame(benchmark::State& state)
     run.driver.call([&] { host.reset(); });
 }
 BENCHMARK(animationFrame)->Apply(timed);
+
+// The same frames where each window is a window of the host: the main window writes what
+// changed of its pixels straight into its host window's (here a surface like the one SDL gives
+// it), and the presenter sends those rectangles on.
+struct HostWindowRun {
+    ChartRun run{16, /*hostWindows=*/true};
+    SDL_Surface* surface = nullptr;
+    desk::WindowId main = 0;
+
+    HostWindowRun()
+    {
+        run.driver.call([&] {
+            desk::Desk& desk = desk::current();
+            main = desk::WindowId(reinterpret_cast<std::uintptr_t>(win32::chart().mainWindow));
+            const desk::Window* w = desk.windows.find(main);
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w->store.width(), w->store.height(), 32,
+                                                     SDL_PIXELFORMAT_RGB888);
+            desk.inbox.withLock([&] {
+                desk.host.targets[main] = {static_cast<std::uint8_t*>(surface->pixels),
+                                           surface->pitch,
+                                           {surface->w, surface->h},
+                                           1};
+                desk.host.wantWhole.push_back(main);
+                desk::compose(desk);
+                desk.host.written.clear();
+            });
+        });
+    }
+    ~HostWindowRun()
+    {
+        run.driver.call([&] {
+            desk::Desk& desk = desk::current();
+            desk.inbox.withLock([&] { desk.host.targets.clear(); });
+        });
+        SDL_FreeSurface(surface);
+    }
+
+    // The UI thread's compose, and the presenter taking the rectangles written; the host
+    // pixels those cover.
+    long frame()
+    {
+        desk::Desk& desk = desk::current();
+        long written = 0;
+        desk.inbox.withLock([&] {
+            desk::compose(desk);
+            for (const desk::Rect& r : desk.host.written[main])
+                written += long(r.width()) * r.height();
+            desk.host.written.clear();
+        });
+        return written;
+    }
+};
+
+void hostFullFrame(benchmark::State& state)
+{
+    HostWindowRun host;
+    host.run.onUiThread(state, [&](HWND window) {
+        InvalidateRect(window, nullptr, TRUE);
+        pumpPaints();
+        benchmark::DoNotOptimize(host.frame());
+    });
+}
+BENCHMARK(hostFullFrame)->Apply(timed);
+
+void hostAnimationFrame(benchmark::State& state)
+{
+    HostWindowRun host;
+    host.run.driver.call([&] { SendMessage(win32::chart().mainWindow, WM_COMMAND, 40015, 0); });
+    long written = 0;
+    host.run.onUiThread(state, [&](HWND window) {
+        SendMessage(window, WM_TIMER, 200, 0);
+        pumpPaints();
+        written += host.frame();
+    });
+    // The scrolled area goes to the host once, with the strip it uncovered.
+    state.counters["hostPixels"] = double(written) / double(std::max<long>(1, state.iterations()));
+}
+BENCHMARK(hostAnimationFrame)->Apply(timed);
+
+// The host moves the main window (a window manager's drag, a tiling layout): the desk follows
+// and nothing is painted or written to the host.
+void hostMove(benchmark::State& state)
+{
+    HostWindowRun host;
+    long paints = 0, written = 0;
+    host.run.onUiThread(state, [&](HWND) {
+        desk::Desk& desk = desk::current();
+        const desk::Rect r = desk.windows.find(host.main)->rect;
+        const int x = r.left == 68 ? 100 : 68;
+        desk::placeWindow(desk, host.main, 0, desk::Rect::fromSize(x, r.top, 0, 0),
+                          desk::kNoSize | desk::kNoZOrder | desk::kNoActivate);
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+            ++paints;
+            DispatchMessage(&msg);
+        }
+        written += host.frame();
+    });
+    state.counters["paints"] = double(paints);
+    state.counters["hostPixels"] = double(written);
+}
+BENCHMARK(hostMove)->Apply(timed);
 
 // From nothing to the program's first frame on the screen: the intro movie in its window.
 void startToFirstFrame(benchmark::State& state)

@@ -35,6 +35,8 @@ public:
             if (median)
                 times.clear();
             times.push_back(run.real_accumulated_time / double(run.iterations));
+            if (auto paints = run.counters.find("paints"); paints != run.counters.end())
+                counters_[name] = {double(paints->second), double(run.counters.at("hostPixels"))};
             if (auto peak = run.counters.find("peakMB"); peak != run.counters.end())
                 peakMB_[name] = std::max(peakMB_[name], double(peak->second));
         }
@@ -68,6 +70,13 @@ public:
         goal("pmFullPaint/people:16 / pmPlainFill", median("pmFullPaint/people:16"), pmFloor, 4);
         goal("pmFullPaint/people:64 / pmPlainFill", median("pmFullPaint/people:64"), pmFloor, 8);
         goal("animationFrame / fullFrame", median("animationFrame"), median("fullFrame"), 0.1);
+        goal("hostAnimationFrame / hostFullFrame", median("hostAnimationFrame"),
+             median("hostFullFrame"), 0.25);
+        if (auto paints = counters_.find("hostMove"); paints != counters_.end())
+            std::printf("  %-36s %8.0f paints, %.0f pixels  (goal: none)  %s\n", "hostMove",
+                        paints->second.first, paints->second.second,
+                        paints->second.first == 0 && paints->second.second == 0 ? "met"
+                                                                                : "NOT MET");
         if (double start = median("startToFirstFrame"); start > 0)
             std::printf("  %-36s %8.2f ms  (goal < 30 ms)  %s\n", "startToFirstFrame", start * 1000,
                         start < 0.030 ? "met" : "NOT MET");
@@ -103,6 +112,7 @@ private:
     std::vector<std::string> order_;
     std::map<std::string, std::vector<double>> seconds_;
     std::map<std::string, double> peakMB_;
+    std::map<std::string, std::pair<double, double>> counters_; // paints and host pixels
 };
 
 } // namespace

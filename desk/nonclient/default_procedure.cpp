@@ -106,6 +106,10 @@ std::intptr_t defaultProcedure(Desk& desk, WindowId id, const Message& m)
             desk.input.altPressed = 0;
             postMessage(desk, desk.windows.topLevelOf(id), MessageId::SysCommand,
                         std::uintptr_t(SysCommandKind::Close));
+        } else if (Key(m.first) == functionKey(6) && (m.second & kAlt) &&
+                   desk.dialect.altF6SwitchesOwned) {
+            desk.input.altPressed = 0;
+            switchToOwnedOrOwner(desk, desk.windows.topLevelOf(id));
         } else {
             menuKeyDown(desk, id, Key(m.first), Modifiers(m.second));
         }

@@ -12,6 +12,8 @@
 #include "desk/desk.h"
 #include "desk/pointer.h"
 #include "desk/present/host_frame.h"
+#include "desk/present/host_windows.h"
+#include "desk/present/sdl_input.h"
 #include "desk/present/x_errors.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
@@ -20,78 +22,6 @@ namespace desk::present {
 
 namespace {
 
-template <std::size_t N>
-Key lookUp(const std::pair<SDL_Keycode, Key> (&table)[N], SDL_Keycode k)
-{
-    for (auto [sdl, key] : table)
-        if (sdl == k)
-            return key;
-    return Key::None;
-}
-
-Key keyOf(SDL_Keycode k, Uint16 mod)
-{
-    // Without Num Lock the keypad moves; with it, its digits come as text.
-    if (!(mod & KMOD_NUM)) {
-        static constexpr std::pair<SDL_Keycode, Key> kKeypad[] = {
-            {SDLK_KP_8, Key::Up},          {SDLK_KP_2, Key::Down},     {SDLK_KP_4, Key::Left},
-            {SDLK_KP_6, Key::Right},       {SDLK_KP_7, Key::Home},     {SDLK_KP_1, Key::End},
-            {SDLK_KP_9, Key::PageUp},      {SDLK_KP_3, Key::PageDown}, {SDLK_KP_0, Key::Insert},
-            {SDLK_KP_PERIOD, Key::Delete},
-        };
-        if (Key key = lookUp(kKeypad, k); key != Key::None)
-            return key;
-    }
-    if (k >= SDLK_a && k <= SDLK_z)
-        return letterKey(char('a' + (k - SDLK_a)));
-    if (k >= SDLK_0 && k <= SDLK_9)
-        return digitKey(int(k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12)
-        return functionKey(int(k - SDLK_F1) + 1);
-    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_TAB, Key::Tab},
-        {SDLK_RETURN, Key::Enter},
-        {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_ESCAPE, Key::Escape},
-        {SDLK_SPACE, Key::Space},
-        {SDLK_PAGEUP, Key::PageUp},
-        {SDLK_PAGEDOWN, Key::PageDown},
-        {SDLK_END, Key::End},
-        {SDLK_HOME, Key::Home},
-        {SDLK_LEFT, Key::Left},
-        {SDLK_UP, Key::Up},
-        {SDLK_RIGHT, Key::Right},
-        {SDLK_DOWN, Key::Down},
-        {SDLK_INSERT, Key::Insert},
-        {SDLK_DELETE, Key::Delete},
-        {SDLK_LSHIFT, Key::Shift},
-        {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},
-        {SDLK_RCTRL, Key::Control},
-        {SDLK_LALT, Key::Alt},
-        {SDLK_RALT, Key::Alt},
-    };
-    return lookUp(kKeys, k);
-}
-
-Modifiers modifiersOf(Uint16 mod)
-{
-    return Modifiers(((mod & KMOD_SHIFT) ? kShift : 0) | ((mod & KMOD_CTRL) ? kControl : 0) |
-                     ((mod & KMOD_ALT) ? kAlt : 0));
-}
-
-// The desk's mouse has three buttons; the host's others are not its.
-std::optional<MouseButton> buttonOf(Uint8 b)
-{
-    switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
-    }
-}
-
 // The largest whole factor at which the screen fits the host display.
 int scaleFor(SDL_Window* window)
 {
@@ -99,8 +29,7 @@ int scaleFor(SDL_Window* window)
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
         return 1;
-    return std::max(
-        1, std::min(usable.w / kDefaultScreenSize.width, usable.h / kDefaultScreenSize.height));
+    return wholeScale(usable);
 }
 
 // The host window: it shows the desk's screen on its own surface, scaled by `scale`.
@@ -146,7 +75,6 @@ struct HostWindow {
 // What a batch of the host's events comes to for the desk.
 struct Batch {
     Delivery delivery;
-    bool frame = false;   // the UI thread has published a frame
     bool repaint = false; // the host lost the window's pixels: show all again
 };
 
@@ -154,7 +82,6 @@ struct Batch {
 struct Translator {
     const HostWindow& host;
     const Clock& clock;
-    Uint32 frameEvent;
     // The character the last key press types on the desk; its text event is not typed twice.
     char32_t typedByKey = 0;
 
@@ -173,24 +100,8 @@ void Translator::take(const SDL_Event& e, Batch& batch)
             batch.repaint = true;
         break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        Key k = keyOf(e.key.keysym.sym, e.key.keysym.mod);
-        Modifiers m = modifiersOf(e.key.keysym.mod);
-        if (e.type == SDL_KEYDOWN)
-            typedByKey = characterOf(k, m);
-        if (k != Key::None)
-            input.push_back(
-                keyEvent(e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp, k, m));
-        break;
-    }
-    case SDL_TEXTINPUT:
-        for (char32_t c : decodeUtf8(e.text.text)) {
-            if (c == typedByKey)
-                typedByKey = 0;
-            else
-                input.push_back(charEvent(c));
-        }
-        break;
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT: takeKeyboard(e, input, typedByKey); break;
     case SDL_MOUSEMOTION:
         input.push_back(mouseEvent(InputKind::MouseMove, host.toScreen(e.motion.x, e.motion.y)));
         break;
@@ -212,44 +123,11 @@ void Translator::take(const SDL_Event& e, Batch& batch)
                 wheelEvent(host.toScreen(x, y), notches, modifiersOf(Uint16(SDL_GetModState()))));
         break;
     }
-    default:
-        if (e.type == frameEvent)
-            batch.frame = true;
-        break;
+    default: break;
     }
     for (std::size_t i = before; i < input.size(); ++i)
         input[i].time = clock.now();
 }
-
-// How the UI thread wakes the main thread's wait: one event of ours waits in SDL's queue at
-// most, however often the UI thread publishes frames before we get to them.
-class Waker {
-public:
-    explicit Waker(Uint32 eventType) : eventType_(eventType) {}
-
-    void wake() // any thread
-    {
-        if (pending_.exchange(true))
-            return;
-        SDL_Event e{};
-        e.type = eventType_;
-        if (SDL_PushEvent(&e) != 1)
-            pending_ = false;
-    }
-    void woken() { pending_ = false; }
-
-private:
-    Uint32 eventType_;
-    std::atomic<bool> pending_ = false;
-};
-
-template <typename F>
-struct AtExit {
-    F f;
-    ~AtExit() { f(); }
-};
-template <typename F>
-AtExit(F) -> AtExit<F>;
 
 // Copies what the compositor changed (or all of it) to the window, the desk's pointer over
 // it, and shows it.
@@ -264,10 +142,12 @@ void present(HostWindow& host, HostCopy& copy, bool whole)
 }
 
 // Runs the program on its UI thread, and the host's events here until its entry point
-// returns; the program's exit code.
-int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string& title)
+// returns, each batch of them handed to `batch` with whether the UI thread published a frame;
+// the program's exit code.
+template <typename Batch>
+int runProgram(Desk& desk, Uint32 frameEvent, EntryPoint entry, const std::string& title,
+               Batch batch)
 {
-    Desk desk{Clock{}};
     Waker waker(frameEvent);
     std::atomic<bool> returned = false;
     desk.inbox.setFrameListener([&waker] { waker.wake(); });
@@ -280,12 +160,7 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
             }};
             return entry();
         });
-
-        Translator translator{host, desk.clock, frameEvent};
-        HostCopy copy(desk);
-        // Until its first frame the UI thread is still setting up the run (the program's
-        // resources, its windows): nothing of the desk is ours to read before then.
-        bool shownOnce = false;
+        std::vector<SDL_Event> events;
         while (!returned) {
             SDL_Event e;
             if (!SDL_WaitEvent(&e)) {
@@ -294,18 +169,17 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
                 SDL_Delay(100);
                 continue;
             }
-            Batch batch;
-            do
-                translator.take(e, batch);
-            while (SDL_PollEvent(&e));
-            if (!batch.delivery.empty())
-                desk.inbox.deliver(std::move(batch.delivery));
-            if (batch.frame)
+            events.clear();
+            bool frame = false;
+            do {
+                if (e.type == frameEvent)
+                    frame = true;
+                else
+                    events.push_back(e);
+            } while (SDL_PollEvent(&e));
+            if (frame)
                 waker.woken();
-            if (batch.frame || (batch.repaint && shownOnce)) {
-                present(host, copy, batch.repaint || !shownOnce);
-                shownOnce = true;
-            }
+            batch(events, frame);
         }
         // The entry point has returned; the thread only tidies up now.
         while (!desk.inbox.finished())
@@ -317,6 +191,60 @@ int run(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string
         return 1;
     }
     return desk.inbox.exitCode();
+}
+
+// The whole screen in one host window.
+int runInBox(HostWindow& host, Uint32 frameEvent, EntryPoint entry, const std::string& title)
+{
+    Desk desk{Clock{}};
+    Translator translator{host, desk.clock};
+    HostCopy copy(desk);
+    // Until its first frame the UI thread is still setting up the run (the program's
+    // resources, its windows): nothing of the desk is ours to read before then.
+    bool shownOnce = false;
+    return runProgram(desk, frameEvent, std::move(entry), title,
+                      [&](const std::vector<SDL_Event>& events, bool frame) {
+                          Batch batch;
+                          for (const SDL_Event& e : events)
+                              translator.take(e, batch);
+                          if (!batch.delivery.empty())
+                              desk.inbox.deliver(std::move(batch.delivery));
+                          if (frame || (batch.repaint && shownOnce)) {
+                              present(host, copy, batch.repaint || !shownOnce);
+                              shownOnce = true;
+                          }
+                      });
+}
+
+// Every top-level window of the desk a window of the host.
+int runOnDesktop(Uint32 frameEvent, EntryPoint entry, const std::string& title,
+                 const std::string& appName)
+{
+    const HostScreen screen = measureHostScreen();
+    Desk desk{Clock{}, screen.deskSize()};
+    desk.host.on = true;
+    HostWindows windows(desk, screen, appName);
+    char32_t typedByKey = 0;
+    return runProgram(
+        desk, frameEvent, std::move(entry), title, [&](const std::vector<SDL_Event>& events, bool) {
+            Delivery delivery;
+            const std::vector<bool> echoes = keysOfFocusChanges(events);
+            for (std::size_t i = 0; i < events.size(); ++i) {
+                const SDL_Event& e = events[i];
+                if (echoes[i])
+                    continue;
+                if (e.type == SDL_QUIT)
+                    delivery.close = true;
+                else if (!windows.take(e, delivery) &&
+                         (e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT))
+                    takeKeyboard(e, delivery.input, typedByKey);
+            }
+            for (InputEvent& in : delivery.input)
+                in.time = desk.clock.now();
+            windows.update(delivery);
+            if (!delivery.empty())
+                desk.inbox.deliver(std::move(delivery));
+        });
 }
 
 // SDL's drivers that show nothing. Where no display opens, SDL falls back on its offscreen
@@ -344,7 +272,7 @@ std::string namedDisplays()
 
 } // namespace
 
-int runSdl(EntryPoint entry, const std::string& title)
+int runSdl(EntryPoint entry, const std::string& title, const std::string& appName)
 {
     // The window's pixels go straight to the X server; a GL texture in between would only add
     // a copy of the whole screen to every frame.
@@ -378,18 +306,29 @@ int runSdl(EntryPoint entry, const std::string& title)
         return 1;
     }
     int code = 1;
-    {
+    Uint32 frameEvent = SDL_RegisterEvents(1);
+    const char* mode = SDL_getenv("WAVELORE_DESK");
+    if (frameEvent == Uint32(-1)) {
+        std::fprintf(stderr, "%s: cannot open a window (%s)\n", title.c_str(), SDL_GetError());
+    } else if (mode != nullptr && SDL_strcasecmp(mode, "box") == 0) {
         HostWindow host;
-        Uint32 frameEvent = SDL_RegisterEvents(1);
-        if (frameEvent == Uint32(-1) || !host.open(title)) {
+        if (!host.open(title)) {
             std::fprintf(stderr, "%s: cannot open a window (%s)\n", title.c_str(), SDL_GetError());
         } else {
             // The desk draws its own pointer.
             SDL_ShowCursor(SDL_DISABLE);
             SDL_StartTextInput();
-            code = run(host, frameEvent, std::move(entry), title);
+            code = runInBox(host, frameEvent, std::move(entry), title);
             SDL_StopTextInput();
         }
+    } else {
+        // The program's windows come and go; the program ends when its entry point returns.
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // A click on an inactive window reaches it, as on the desk.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_StartTextInput();
+        code = runOnDesktop(frameEvent, std::move(entry), title, appName.empty() ? title : appName);
+        SDL_StopTextInput();
     }
     SDL_Quit();
     return code;

@@ -1,19 +1,18 @@
 #include "desk/widgets/clipboard.h"
 
-namespace desk::widgets {
+#include "desk/desk.h"
 
-namespace {
-// Each run has a UI thread of its own.
-thread_local std::u32string clipboard;
-} // namespace
+namespace desk::widgets {
 
 void setClipboardText(std::u32string text)
 {
-    clipboard = std::move(text);
+    Desk& desk = current();
+    desk.clipboard = std::move(text);
+    ++desk.clipboardChanges;
 }
 const std::u32string& clipboardText()
 {
-    return clipboard;
+    return current().clipboard;
 }
 
 } // namespace desk::widgets

@@ -1,6 +1,6 @@
 #pragma once
 // The desk's clipboard: text cut or copied in one control and pasted in another. It belongs
-// to the run, as the UI thread does, so runs never see each other's text.
+// to the run, so runs never see each other's text; where the host has a clipboard, it is that.
 
 #include <string>
 

@@ -28,6 +28,7 @@ Dialect win32Dialect()
     d.palette = &look::kPalette;
     d.codePage = &kWindows1252;
     d.titleBarRightClickMenu = true;
+    d.altF6SwitchesOwned = true;
     return d;
 }
 

@@ -7,5 +7,5 @@
 int main()
 {
     return desk::present::runSdl([] { return desk::pmapi::runPmMain(pm::waveloreMain); },
-                                 "Wavelore");
+                                 "Wavelore", "wavelore");
 }

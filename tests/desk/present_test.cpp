@@ -1,6 +1,8 @@
 // What reaches the screen and the host window: the compositor stacks the windows over the
 // desktop, and the sdl presenter's copy keeps a surface like the host window's equal to the
-// screen with the pointer over it, frame after frame, at every scale.
+// screen with the pointer over it, frame after frame, at every scale. Where each window is a
+// window of the host, a window writes into its host window's pixels what changed of it, once,
+// and nothing when the host moves it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "desk/present/host_frame.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
+#include "desk/window_manager.h"
 #include "tests/desk/test_window.h"
 
 namespace {
@@ -137,5 +140,103 @@ TEST_F(Stack, TheHostShowsTheScreenWithThePointerOverItAfterEveryFrame)
         }
     }
 }
+
+// One window whose pixels go to a host window of its own, here a bitmap at `scale`.
+struct OnHostWindows : ::testing::TestWithParam<int> {
+    HWND window = nullptr;
+    std::unique_ptr<Program> program;
+    desk::WindowId id = 0;
+    int scale = GetParam();
+    desk::Bitmap host{300 * scale, 200 * scale};
+
+    void SetUp() override
+    {
+        desktest::paintHandler = paintOwnColour;
+        program = std::make_unique<Program>(
+            [this] { window = desktest::makeWindow(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200); },
+            true);
+        id = desk::WindowId(reinterpret_cast<std::uintptr_t>(window));
+        program->ui([&] {
+            desk::Desk& desk = desk::current();
+            desk.inbox.withLock([&] {
+                desk.host.targets[id] = {reinterpret_cast<std::uint8_t*>(host.row(0)),
+                                         host.width() * 4,
+                                         {host.width(), host.height()},
+                                         scale};
+                desk.host.wantWhole.push_back(id);
+            });
+        });
+    }
+    void TearDown() override
+    {
+        program.reset();
+        desktest::paintHandler = nullptr;
+    }
+
+    // What the presenter takes after the UI thread's next compose: the host pixels written.
+    long written()
+    {
+        long pixels = 0;
+        program->ui([&] {
+            desk::Desk& desk = desk::current();
+            desk.inbox.withLock([&] {
+                desk::compose(desk);
+                for (const desk::Rect& r : desk.host.written[id])
+                    pixels += long(r.width()) * r.height();
+                desk.host.written.clear();
+            });
+        });
+        return pixels;
+    }
+    // The host window shows the window's store, each pixel `scale` times in each direction.
+    bool showsTheStore()
+    {
+        const desk::Bitmap& store = program->driver.desk().windows.find(id)->store;
+        for (int y = 0; y < host.height(); ++y)
+            for (int x = 0; x < host.width(); ++x)
+                if (host.at(x, y) != store.at(x / scale, y / scale))
+                    return false;
+        return true;
+    }
+};
+
+TEST_P(OnHostWindows, AWindowWritesWhatChangedOfItOnceAndNothingWhenTheHostMovesIt)
+{
+    const long whole = long(host.width()) * host.height();
+    EXPECT_EQ(written(), whole) << "new pixels are written whole";
+    EXPECT_TRUE(showsTheStore());
+
+    // An animation tick: the scrolled area and the strip it uncovers, each pixel once.
+    program->ui([&] {
+        RECT area{0, 0, 300, 200};
+        ScrollWindowEx(window, -22, 0, &area, &area, nullptr, nullptr, SW_INVALIDATE);
+        UpdateWindow(window);
+    });
+    EXPECT_EQ(written(), whole);
+    EXPECT_TRUE(showsTheStore());
+
+    program->ui([&] {
+        RECT part{20, 30, 120, 90};
+        InvalidateRect(window, &part, TRUE);
+        UpdateWindow(window);
+    });
+    EXPECT_EQ(written(), 100L * 60 * scale * scale);
+    EXPECT_TRUE(showsTheStore());
+
+    // Moved by the host (a window manager's drag): the desk follows, and paints nothing.
+    const std::size_t paints = program->driver.desk().paintLog.size();
+    program->ui([&] {
+        desk::placeWindow(desk::current(), id, 0, desk::Rect::fromSize(400, 300, 0, 0),
+                          desk::kNoSize | desk::kNoZOrder | desk::kNoActivate);
+    });
+    EXPECT_EQ(written(), 0);
+    EXPECT_EQ(program->driver.desk().paintLog.size(), paints);
+    RECT r{};
+    program->ui([&] { GetWindowRect(window, &r); });
+    EXPECT_EQ(r.left, 400);
+    EXPECT_EQ(r.top, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, OnHostWindows, ::testing::Values(1, 2));
 
 } // namespace

@@ -107,10 +107,12 @@ int messageLoop()
     return int(msg.wParam);
 }
 
-Program::Program(std::function<void()> setup) : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0})
+Program::Program(std::function<void()> setup, bool hostWindows)
+    : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0})
 {
     log().clear();
     driver.desk().keepPaintLog = true;
+    driver.desk().host.on = hostWindows;
     driver.start([setup] {
         return desk::winapi::runProgram([&] {
             registerRecorder();

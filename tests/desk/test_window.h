@@ -22,10 +22,11 @@ HWND makeWindow(DWORD style, int x, int y, int width, int height, HWND parent = 
                 int id = 0);
 int messageLoop();
 
-// A headless desk running the recorder program: `setup` runs first on the UI thread.
+// A headless desk running the recorder program: `setup` runs first on the UI thread. With
+// `hostWindows`, each top-level window is shown as a window of a host (desk/host_view.h).
 struct Program {
     desk::present::Headless driver;
-    explicit Program(std::function<void()> setup);
+    explicit Program(std::function<void()> setup, bool hostWindows = false);
     ~Program();
     // Runs on the UI thread and waits for idle.
     void ui(std::function<void()> task) { driver.call(std::move(task)); }

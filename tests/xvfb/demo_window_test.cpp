@@ -63,7 +63,7 @@ protected:
         x_ = std::make_unique<XvfbSession>(GetParam().width, GetParam().height);
         if (!x_->running())
             GTEST_SKIP() << x_->failure();
-        demo_ = &x_->launch({DESK_DEMO});
+        demo_ = &x_->launch({DESK_DEMO}, {"WAVELORE_DESK=box"});
         auto found = x_->findWindow("desk-demo");
         ASSERT_TRUE(found) << "no window; the demo said: " << demo_->output();
         window_ = *found;

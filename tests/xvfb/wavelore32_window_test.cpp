@@ -1,6 +1,6 @@
-// wavelore32 in a real X server, with the sdl presenter and keys pressed by xdotool: the
-// intro ended with 's', the chart at its working place, a day on with Right, and a sound
-// that really reached an audio device.
+// wavelore32 in the box (the whole desk in one host window) on a real X server, with the sdl
+// presenter and keys pressed by xdotool: the intro ended with 's', the chart at its working place,
+// a day on with Right, and a sound that really reached an audio device.
 
 #include <algorithm>
 #include <cstdio>
@@ -77,8 +77,8 @@ protected:
         audio_ = testing::TempDir() + "wavelore32-audio-" + std::to_string(getpid());
         // The programs' folder, where the movie and the sounds are.
         std::filesystem::current_path(std::filesystem::path(WAVELORE32).parent_path());
-        program_ =
-            &x_.launch({WAVELORE32}, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio_});
+        program_ = &x_.launch({WAVELORE32}, {"WAVELORE_DESK=box", "SDL_AUDIODRIVER=disk",
+                                             "SDL_DISKAUDIOFILE=" + audio_});
         auto found = x_.findWindow("Wavelore");
         ASSERT_TRUE(found) << "no window; the program said: " << program_->output();
         window_ = *found;

@@ -1,5 +1,6 @@
-// wavelore (the PM program) in a real X server, with the sdl presenter and keys pressed by
-// xdotool: the chart drawn in its client, a day on with Right, and F3 ending it.
+// wavelore (the PM program) in the box (the whole desk in one host window) on a real X server,
+// with the sdl presenter and keys pressed by xdotool: the chart drawn in its client, a day on
+// with Right, and F3 ending it.
 
 #include <filesystem>
 #include <functional>
@@ -25,7 +26,7 @@ protected:
         if (!x_.running())
             GTEST_SKIP() << x_.failure();
         std::filesystem::current_path(std::filesystem::path(WAVELORE).parent_path());
-        program_ = &x_.launch({WAVELORE});
+        program_ = &x_.launch({WAVELORE}, {"WAVELORE_DESK=box"});
         auto found = x_.findWindow("Wavelore");
         ASSERT_TRUE(found) << "no window; the program said: " << program_->output();
         window_ = *found;

@@ -318,7 +318,7 @@ struct XvfbSession::Connection {
     Display* display;
 };
 
-XvfbSession::XvfbSession(int width, int height)
+XvfbSession::XvfbSession(int width, int height, WindowManager manager)
 {
     // Xvfb picks a free display itself and tells us which through this pipe.
     int pipeFds[2];
@@ -361,12 +361,50 @@ XvfbSession::XvfbSession(int width, int height)
     } else if (!xdotool({"getmouselocation"})) {
         server_.reset();
         failure_ = "xdotool cannot run here";
+    } else if (!startWindowManager(manager)) {
+        server_.reset();
     }
+}
+
+bool XvfbSession::startWindowManager(WindowManager manager)
+{
+    if (manager == WindowManager::Bare)
+        return true;
+    std::string error;
+    auto wm = spawn({"openbox", "--sm-disable"}, environmentWith({"DISPLAY=" + display_}), true,
+                    true, error);
+    if (!wm) {
+        failure_ = "openbox cannot run here (" + error + ")";
+        return false;
+    }
+    windowManager_ = std::make_unique<HostProcess>(wm->pid, wm->stdoutFd);
+    // It is up once it names itself on the root window.
+    Display* d = connection()->display;
+    Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+    if (!waitUntil([&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0, after = 0;
+            unsigned char* data = nullptr;
+            bool up =
+                XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType,
+                                   &type, &format, &count, &after, &data) == Success &&
+                count == 1;
+            if (data != nullptr)
+                XFree(data);
+            return up || !windowManager_->running();
+        }) ||
+        !windowManager_->running()) {
+        failure_ = "openbox did not start";
+        return false;
+    }
+    return true;
 }
 
 XvfbSession::~XvfbSession()
 {
     programs_.clear();
+    windowManager_.reset();
     connection_.reset();
     server_.reset();
 }
@@ -405,6 +443,11 @@ bool XvfbSession::xdotool(const std::vector<std::string>& arguments, std::string
 {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return tool(argv, out);
+}
+
+bool XvfbSession::tool(const std::vector<std::string>& argv, std::string* out)
+{
     std::string error;
     auto child = spawn(argv, environmentWith({"DISPLAY=" + display_}), true, true, error);
     if (!child)
@@ -444,6 +487,12 @@ std::optional<WindowPlace> XvfbSession::place(XWindow window)
     return WindowPlace{x, y, attributes.width, attributes.height};
 }
 
+XWindow XvfbSession::root()
+{
+    Connection* c = connection();
+    return c != nullptr ? XWindow(DefaultRootWindow(c->display)) : 0;
+}
+
 bool XvfbSession::focus(XWindow window)
 {
     return xdotool({"windowfocus", "--sync", std::to_string(window)});
@@ -469,6 +518,11 @@ bool XvfbSession::moveMouse(XWindow window, int x, int y)
 {
     return xdotool({"mousemove", "--sync", "--window", std::to_string(window), std::to_string(x),
                     std::to_string(y)});
+}
+
+bool XvfbSession::press(int button, bool down)
+{
+    return xdotool({down ? "mousedown" : "mouseup", std::to_string(button)});
 }
 
 bool XvfbSession::click(XWindow window, int x, int y, int button, int count)
@@ -553,4 +607,173 @@ std::optional<DeskShot> shotWhen(XvfbSession& x, const WindowPlace& place,
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A property of a window as raw items of its format; empty when it has none.
+template <typename T>
+std::vector<T> propertyItems(Display* d, XWindow window, const char* name)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<T> items;
+    if (XGetWindowProperty(d, window, XInternAtom(d, name, False), 0, 1 << 20, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) != Success)
+        return items;
+    if (data != nullptr) {
+        const T* p = reinterpret_cast<const T*>(data);
+        items.assign(p, p + count);
+        XFree(data);
+    }
+    return items;
+}
+
+} // namespace
+
+std::vector<std::string> XvfbSession::windowClass(XWindow window)
+{
+    std::vector<std::string> names;
+    Connection* c = connection();
+    if (c == nullptr)
+        return names;
+    std::vector<char> bytes = propertyItems<char>(c->display, window, "WM_CLASS");
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::string name(bytes.data() + at);
+        at += name.size() + 1;
+        names.push_back(name);
+    }
+    return names;
+}
+
+std::optional<XWindow> XvfbSession::transientFor(XWindow window)
+{
+    Connection* c = connection();
+    if (c == nullptr)
+        return std::nullopt;
+    std::vector<long> owner = propertyItems<long>(c->display, window, "WM_TRANSIENT_FOR");
+    if (owner.empty())
+        return std::nullopt;
+    return XWindow(owner.front());
+}
+
+std::vector<std::string> XvfbSession::atoms(XWindow window, const std::string& property)
+{
+    std::vector<std::string> names;
+    Connection* c = connection();
+    if (c == nullptr)
+        return names;
+    for (long atom : propertyItems<long>(c->display, window, property.c_str())) {
+        char* name = XGetAtomName(c->display, Atom(atom));
+        if (name != nullptr) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+std::vector<desk::Size> XvfbSession::iconSizes(XWindow window)
+{
+    std::vector<desk::Size> sizes;
+    Connection* c = connection();
+    if (c == nullptr)
+        return sizes;
+    std::vector<long> icons = propertyItems<long>(c->display, window, "_NET_WM_ICON");
+    for (std::size_t at = 0; at + 2 <= icons.size();) {
+        desk::Size size{int(icons[at]), int(icons[at + 1])};
+        at += 2 + std::size_t(size.width) * std::size_t(size.height);
+        if (at > icons.size())
+            break;
+        sizes.push_back(size);
+    }
+    return sizes;
+}
+
+bool XvfbSession::overrideRedirect(XWindow window)
+{
+    Connection* c = connection();
+    XWindowAttributes attributes;
+    return c != nullptr && XGetWindowAttributes(c->display, window, &attributes) &&
+           attributes.override_redirect;
+}
+
+std::vector<XWindow> XvfbSession::windowsOfClass(const std::string& name, std::size_t count)
+{
+    std::vector<XWindow> windows;
+    waitUntil([&] {
+        windows.clear();
+        std::string found;
+        if (xdotool({"search", "--onlyvisible", "--classname", exactly(name)}, &found)) {
+            for (std::size_t at = 0; at < found.size();) {
+                std::size_t end = found.find('\n', at);
+                if (end == std::string::npos)
+                    end = found.size();
+                if (end > at)
+                    windows.push_back(XWindow(std::stoul(found.substr(at, end - at))));
+                at = end + 1;
+            }
+        }
+        return windows.size() >= count;
+    });
+    return windows;
+}
+
+std::optional<XWindow> XvfbSession::activeWindow()
+{
+    Connection* c = connection();
+    if (c == nullptr)
+        return std::nullopt;
+    std::vector<long> active =
+        propertyItems<long>(c->display, DefaultRootWindow(c->display), "_NET_ACTIVE_WINDOW");
+    if (windowManager_ && !active.empty() && active.front() != 0)
+        return XWindow(active.front());
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(c->display, &focus, &revert);
+    if (focus == None || focus == PointerRoot)
+        return std::nullopt;
+    return XWindow(focus);
+}
+
+bool XvfbSession::waitUntil(const std::function<bool()>& ready)
+{
+    for (auto until = Clock::now() + kPatience; Clock::now() < until;) {
+        if (ready())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return ready();
+}
+
+bool XvfbSession::moveWindow(XWindow window, int x, int y)
+{
+    return xdotool(
+        {"windowmove", "--sync", std::to_string(window), std::to_string(x), std::to_string(y)});
+}
+
+bool XvfbSession::closeByTitle(const std::string& title)
+{
+    return tool({"wmctrl", "-F", "-c", title});
+}
+
+std::optional<std::string> XvfbSession::clipboard()
+{
+    std::string text;
+    if (!tool({"xclip", "-selection", "clipboard", "-o"}, &text))
+        return std::nullopt;
+    return text;
+}
+
+bool XvfbSession::setClipboard(const std::string& text)
+{
+    // xclip stays to serve the text until another client takes the clipboard, or the server
+    // goes.
+    std::string quoted = "'";
+    for (char ch : text)
+        quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    quoted += "'";
+    return tool({"sh", "-c", "printf %s " + quoted + " | xclip -selection clipboard -i"});
 }

@@ -4,6 +4,7 @@
 // a window manager's close box would, and look at the screen.
 //
 //     XvfbSession x;                                    // Xvfb on a free display, 1280 x 1024
+//                                                       // (openbox on it: WindowManager::Openbox)
 //     if (!x.running())
 //         GTEST_SKIP() << x.failure();                  // no Xvfb or xdotool here: skip
 //     HostProcess& p = x.launch({program, "arg"});      // DISPLAY set, stdout captured
@@ -21,8 +22,8 @@
 // the other tests of real windows. Programs are started with SDL's audio on its dummy driver
 // (no sound card here); `extraEnvironment` adds to or overrides that. The server does not
 // repeat held keys, and a character the keymap lacks is mapped for the whole session before it
-// is typed. Everything the session started (programs, then Xvfb) is ended by its own process
-// id when it goes.
+// is typed. Everything the session started (programs, the window manager, then Xvfb) is ended
+// by its own process id when it goes.
 
 #include <chrono>
 #include <functional>
@@ -76,9 +77,13 @@ struct WindowPlace {
     int height = 0;
 };
 
+// The desktop of the session: a bare X server, or Debian's openbox on it.
+enum class WindowManager { Bare, Openbox };
+
 class XvfbSession {
 public:
-    explicit XvfbSession(int width = 1280, int height = 1024);
+    explicit XvfbSession(int width = 1280, int height = 1024,
+                         WindowManager manager = WindowManager::Bare);
     ~XvfbSession();
     XvfbSession(const XvfbSession&) = delete;
     XvfbSession& operator=(const XvfbSession&) = delete;
@@ -96,6 +101,7 @@ public:
     std::optional<XWindow> findWindow(const std::string& title,
                                       std::chrono::milliseconds limit = kPatience);
     std::optional<WindowPlace> place(XWindow window);
+    XWindow root(); // the screen's own window: its coordinates are the screen's
     // Gives the window the keyboard (there is no window manager to do it).
     bool focus(XWindow window);
     // Presses keys, in xdotool's names ("Right", "a", "ctrl+g", "Escape"), to the focus.
@@ -107,18 +113,43 @@ public:
     // (1 left, 2 middle, 3 right).
     bool click(XWindow window, int x, int y, int button = 1, int count = 1);
     bool moveMouse(XWindow window, int x, int y);
+    // Presses (down) or releases a mouse button where the mouse is.
+    bool press(int button, bool down);
     // Asks the window to close, as a window manager's close box does (WM_DELETE_WINDOW).
     bool close(XWindow window);
     // The whole X screen; empty when it cannot be read.
     desk::Bitmap screenshot();
 
+    // What a desktop reads of a window, as xprop shows it.
+    std::vector<std::string> windowClass(XWindow window); // WM_CLASS: instance, class
+    std::optional<XWindow> transientFor(XWindow window);
+    std::vector<std::string> atoms(XWindow window, const std::string& property);
+    std::vector<desk::Size> iconSizes(XWindow window); // _NET_WM_ICON
+    bool overrideRedirect(XWindow window);
+    // The shown windows of a WM_CLASS, the topmost last; waits until there are at least `count`.
+    std::vector<XWindow> windowsOfClass(const std::string& name, std::size_t count = 1);
+    // The window with the keyboard: the window manager's active window where there is one.
+    std::optional<XWindow> activeWindow();
+    // Waits until `ready` holds, for as long as the session is patient.
+    bool waitUntil(const std::function<bool()>& ready);
+
+    // The window manager's and the desktop's own ways with a window.
+    bool moveWindow(XWindow window, int x, int y); // xdotool windowmove
+    bool closeByTitle(const std::string& title);   // wmctrl -c: the window manager's close
+    // The host's clipboard, through xclip.
+    std::optional<std::string> clipboard();
+    bool setClipboard(const std::string& text);
+
 private:
     struct Server;
     struct Connection;
     bool xdotool(const std::vector<std::string>& arguments, std::string* out = nullptr);
+    bool tool(const std::vector<std::string>& argv, std::string* out = nullptr);
+    bool startWindowManager(WindowManager manager);
     Connection* connection();
 
     std::unique_ptr<Server> server_;
+    std::unique_ptr<HostProcess> windowManager_;
     std::unique_ptr<Connection> connection_;
     std::vector<std::unique_ptr<HostProcess>> programs_;
     std::string display_;

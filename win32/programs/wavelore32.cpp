@@ -7,5 +7,5 @@
 int main()
 {
     return desk::present::runSdl([] { return desk::winapi::runWinMain(win32::wavelore32Main); },
-                                 "Wavelore");
+                                 "Wavelore", "wavelore32");
 }

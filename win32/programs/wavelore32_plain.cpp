@@ -7,5 +7,6 @@
 int main()
 {
     return desk::present::runSdl(
-        [] { return desk::winapi::runWinMain(win32::wavelore32PlainMain); }, "Wavelore");
+        [] { return desk::winapi::runWinMain(win32::wavelore32PlainMain); }, "Wavelore",
+        "wavelore32-plain");
 }
