@@ -114,6 +114,10 @@ struct HostWindows::Host {
     SurfacePtr shadow;             // where the window's own pixels are not in the desk's format
     std::vector<Point> movesAsked; // host positions asked for, not yet reported back
     std::vector<Size> sizesAsked;
+    // Moves of the host's that the desk has not shown yet: the desk's places the window stood
+    // at before them, and where the host has it now.
+    std::vector<Point> placesLeft;
+    std::optional<Point> movedTo;
 };
 
 HostWindows::HostWindows(Desk& desk, HostScreen screen, std::string appName)
@@ -242,32 +246,43 @@ void HostWindows::place(Host& host, const HostWindowView& view)
     // A minimised window's place on the desk is its icon's; the host keeps its own.
     if (view.showState == ShowState::Minimized)
         return;
-    const bool sized =
-        view.rect.width() != host.rect.width() || view.rect.height() != host.rect.height();
-    const bool moved = view.rect.left != host.rect.left || view.rect.top != host.rect.top;
+    // The desk follows a move of the host's a while after it, and until then it still shows the
+    // window where it stood: the host window stays where the host put it.
+    Rect rect = view.rect;
+    if (host.movedTo) {
+        const Point shown{rect.left, rect.top};
+        if (shown != *host.movedTo && std::find(host.placesLeft.begin(), host.placesLeft.end(),
+                                                shown) != host.placesLeft.end()) {
+            rect = rect.offset(host.movedTo->x - shown.x, host.movedTo->y - shown.y);
+        } else {
+            host.movedTo.reset(); // the desk is there now, or has put it elsewhere since
+            host.placesLeft.clear();
+        }
+    }
+    const bool sized = rect.width() != host.rect.width() || rect.height() != host.rect.height();
+    const bool moved = rect.left != host.rect.left || rect.top != host.rect.top;
     auto size = [&] {
         withdrawPixels(host.id);
-        const Size to{std::max(1, view.rect.width() * screen_.scale),
-                      std::max(1, view.rect.height() * screen_.scale)};
+        const Size to{std::max(1, rect.width() * screen_.scale),
+                      std::max(1, rect.height() * screen_.scale)};
         remember(host.sizesAsked, to);
         SDL_SetWindowSize(host.window.get(), to.width, to.height);
     };
     auto move = [&] {
-        const Point at = screen_.toHost({view.rect.left, view.rect.top});
+        const Point at = screen_.toHost({rect.left, rect.top});
         remember(host.movesAsked, at);
         SDL_SetWindowPosition(host.window.get(), at.x, at.y);
     };
     // A window that grows goes to its place first, one that shrinks takes its size first, so
     // that on the way it stands nowhere it will not stand at the end.
-    const bool grows =
-        view.rect.width() > host.rect.width() || view.rect.height() > host.rect.height();
+    const bool grows = rect.width() > host.rect.width() || rect.height() > host.rect.height();
     if (moved && (grows || !sized))
         move();
     if (sized)
         size();
     if (moved && sized && !grows)
         move();
-    host.rect = view.rect;
+    host.rect = rect;
     if (!host.shown) {
         SDL_ShowWindow(host.window.get());
         host.shown = true;
@@ -418,6 +433,8 @@ void HostWindows::hostMoved(Host& host, Point at, Delivery& toDesk)
     if (host.kind != HostWindowKind::Normal || host.deskState == ShowState::Minimized ||
         (to.x == host.rect.left && to.y == host.rect.top))
         return;
+    host.placesLeft.push_back({host.rect.left, host.rect.top});
+    host.movedTo = to;
     host.rect = host.rect.offset(to.x - host.rect.left, to.y - host.rect.top);
     host.movesAsked.clear(); // the host's move comes after all the desk asked for
     toDesk.tasks.push_back([id = host.id, to] {
