@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "desk/program_files.h"
-#include "tests/process_tag.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ protected:
     void SetUp() override
     {
         root_ = fs::path(testing::TempDir()) /
-                ("program-files-" + test_support::processTag() + "-" +
+                ("program-files-" + std::to_string(getpid()) + "-" +
                  testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         for (const fs::path& folder : {working(), bin(), share()})

@@ -21,7 +21,6 @@
 #include "tests/desk/framed_program.h"
 #include "tests/desk/test_window.h"
 #include "tests/media_files.h"
-#include "tests/process_tag.h"
 
 namespace {
 
@@ -124,7 +123,7 @@ protected:
     }
 
     // By the test's name too: a test's files are its own.
-    std::string file = testing::TempDir() + "viewer_test_" + test_support::processTag() + "_" +
+    std::string file = testing::TempDir() + "viewer_test_" + std::to_string(getpid()) + "_" +
                        testing::UnitTest::GetInstance()->current_test_info()->name() + ".hlp";
     HWND mainWindow = nullptr;
     desktest::Program program{[this] {
@@ -317,7 +316,7 @@ TEST_F(HelpViewer, QuitClosesTheViewerAndTheProgramIsActiveAgain)
 
 TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesOn)
 {
-    const std::string folder = testing::TempDir() + "viewer_test_" + test_support::processTag();
+    const std::string folder = testing::TempDir() + "viewer_test_" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
     auto write = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
@@ -338,7 +337,7 @@ TEST_F(HelpViewer, AFileThatCannotGiveWhatWasAskedSaysSoInABoxAndTheProgramGoesO
         {"no-such-help.hlp", HELP_FINDER, 0,
          "Cannot find or open the help file \"no-such-help.hlp\"."},
         {folder, HELP_FINDER, 0,
-         "Cannot find or open the help file \"viewer_test_" + test_support::processTag() + "\"."},
+         "Cannot find or open the help file \"viewer_test_" + std::to_string(getpid()) + "\"."},
         {empty, HELP_FINDER, 0,
          "Cannot read the help file \"empty.hlp\": it is damaged or not a help file."},
         {garbled, HELP_CONTEXT, 10,
@@ -447,7 +446,7 @@ TEST_F(HelpViewer, AnyFileTheReaderTakesOpensScrollsToItsEndAndCloses)
         {"a topic after a topic", largestFile("", "@topic 1 t\n", "@topic 2 Last\nThe end."),
          HELP_FINDER, nullptr},
     };
-    const std::string big = testing::TempDir() + "viewer_test_big_" + test_support::processTag();
+    const std::string big = testing::TempDir() + "viewer_test_big_" + std::to_string(getpid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shape);
         ASSERT_EQ(c.text.size(), desk::help::kLargestHelpFile);
@@ -515,8 +514,7 @@ TEST_F(HelpViewer, ClosingTheViewerLeavesTheProgramAndClosingTheProgramTakesTheV
 
 TEST(HelpViewerKeys, AreNotTheProgramsAccelerators)
 {
-    const std::string name =
-        testing::TempDir() + "keys_test_" + test_support::processTag() + ".hlp";
+    const std::string name = testing::TempDir() + "keys_test_" + std::to_string(getpid()) + ".hlp";
     std::ofstream(name) << "@topic 1 Keys\nText.\n";
     frames::Program program;
     auto commands = [&] {
