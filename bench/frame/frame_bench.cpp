@@ -25,7 +25,7 @@
 #include "desk/compositor.h"
 #include "desk/desk.h"
 #include "desk/present/headless.h"
-#include "desk/present/host_frame.h"
+#include "desk/present/host_copy.h"
 #include "desk/screen.h"
 #include "desk/winapi/module.h"
 #include "desk/window_manager.h"

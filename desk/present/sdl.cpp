@@ -11,7 +11,7 @@
 
 #include "desk/desk.h"
 #include "desk/pointer.h"
-#include "desk/present/host_frame.h"
+#include "desk/present/host_copy.h"
 #include "desk/present/host_windows.h"
 #include "desk/present/sdl_input.h"
 #include "desk/present/x_errors.h"

@@ -13,7 +13,7 @@
 #include "desk/compositor.h"
 #include "desk/desk.h"
 #include "desk/pointer.h"
-#include "desk/present/host_frame.h"
+#include "desk/present/host_copy.h"
 #include "desk/raster/painter.h"
 #include "desk/screen.h"
 #include "desk/window_manager.h"

@@ -1,4 +1,4 @@
-#include "desk/present/host_frame.h"
+#include "desk/present/host_copy.h"
 #include "desk/desk.h"
 #include "desk/screen.h"
 
