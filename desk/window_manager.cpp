@@ -267,7 +267,7 @@ WindowId createWindow(Desk& desk, const CreateParams& p)
     window->controlId = child ? p.controlId : 0;
     window->menu = child ? 0 : p.menu;
     window->module = p.module;
-    window->rect = child ? givenRect(p) : defaultRect(desk, p);
+    window->rect = child ? givenRect(p) : keptOnScreen(desk, defaultRect(desk, p));
     window->restoreRect = window->rect;
     Window& w = desk.windows.add(std::move(window));
     WindowId id = w.id;
@@ -352,7 +352,7 @@ bool showWindow(Desk& desk, WindowId id, ShowCommand command)
             if (want == ShowState::Minimized && top)
                 to = minimizedPlace(desk, id);
             w->showState = want;
-            placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kFrameChanged);
+            placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kFrameChanged | kPlacedAsIs);
         }
         placeWindow(desk, id, 0, {},
                     kNoMove | kNoSize | kNoZOrder | kShowWindow |
@@ -391,6 +391,8 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
         next.right = next.left + std::max(0, rect.width());
         next.bottom = next.top + std::max(0, rect.height());
     }
+    if (top && (flags & (kNoMove | kNoSize)) != (kNoMove | kNoSize) && !(flags & kPlacedAsIs))
+        next = keptOnScreen(desk, next);
     bool moved = next.left != oldRect.left || next.top != oldRect.top;
     bool sized = next.width() != oldRect.width() || next.height() != oldRect.height();
     w->rect = next;
@@ -453,6 +455,14 @@ bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect
         desk.windows.exists(id) && !ownsActive(desk, id))
         activateWindow(desk, id, ActivateState::Active);
     return true;
+}
+
+Rect keptOnScreen(const Desk& desk, const Rect& place)
+{
+    const Size screen = screenSize(desk);
+    int x = std::max(0, std::min(place.left, screen.width - place.width()));
+    int y = std::max(0, std::min(place.top, screen.height - place.height()));
+    return place.offset(x - place.left, y - place.top);
 }
 
 void activateWindow(Desk& desk, WindowId topLevel, ActivateState how)

@@ -52,9 +52,17 @@ constexpr PlaceFlags kNoActivate = 16;
 constexpr PlaceFlags kShowWindow = 32;
 constexpr PlaceFlags kHideWindow = 64;
 constexpr PlaceFlags kFrameChanged = 128;
+// The person moved or sized the window (its frame, the host's window manager), or the desk put
+// it in its minimised or maximised place: it stands where it is put, even partly off the screen.
+constexpr PlaceFlags kPlacedAsIs = 256;
 
 // Moves and sizes a window (rectangle in its parent's client coordinates, or on the screen).
+// A top-level window the program moves or sizes is kept on the screen (keptOnScreen).
 bool placeWindow(Desk& desk, WindowId id, WindowId insertAfter, const Rect& rect, PlaceFlags flags);
+
+// A top-level window's place moved in so that as much of it as fits is on the screen, its
+// top-left corner first, so that its caption can always be reached.
+Rect keptOnScreen(const Desk& desk, const Rect& place);
 
 void activateWindow(Desk& desk, WindowId topLevel, ActivateState how);
 // The window that takes the activation when the person picks `topLevel` from outside the

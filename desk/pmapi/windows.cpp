@@ -96,7 +96,8 @@ BOOL WinSetWindowPos(HWND hwnd, HWND behind, LONG x, LONG y, LONG cx, LONG cy, U
     const int height = (options & SWP_SIZE) ? int(cy) : now.height();
     const int left = (options & SWP_MOVE) ? int(x) : now.left;
     const int bottom = (options & SWP_MOVE) ? int(y) : parentHeight - now.bottom;
-    PlaceFlags f = 0;
+    // Neither moved nor sized, the window stays where it stands, on the screen or not.
+    PlaceFlags f = (options & (SWP_MOVE | SWP_SIZE)) ? 0 : kNoMove | kNoSize;
     if (!(options & SWP_ZORDER))
         f |= kNoZOrder;
     if (!(options & SWP_ACTIVATE))

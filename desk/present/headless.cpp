@@ -37,8 +37,8 @@ bool keyFor(char32_t c, Key& key, Modifiers& modifiers)
 
 } // namespace
 
-Headless::Headless(std::optional<LocalTime> start)
-    : desk_(std::make_unique<Desk>(Clock(start ? *start : Clock::hostLocalTime())))
+Headless::Headless(std::optional<LocalTime> start, Size screen)
+    : desk_(std::make_unique<Desk>(Clock(start ? *start : Clock::hostLocalTime()), screen))
 {}
 
 Headless::~Headless()

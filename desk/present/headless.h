@@ -12,6 +12,7 @@
 #include "desk/clock.h"
 #include "desk/inbox.h"
 #include "desk/input.h"
+#include "desk/screen.h"
 #include "desk/ui_thread.h"
 
 namespace desk {
@@ -22,8 +23,10 @@ namespace desk::present {
 
 class Headless {
 public:
-    // The virtual clock starts at `start`, or at the host's local date and time.
-    explicit Headless(std::optional<LocalTime> start = std::nullopt);
+    // The virtual clock starts at `start`, or at the host's local date and time; the screen is
+    // `screen` in size.
+    explicit Headless(std::optional<LocalTime> start = std::nullopt,
+                      Size screen = kDefaultScreenSize);
     ~Headless(); // a program still running is closed as by quit()
     Headless(const Headless&) = delete;
     Headless& operator=(const Headless&) = delete;

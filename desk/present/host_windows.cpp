@@ -426,7 +426,7 @@ void HostWindows::hostMoved(Host& host, Point at, Delivery& toDesk)
         if (w != nullptr && w->showState != ShowState::Minimized &&
             (w->rect.left != to.x || w->rect.top != to.y))
             placeWindow(desk, id, 0, Rect::fromSize(to.x, to.y, 0, 0),
-                        kNoSize | kNoZOrder | kNoActivate);
+                        kNoSize | kNoZOrder | kNoActivate | kPlacedAsIs);
     });
 }
 
@@ -482,7 +482,7 @@ void HostWindows::takeWindowEvent(Host& host, const SDL_WindowEvent& e, Delivery
             Desk& desk = current();
             if (desk.windows.exists(id))
                 placeWindow(desk, id, 0, Rect::fromSize(0, 0, to.width, to.height),
-                            kNoMove | kNoZOrder | kNoActivate);
+                            kNoMove | kNoZOrder | kNoActivate | kPlacedAsIs);
         });
         break;
     }

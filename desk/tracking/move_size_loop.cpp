@@ -49,7 +49,7 @@ void trackFrame(Desk& desk, WindowId id, HitCode grip, Point start, bool byKeys)
     auto follow = [&] {
         Rect to = dragged(startRect, grip, delta, least);
         if (to != desk.windows.find(id)->rect)
-            placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate);
+            placeWindow(desk, id, 0, to, kNoZOrder | kNoActivate | kPlacedAsIs);
     };
     while (desk.windows.exists(id)) {
         Message m;

@@ -110,6 +110,9 @@ void ComboBox::open(Desk& desk, WindowId id)
     p.y = field.bottom;
     p.width = field.width();
     p.height = visibleRows_ * font_->height + 2;
+    // Below the field, or above it where the screen has no room below.
+    if (p.y + p.height > screenSize(desk).height && field.top - p.height >= 0)
+        p.y = field.top - p.height;
     p.parent = id;
     WindowId list = createWindow(desk, p);
     if (list == 0)

@@ -107,8 +107,8 @@ int messageLoop()
     return int(msg.wParam);
 }
 
-Program::Program(std::function<void()> setup, bool hostWindows)
-    : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0})
+Program::Program(std::function<void()> setup, bool hostWindows, desk::Size screen)
+    : driver(desk::LocalTime{1996, 4, 26, 5, 12, 0, 0, 0}, screen)
 {
     log().clear();
     driver.desk().keepPaintLog = true;

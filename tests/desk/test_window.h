@@ -26,7 +26,8 @@ int messageLoop();
 // `hostWindows`, each top-level window is shown as a window of a host (desk/host_view.h).
 struct Program {
     desk::present::Headless driver;
-    explicit Program(std::function<void()> setup, bool hostWindows = false);
+    explicit Program(std::function<void()> setup, bool hostWindows = false,
+                     desk::Size screen = desk::kDefaultScreenSize);
     ~Program();
     // Runs on the UI thread and waits for idle.
     void ui(std::function<void()> task) { driver.call(std::move(task)); }

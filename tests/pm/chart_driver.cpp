@@ -26,8 +26,8 @@ desk::WindowId id(HWND h)
 
 } // namespace
 
-Chart::Chart(int year, int month, int day)
-    : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0})
+Chart::Chart(int year, int month, int day, desk::Size screen)
+    : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0}, screen)
 {
     driver.desk().keepPaintLog = true;
     driver.start([] { return desk::pmapi::runPmMain(pm::waveloreMain); });

@@ -16,8 +16,9 @@
 namespace pmtest {
 
 struct Chart {
-    // Starts the program on `date` (12:00) and waits until it is idle.
-    explicit Chart(int year = 1996, int month = 2, int day = 1);
+    // Starts the program on `date` (12:00), on a screen of `screen`, and waits until it is idle.
+    explicit Chart(int year = 1996, int month = 2, int day = 1,
+                   desk::Size screen = desk::kDefaultScreenSize);
     ~Chart();
 
     desk::present::Headless driver;

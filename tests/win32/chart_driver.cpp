@@ -19,8 +19,8 @@ int weekdayOf(int year, int month, int day)
 
 } // namespace
 
-Chart::Chart(int year, int month, int day, Entry entry, bool skipIntro)
-    : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0})
+Chart::Chart(int year, int month, int day, Entry entry, bool skipIntro, desk::Size screen)
+    : driver(desk::LocalTime{year, month, day, weekdayOf(year, month, day), 12, 0, 0, 0}, screen)
 {
     Entry program = entry != nullptr ? entry : win32::wavelore32Main;
     driver.desk().keepPaintLog = true;

@@ -14,10 +14,10 @@ namespace charttest {
 using Entry = int(WINAPI*)(HINSTANCE, HINSTANCE, LPSTR, int);
 
 // Starts the program on `date` (12:00) and waits until it is idle, past the intro when the
-// movie plays (as a person skips it, with 's').
+// movie plays (as a person skips it, with 's'), on a screen of `screen`.
 struct Chart {
     explicit Chart(int year = 1996, int month = 2, int day = 1, Entry entry = nullptr,
-                   bool skipIntro = true);
+                   bool skipIntro = true, desk::Size screen = desk::kDefaultScreenSize);
     ~Chart();
 
     desk::present::Headless driver;

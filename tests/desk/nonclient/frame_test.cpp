@@ -94,6 +94,21 @@ TEST(Frame, DraggingTheCaptionMovesTheWindowAndDraggingACornerSizesIt)
     EXPECT_EQ(program.windowRect().left, r.left);
 }
 
+// The person may take a window partly off the screen, as on any desktop.
+TEST(Frame, ADragMayTakeTheWindowPartlyOffTheScreen)
+{
+    Program program;
+    desk::Point caption{300, 59 + 10};
+    program.press(caption);
+    program.driver.move({caption.x + 300, caption.y + 200});
+    program.release({caption.x + 300, caption.y + 200});
+    program.settle();
+    RECT r = program.windowRect();
+    EXPECT_EQ(r.top, 259);
+    EXPECT_GT(r.right, desk::kDefaultScreenSize.width + 200);
+    EXPECT_GT(r.bottom, desk::kDefaultScreenSize.height + 100);
+}
+
 TEST(Frame, MinimisingShowsATitleAtTheFootOfTheScreenAndADoubleClickRestoresIt)
 {
     Program program;

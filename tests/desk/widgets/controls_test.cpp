@@ -232,6 +232,43 @@ TEST_F(Controls, ADropDownListOpensByTheMouseAndTakesTheClickedItem)
     EXPECT_EQ(send(kCombo, CB_GETCURSEL), 1);
 }
 
+TEST_F(Controls, ADropDownListWithNoRoomBelowOpensAboveItsField)
+{
+    for (const char* name : {"one", "two", "three"})
+        send(kCombo, CB_ADDSTRING, 0, LPARAM(name));
+    RECT dialogRect{}, field{};
+    program.ui([&] {
+        GetWindowRect(dialog, &dialogRect);
+        GetWindowRect(GetDlgItem(dialog, kCombo), &field);
+    });
+    // The person drags the dialog down until the field stands just above the screen's foot.
+    const int screenHeight = desk::kDefaultScreenSize.height;
+    desk::Point caption{(dialogRect.left + dialogRect.right) / 2, int(dialogRect.top) + 10};
+    desk::Point to{caption.x, caption.y + (screenHeight - 10) - int(field.bottom)};
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonDown, caption));
+    program.driver.move(to);
+    program.driver.press(desk::mouseEvent(desk::InputKind::ButtonUp, to));
+    program.driver.waitIdle();
+    program.ui([&] { GetWindowRect(GetDlgItem(dialog, kCombo), &field); });
+    ASSERT_EQ(field.bottom, screenHeight - 10);
+
+    focus(kCombo);
+    press(Key::Down, desk::kAlt);
+    ASSERT_EQ(send(kCombo, CB_GETDROPPEDSTATE), TRUE);
+    desk::Rect list;
+    program.ui([&] {
+        desk::Desk& desk = desk::current();
+        auto owner = desk::WindowId(reinterpret_cast<std::uintptr_t>(dialog));
+        for (desk::WindowId id : desk.windows.ownedBy(owner))
+            if (desk.windows.isShown(id))
+                list = desk.windows.screenRect(id);
+    });
+    EXPECT_EQ(list.bottom, field.top);
+    EXPECT_EQ(list.left, field.left);
+    EXPECT_GE(list.top, 0);
+    press(Key::Escape);
+}
+
 TEST_F(Controls, AnUpDownWrapsAndWritesItsBuddy)
 {
     send(kMonthUpDown, UDM_SETPOS, 0, MAKELPARAM(12, 0));
