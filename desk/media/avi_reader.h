@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "desk/media/movie.h"
+#include "desk/media/frame_timing.h"
+#include "desk/raster/bitmap.h"
 
 namespace desk::media {
 

@@ -14,24 +14,6 @@ constexpr std::size_t kKeptBytes = 4 << 20;
 
 } // namespace
 
-int FrameTiming::frameDueAt(Millis elapsed) const
-{
-    if (rateNumerator <= 0 || elapsed <= 0) {
-        return 0;
-    }
-    const Millis due = elapsed * rateNumerator / (Millis(1000) * rateDenominator);
-    return int(std::min<Millis>(due, frames));
-}
-
-Millis FrameTiming::frameStart(int k) const
-{
-    if (rateNumerator <= 0 || k <= 0) {
-        return 0;
-    }
-    const Millis scaled = Millis(1000) * rateDenominator * k;
-    return (scaled + rateNumerator - 1) / rateNumerator;
-}
-
 void MovieCloser::operator()(MovieDecoder* decoder) const
 {
     module->close(decoder);

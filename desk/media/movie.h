@@ -23,35 +23,18 @@
 // for an AVI file of Microsoft Video 1 (avi_movie.h), the movie module's for any other, which
 // openMovie loads only for such a file.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "desk/media/frame_timing.h"
 #include "desk/raster/bitmap.h"
 
 namespace desk::media {
 
-using Millis = std::int64_t; // milliseconds, as the desk's clock counts them
-
 struct MovieModule;
 struct MovieDecoder;
-
-// The times of a constant-rate movie's frames.
-struct FrameTiming {
-    int frames = 0;
-    int rateNumerator = 0; // frames per second as a fraction, e.g. 15 / 1
-    int rateDenominator = 1;
-
-    // The time the whole movie takes: frameStart(frames).
-    Millis duration() const { return frameStart(frames); }
-    // The frame on show `elapsed` ms after playing from frame 0 started; `frames` once the
-    // movie has ended, 0 before it starts.
-    int frameDueAt(Millis elapsed) const;
-    // The first millisecond (from the start) at which frame k is on show.
-    Millis frameStart(int k) const;
-};
 
 // Closes an open movie with its module's close.
 struct MovieCloser {

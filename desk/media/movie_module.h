@@ -12,7 +12,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "desk/media/movie.h"
+#include "desk/media/frame_timing.h"
+#include "desk/raster/bitmap.h"
 
 namespace desk::media {
 

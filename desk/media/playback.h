@@ -12,7 +12,7 @@
 // Seeking stops playing, as stopping does; only stop() and update() say so, as a notification
 // of the stop is the caller's to send.
 
-#include "desk/media/movie.h"
+#include "desk/media/frame_timing.h"
 
 namespace desk::media {
 
