@@ -3,6 +3,7 @@
 // WM_USER (its result logged) or modeless on WM_USER + 1, and a dialog procedure that writes
 // what reaches it into a log. The dialog holds one control of each kind.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,12 @@ struct Program {
     desk::present::Headless driver;
     Program();
     ~Program();
-    void ui(std::function<void()> task) { driver.call(std::move(task)); }
+    void ui(std::function<void()> task)
+    {
+        // However long a loaded machine takes: a task left unfinished reads as a wrong answer.
+        if (!driver.call(std::move(task)))
+            driver.waitIdle(std::chrono::minutes(5));
+    }
     // Opens the dialog and waits until it is idle.
     void openModal();
     void openModeless();

@@ -2,6 +2,7 @@
 // A small program of the tests' own: one window class whose procedure writes what it receives
 // into a log, and the ordinary message loop.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,12 @@ struct Program {
                      desk::Size screen = desk::kDefaultScreenSize);
     ~Program();
     // Runs on the UI thread and waits for idle.
-    void ui(std::function<void()> task) { driver.call(std::move(task)); }
+    void ui(std::function<void()> task)
+    {
+        // However long a loaded machine takes: a task left unfinished reads as a wrong answer.
+        if (!driver.call(std::move(task)))
+            driver.waitIdle(std::chrono::minutes(5));
+    }
 };
 
 } // namespace desktest
