@@ -78,7 +78,7 @@ inline std::string waveBytes(const WaveSpec& w)
 
 // A movie of Microsoft Video 1 in an AVI file, written byte by byte: one video stream whose
 // frames hold the codes given, a palette when it has 8 bits a pixel, and an index.
-struct AviSpec {
+struct AviContents {
     int width = 8;
     int height = 8;
     int bits = 16;
@@ -88,7 +88,7 @@ struct AviSpec {
     std::string codec = "MSVC";
 };
 
-inline std::string aviBytes(const AviSpec& a)
+inline std::string aviBytes(const AviContents& a)
 {
     auto word = [](std::uint32_t value, int bytes = 4) {
         std::string out;

@@ -305,7 +305,7 @@ TEST_F(MovieFiles, TheDesksOwnDecoderShowsWhatFFmpegShows)
         const auto size = std::filesystem::file_size(sampleFile("wavelore.avi"));
         expectSameAsFFmpeg(write("half.avi", sampleBytes(size / 2)));
     }
-    media_test::AviSpec fifteen;
+    media_test::AviContents fifteen;
     fifteen.frames = {
         bytes({0x00, 0xFC, 0x01, 0x00, 0x1F, 0x00, 0xE0, 0x03, 0x5A, 0x5A, 0x1F, 0x80, 0xE0, 0x03,
                0x00, 0x7C, 0xFF, 0x7F, 0x10, 0x42, 0x08, 0x21, 0x84, 0x10, 0x00, 0x00, 0xFF, 0xFF}),
@@ -317,7 +317,7 @@ TEST_F(MovieFiles, TheDesksOwnDecoderShowsWhatFFmpegShows)
         SCOPED_TRACE("15-bit colours");
         expectSameAsFFmpeg(write("fifteen.avi", media_test::aviBytes(fifteen)));
     }
-    media_test::AviSpec palettised;
+    media_test::AviContents palettised;
     palettised.bits = 8;
     palettised.palette = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF,
                           0xFFFFFF, 0x808080, 0x123456, 0xABCDEF};
@@ -336,12 +336,12 @@ TEST_F(MovieFiles, TheDesksOwnDecoderShowsWhatFFmpegShows)
 // bit is the block's bottom left pixel, and blocks go from the bottom row up.
 TEST_F(MovieFiles, TwoColourBlocksPaintFromTheBottomLeft)
 {
-    media_test::AviSpec spec;
-    spec.width = 4;
-    spec.height = 8;
+    media_test::AviContents contents;
+    contents.width = 4;
+    contents.height = 8;
     // The bottom block all blue, the top one with red in its bottom left pixel, else green.
-    spec.frames = {bytes({0x1F, 0x80, 0x01, 0x00, 0x00, 0x7C, 0xE0, 0x03})};
-    Movie movie(write("two.avi", media_test::aviBytes(spec)), &desk::media::aviMovieTable());
+    contents.frames = {bytes({0x1F, 0x80, 0x01, 0x00, 0x00, 0x7C, 0xE0, 0x03})};
+    Movie movie(write("two.avi", media_test::aviBytes(contents)), &desk::media::aviMovieTable());
     ASSERT_TRUE(movie.canPlay());
     const desk::Bitmap& frame = movie.frame(0, 4, 8);
     EXPECT_EQ(frame.at(0, 3), desk::rgb(255, 0, 0));
@@ -371,7 +371,7 @@ TEST_F(MovieFiles, OnlyAMovieInAnotherCodecLoadsTheModule)
     EXPECT_EQ(loadedLibrary(desk::media::kMovieModuleFile), "");
     EXPECT_EQ(loadedLibrary("libavcodec"), "");
 
-    media_test::AviSpec raw;
+    media_test::AviContents raw;
     raw.codec = std::string(4, '\0');
     raw.bits = 24;
     raw.frames = {std::string(8 * 8 * 3, '\x40'), std::string(8 * 8 * 3, '\x80')};
