@@ -2,6 +2,7 @@
 // exact line's, rounded to the nearest pixel with halves going to the larger coordinate, so a
 // line covers the same pixels whichever end it starts from.
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "desk/raster/dash.h"
@@ -66,38 +67,57 @@ void Painter::cosmeticLine(Point from, Point to, Pixel colour, const PixelPatter
         }
     };
 
-    // A level or upright line in a rectangular clip: every step from kFirst to kLast lands
-    // inside it, so only the pattern is left to decide.
-    if (a == 0 && spans_.isRect()) {
+    // A level or upright line: the steps in each visible piece of its row or column are stored
+    // straight along it, a period of the pattern at a time, with no test a pixel.
+    if (a == 0) {
         const std::ptrdiff_t stride = xMajor ? majorStep : majorStep * target_.width();
-        Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFirst
-                          : target_.row(int(major0 + majorStep * kFirst)) + minor0;
-        const long long count = kLast - kFirst + 1;
-        if (!pattern.period) {
-            for (long long k = 0; k < count; ++k, p += stride) {
-                *p = colour;
+        const int phaseFirst = at;
+        // Steps kFrom to kTo, all of them inside the clip.
+        auto run = [&](long long kFrom, long long kTo) {
+            Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFrom
+                              : target_.row(int(major0 + majorStep * kFrom)) + minor0;
+            const long long count = kTo - kFrom + 1;
+            const int period = pattern.period;
+            if (!period) {
+                for (long long k = 0; k < count; ++k) {
+                    p[k * stride] = colour;
+                }
+                return;
             }
-            return;
-        }
-        // The pixels that are on in one period from here, then period after period of them.
-        std::ptrdiff_t offsets[sizeof pattern.on];
-        int ons = 0;
-        for (int j = 0; j < pattern.period; ++j) {
-            if (pattern.on[(at + j) % pattern.period]) {
-                offsets[ons++] = j * stride;
+            // Each step of one period that is on, then the same step period after period.
+            const int place = int((phaseFirst + (kFrom - kFirst)) % period);
+            const long long periods = count / period;
+            const std::ptrdiff_t jump = period * stride;
+            for (int j = 0; j < period && periods > 0; ++j) {
+                if (pattern.on[(place + j) % period]) {
+                    Pixel* q = p + j * stride;
+                    for (long long i = 0; i < periods; ++i) {
+                        q[i * jump] = colour;
+                    }
+                }
             }
-        }
-        long long k = 0;
-        for (; k + pattern.period <= count; k += pattern.period, p += pattern.period * stride) {
-            for (int j = 0; j < ons; ++j) {
-                p[offsets[j]] = colour;
+            for (long long k = periods * period; k < count; ++k) {
+                if (pattern.on[(place + k) % period]) {
+                    p[k * stride] = colour;
+                }
             }
-        }
-        for (; k < count; ++k, p += stride) {
-            if (pattern.on[at]) {
-                *p = colour;
+        };
+        // The pieces come as ranges [l, r) of the major coordinate, lowest first.
+        auto piece = [&](int l, int r) {
+            if (majorStep > 0) {
+                run(l - major0, r - 1 - major0);
+            } else {
+                run(major0 - (r - 1), major0 - l);
             }
-            next();
+        };
+        const long long firstMajor = major0 + majorStep * kFirst;
+        const long long lastMajor = major0 + majorStep * kLast;
+        const int low = int(std::min(firstMajor, lastMajor));
+        const int high = int(std::max(firstMajor, lastMajor)) + 1;
+        if (xMajor) {
+            spans_.forEachPiece(int(minor0), low, high, piece);
+        } else {
+            spans_.forEachColumnPiece(int(minor0), low, high, piece);
         }
         return;
     }
