@@ -3,6 +3,7 @@
 // line covers the same pixels whichever end it starts from.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -184,10 +185,10 @@ namespace {
 class CurveSteps {
 public:
     CurveSteps(Bitmap& target, std::span<const Point> points, std::size_t first, Point origin,
-               Pixel colour, const PixelPattern& pattern)
+               Pixel colour, const PixelPattern& pattern, const std::uint8_t* laidOut)
         : pixels_(target.row(0)), width_(target.width()), at_(points.data()), first_(first),
           column_((long long)points[first].x + origin.x), oy_(origin.y), colour_(colour),
-          pattern_(pattern)
+          pattern_(pattern), laidOut_(laidOut)
     {}
 
     // Where the steps from the first on stop going one column right (at `last` at the latest).
@@ -237,31 +238,39 @@ public:
         return phase;
     }
 
-    // Steps from k up to `end` drawn where they fall in r, a rectangle of the clip, the pattern
-    // standing at `phase` at step k. Moves k and phase on to the first step right of r, or to
-    // the end.
+    bool unit(std::size_t k) const { return (long long)at_[k + 1].x == (long long)at_[k].x + 1; }
+
+    // The unit steps from k up to `end` drawn where they fall in r, a rectangle of the clip, the
+    // pattern standing at `phase` at step k. Moves k and phase on to the first step right of r,
+    // the first that is not a unit step, or the end.
     void walk(const Rect& r, std::size_t& k, int& phase, std::size_t end) const
     {
         // Steps left of r's columns show nothing, and the one just left of them only its tail.
-        if (k < end && column(k) < r.left - 1) {
-            const std::size_t to = std::min(end, k + std::size_t(r.left - 1 - column(k)));
-            phase = after(k, to, phase);
-            k = to;
+        while (k < end && column(k) < r.left - 1 && unit(k)) {
+            phase = after(k, k + 1, phase);
+            ++k;
         }
-        if (k < end && column(k) < r.left) {
+        if (k < end && column(k) < r.left && unit(k)) {
             phase = clipped(k, r, phase);
             ++k;
         }
         // Both columns of each of these steps lie inside r.
         if (k < end && column(k) < r.right - 1) {
             const std::size_t to = std::min(end, k + std::size_t(r.right - 1 - column(k)));
-            phase = pattern_.period ? inner<true>(r, k, to, phase) : inner<false>(r, k, to, phase);
-            k = to;
+            k = pattern_.period ? inner<true>(r, k, to, phase) : inner<false>(r, k, to, phase);
         }
         // The last column of r has only the step's head.
-        if (k < end && column(k) < r.right) {
+        if (k < end && column(k) < r.right && unit(k)) {
             phase = clipped(k, r, phase);
             ++k;
+        }
+    }
+
+    // From step k on, the unit steps up to `end`, none of whose pixels can be seen.
+    void skip(std::size_t& k, int& phase, std::size_t end) const
+    {
+        for (; k < end && unit(k); ++k) {
+            phase = after(k, k + 1, phase);
         }
     }
 
@@ -309,57 +318,61 @@ private:
         return advance(phase, n);
     }
 
-    // Steps [from, to), both columns of each inside r: a step of at most one row is one pixel,
-    // tested against r's rows only. Where the pattern stands after them.
+    // The unit steps from `from` up to `to`, both columns of each inside r: a step of at most
+    // one row is one pixel, tested against r's rows only. Where they stopped, and the pattern
+    // there.
     template <bool Dashed>
-    int inner(const Rect& r, std::size_t from, std::size_t to, int phase) const
+    std::size_t inner(const Rect& r, std::size_t from, std::size_t to, int& phase) const
     {
         while (from < to) {
             from = level<Dashed>(r, from, to, phase);
-            if (from < to) {
-                phase = clipped(from, r, phase);
-                ++from;
+            if (from == to || !unit(from)) {
+                break;
             }
+            phase = clipped(from, r, phase);
+            ++from;
         }
-        return phase;
+        return from;
     }
 
-    // From step `from` on, the steps of at most one row up to `to`: each one pixel. Where it
-    // stopped, at a steeper step or at `to`, and the pattern there.
+    // From step `from` on, the unit steps of at most one row up to `to`: one pixel each. Where
+    // they stopped, at `to` or at another step, and the pattern there.
     template <bool Dashed>
     [[gnu::noinline]] std::size_t level(const Rect& r, std::size_t from, std::size_t to,
                                         int& phase) const
     {
         // Kept here, where the pixels the loop stores cannot change them, and with nothing
-        // called in the loop, kept in registers. The pixel of step j in row y + oy lies at
-        // y * width + j + shift.
+        // called in the loop, kept in registers: the offset of the step's pixel in the target,
+        // its row counted from r's top, and the x the next point must have.
         Pixel* const pixels = pixels_;
         const std::ptrdiff_t width = width_;
         const Pixel colour = colour_;
         const Point* const at = at_;
-        const long long top = r.top - oy_;
         const unsigned long long rows = (unsigned long long)(r.bottom - r.top);
-        const std::ptrdiff_t shift =
-            std::ptrdiff_t(oy_) * width + column(from) - std::ptrdiff_t(from);
-        const bool* const on = pattern_.on;
-        const int period = pattern_.period;
+        // Step j's place in the pattern, read from the pattern laid out step after step: no
+        // place carried from step to step, whose wrap would hold each step up.
+        const std::uint8_t* const on = laidOut_;
+        const std::ptrdiff_t place = std::ptrdiff_t(phase) - std::ptrdiff_t(from);
         long long y = at[from].y;
-        int p = phase;
+        long long rel = y + oy_ - r.top;
+        std::ptrdiff_t offset = std::ptrdiff_t(y + oy_) * width + std::ptrdiff_t(column(from));
+        long long x = (long long)at[from].x + 1;
         std::size_t j = from;
         for (; j < to; ++j) {
-            const long long next = at[j + 1].y;
-            if ((unsigned long long)(next - y + 1) > 2) {
+            const Point next = at[j + 1];
+            const long long dy = next.y - y;
+            if ((long long)next.x != x || (unsigned long long)(dy + 1) > 2) {
                 break;
             }
-            if ((unsigned long long)(y - top) < rows && (!Dashed || on[p])) {
-                pixels[std::ptrdiff_t(y) * width + std::ptrdiff_t(j) + shift] = colour;
+            if ((unsigned long long)rel < rows && (!Dashed || on[std::ptrdiff_t(j) + place])) {
+                pixels[offset] = colour;
             }
-            if (Dashed) {
-                p = p + 1 == period ? 0 : p + 1;
-            }
-            y = next;
+            y = next.y;
+            rel += dy;
+            offset += dy * width + 1;
+            ++x;
         }
-        phase = p;
+        phase = advance(phase, (long long)(j - from));
         return j;
     }
 
@@ -371,6 +384,9 @@ private:
     long long oy_;
     Pixel colour_;
     const PixelPattern& pattern_;
+    // The pattern's places one after another from place 0, for the place of every step from
+    // the first, however far the pattern stood at it.
+    const std::uint8_t* laidOut_;
 };
 
 } // namespace
@@ -382,21 +398,31 @@ std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i,
     if (i >= last) {
         return i;
     }
-    const CurveSteps steps(target_, points, i, origin_, colour, pattern);
+    const int period = pattern.period;
+    thread_local std::vector<std::uint8_t> laidOut;
+    if (period != 0) {
+        const std::size_t length = std::size_t(period) + (last - i);
+        laidOut.resize(length);
+        std::copy(pattern.on, pattern.on + period, laidOut.begin());
+        for (std::size_t n = std::size_t(period); n < length; n *= 2) {
+            std::copy_n(laidOut.begin(), std::min(n, length - n), laidOut.begin() + n);
+        }
+    }
+    const CurveSteps steps(target_, points, i, origin_, colour, pattern, laidOut.data());
+    int phase = period ? ((dash.position % period) + period) % period : 0;
+    if (spans_.isRect()) {
+        std::size_t k = i;
+        steps.walk(spans_.bounds(), k, phase, last);
+        steps.skip(k, phase, last);
+        dash.position = phase;
+        return k;
+    }
+    // Through a clip of several rectangles, one rectangle at a time, each from where the
+    // pattern stands at the first step that reaches it.
     const std::size_t end = steps.unitEnd(last);
     if (end == i) {
         return i;
     }
-    const int period = pattern.period;
-    int phase = period ? ((dash.position % period) + period) % period : 0;
-    if (spans_.isRect()) {
-        std::size_t k = i;
-        steps.walk(spans_.bounds(), k, phase, end);
-        dash.position = steps.after(k, end, phase);
-        return end;
-    }
-    // Through a clip of several rectangles, one rectangle at a time, each from where the
-    // pattern stands at the first step that reaches it.
     thread_local std::vector<int> phases;
     phases.assign(1, phase);
     if (period != 0) {
