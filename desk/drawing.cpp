@@ -22,9 +22,10 @@ Target target(Desk& desk, ContextId id)
     DeviceContext* dc = desk.contexts.find(id);
     if (dc == nullptr)
         return {};
+    // Up through the parents: each looked up once.
     Window* top = desk.windows.find(dc->window);
-    if (top != nullptr && top->parent != 0)
-        top = desk.windows.find(desk.windows.topLevelOf(dc->window));
+    while (top != nullptr && top->parent != 0)
+        top = desk.windows.find(top->parent);
     if (top == nullptr || top->store.width() == 0)
         return {};
     return {dc, top};

@@ -42,6 +42,8 @@ bool closeSpace(Desk& desk, HPS hps)
     if (it == s.spaces.end())
         return false;
     PresentationSpace ps = it->second;
+    if (s.lastSpace == hps)
+        s.lastSpace = NULLHANDLE;
     s.spaces.erase(it);
     selectObject(desk, ps.context, desk.gdi.stock(StockObject::BlackPen));
     selectObject(desk, ps.context, desk.gdi.stock(StockObject::WhiteBrush));
@@ -59,9 +61,16 @@ PresentationSpace* findSpace(HPS hps)
 {
     if (!hasSession())
         return nullptr;
-    auto& spaces = session().spaces;
-    auto it = spaces.find(hps);
-    return it == spaces.end() ? nullptr : &it->second;
+    Session& s = session();
+    if (hps == s.lastSpace && hps != NULLHANDLE)
+        return s.lastSpaceRecord;
+    auto it = s.spaces.find(hps);
+    if (it == s.spaces.end())
+        return nullptr;
+    // Elements of an unordered map stay where they are until erased.
+    s.lastSpace = hps;
+    s.lastSpaceRecord = &it->second;
+    return s.lastSpaceRecord;
 }
 
 } // namespace desk::pmapi

@@ -56,6 +56,9 @@ struct Session {
     std::map<WindowId, FrameRecord> frames;
     std::unordered_map<HPS, PresentationSpace> spaces;
     HPS nextSpace = 1;
+    // The space last looked up: a paint asks for the same one call after call.
+    HPS lastSpace = NULLHANDLE;
+    PresentationSpace* lastSpaceRecord = nullptr;
     // The client size each window last heard of, which its next WM_SIZE gives as the old one.
     std::map<WindowId, Size> sizes;
     std::array<TakenMessage, 8> taken{};
