@@ -416,9 +416,9 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
     // Curves stepping one column right are drawn without a clip test per piece where the clip
     // is one rectangle. Each must give exactly the pixels of the same path drawn through a clip
     // of several rectangles (the whole clip but one far pixel), where every piece is tested:
-    // solid and dashed, one-pixel pens with and without their last point, every geometric
-    // width with precomputed shapes and one beyond, steep steps and breaks of the rule on the
-    // way, curves running out of the clip, and a painter whose origin is not the target's.
+    // solid and dashed, every geometric width with precomputed shapes and one beyond, steep
+    // steps and breaks of the rule on the way, curves running out of the clip, and a painter
+    // whose origin is not the target's. (One-pixel pens: the test after this one.)
     std::uint32_t seed = 12345;
     auto random = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -429,12 +429,6 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
                                 LineStyle::LongDash, LineStyle::DoubleDot};
     std::vector<Pen> pens;
     for (LineStyle style : styles) {
-        for (bool lastPoint : {false, true}) {
-            Pen pen = kCosmetic;
-            pen.style = style;
-            pen.lastPoint = lastPoint;
-            pens.push_back(pen);
-        }
         for (int width = 1; width <= 5; ++width) {
             pens.push_back(geometric(width, style));
         }
@@ -473,9 +467,93 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
                 tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
                 ASSERT_EQ(picture(fast), picture(tested))
                     << "curve " << curve << " style " << int(pen.style) << " width " << pen.width
-                    << (pen.kind == PenKind::Cosmetic ? " cosmetic" : "")
-                    << (pen.lastPoint ? " with its last point" : "") << " clip " << clip.left << ","
-                    << clip.top;
+                    << " clip " << clip.left << "," << clip.top;
+            }
+        }
+    }
+}
+
+TEST(Polyline, OnePixelCurvesCoverWhatTheirLinesCoverOneByOne)
+{
+    // A one-pixel polyline that steps one column right is drawn a column at a time, straight
+    // into the rows. It must give exactly the pixels of its segments drawn one line after
+    // another with the pattern running on, and its last point where the pen asks for it: waves
+    // of every height and period, random walks with steep steps, breaks of the rule (a jump, a
+    // step back, an upright piece), curves leaving the clip at every side and far out, every
+    // style, and clips of one rectangle cutting the curve, several rectangles with holes, and
+    // nothing at all.
+    std::uint32_t seed = 2027;
+    auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % std::uint32_t(n));
+    };
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 70;
+    Region holes(Rect{0, 0, kWidth, kHeight});
+    holes.subtract(Rect{20, 10, 45, 30});
+    holes.subtract(Rect{90, 0, 94, 50});
+    holes.subtract(Rect{60, 40, 120, 47});
+    struct Target {
+        const char* name;
+        Region clip;
+        Point origin;
+    };
+    const Target targets[] = {
+        {"the whole bitmap", Region(Rect{0, 0, kWidth, kHeight}), {0, 0}},
+        {"a rectangle inside", Region(Rect{23, 9, 131, 57}), {0, 0}},
+        {"a narrow rectangle", Region(Rect{70, 0, 74, kHeight}), {5, -3}},
+        {"holes", holes, {-4, 6}},
+        {"nothing", Region(), {0, 0}},
+    };
+    const LineStyle styles[] = {LineStyle::Solid,    LineStyle::Dash,       LineStyle::Dot,
+                                LineStyle::DashDot,  LineStyle::DashDotDot, LineStyle::ShortDash,
+                                LineStyle::LongDash, LineStyle::DoubleDot};
+    for (int curve = 0; curve < 60; ++curve) {
+        std::vector<Point> points;
+        int x = random(30) - 15;
+        int y = 35;
+        const double period = 8 + random(300);
+        const double height = 2 + random(60);
+        const double phase = random(1000) / 100.0;
+        const int n = 20 + random(160);
+        for (int i = 0; i < n; ++i) {
+            if (curve % 3 == 2) {
+                y += random(2 + curve % 7) - random(2 + curve % 7); // a random walk, steep at times
+            } else {
+                y = 35 + int(height * std::sin(x * 6.2832 / period + phase));
+            }
+            if (random(50) == 0) {
+                y += random(41) - 20;
+            }
+            points.push_back({x, y});
+            const int rule = random(70);
+            x += rule == 0 ? 3 : rule == 1 ? -1 : rule == 2 ? 0 : 1;
+        }
+        if (curve == 7) {
+            points.push_back({x, 1 << 28}); // far below, and back
+            points.push_back({x + 1, 20});
+        }
+        for (LineStyle style : styles) {
+            for (bool lastPoint : {false, true}) {
+                for (const Target& target : targets) {
+                    Pen pen = kCosmetic;
+                    pen.style = style;
+                    pen.lastPoint = lastPoint;
+                    Bitmap fast(kWidth, kHeight);
+                    Painter(fast, target.origin, target.clip).polyline(points, pen);
+                    Bitmap lines(kWidth, kHeight);
+                    Painter painter(lines, target.origin, target.clip);
+                    Pen segment = pen;
+                    segment.lastPoint = false;
+                    DashState dash;
+                    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                        painter.line(points[i], points[i + 1], segment, dash);
+                    }
+                    painter.line(points.back(), points.back(), pen, dash);
+                    ASSERT_EQ(picture(fast), picture(lines))
+                        << "curve " << curve << " style " << int(style)
+                        << (lastPoint ? " with its last point" : "") << " through " << target.name;
+                }
             }
         }
     }
