@@ -52,7 +52,7 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
         return;
     }
     if (pen.kind == PenKind::Cosmetic) {
-        const PixelPattern pattern = cosmeticPixels(pen.style);
+        const PixelPattern& pattern = cosmeticPixels(pen.style);
         cosmeticLine(from, to, pen.colour, pattern, dash);
         if (pen.lastPoint) {
             cosmeticEnd(to, pen.colour, pattern, dash);
