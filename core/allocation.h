@@ -41,6 +41,18 @@ T* allocateArray(std::size_t count)
     return block ? new (block) T[count]() : nullptr;
 }
 
+// The same for records the caller writes in full before reading: not zero-filled first.
+template <typename T>
+T* allocateArrayForOverwrite(std::size_t count)
+{
+    static_assert(std::is_trivially_destructible_v<T>, "blocks hold plain records only");
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    if (count == 0 || count > static_cast<std::size_t>(-1) / sizeof(T))
+        return nullptr;
+    void* block = allocateBlock(count * sizeof(T));
+    return block ? new (block) T[count] : nullptr;
+}
+
 template <typename T>
 void releaseRecord(T* record)
 {

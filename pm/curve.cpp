@@ -29,17 +29,26 @@ void plotCurve(HPS hps, std::int32_t periodPixels, std::int32_t phasePixels, LON
     GpiSetColor(hps, colour);
     GpiSetLineType(hps, lineType);
     std::int32_t n = x1 - x0 + 1;
-    POINTL* points = n >= 1 ? core::allocateArray<POINTL>(std::size_t(n)) : nullptr;
+    // Every point is written below.
+    POINTL* points = n >= 1 ? core::allocateArrayForOverwrite<POINTL>(std::size_t(n)) : nullptr;
     if (points != nullptr) {
         if (samples != nullptr) {
-            // A point depends on its column only through x + phasePixels.
+            // A point depends on its column only through x + phasePixels. Once the band's
+            // columns have come up, every sample is there: looked for in one pass, then copied
+            // in another, both without a branch a point.
             std::int32_t* ys = core::bandSamples(*samples, periodPixels, y0, y1, x0 + phasePixels,
                                                  x1 + phasePixels);
-            for (std::int32_t j = 0; j < n; ++j) {
-                if (ys[j] == core::kNoSample)
-                    ys[j] = curveY(x0 + j, periodPixels, phasePixels, y0, y1);
-                points[j] = {x0 + j, ys[j]};
+            std::int32_t missing = 0;
+            for (std::int32_t j = 0; j < n; ++j)
+                missing += ys[j] == core::kNoSample;
+            if (missing != 0) {
+                for (std::int32_t j = 0; j < n; ++j)
+                    if (ys[j] == core::kNoSample)
+                        ys[j] = curveY(x0 + j, periodPixels, phasePixels, y0, y1);
             }
+            const std::int32_t* in = ys;
+            for (std::int32_t j = 0; j < n; ++j)
+                points[j] = {x0 + j, in[j]};
         } else {
             for (std::int32_t j = 0; j < n; ++j)
                 points[j] = {x0 + j, curveY(x0 + j, periodPixels, phasePixels, y0, y1)};

@@ -70,7 +70,7 @@ core::ChartPictureOutcome paintChartPicture(const core::ChartPicture& picture,
     UpdateWindow(window);
     take(window);
     DestroyWindow(window);
-    releaseCurvePens(state);
+    releasePens(state);
     return core::ChartPictureOutcome::Painted;
 }
 

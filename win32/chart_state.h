@@ -52,6 +52,18 @@ struct ChartState {
     // curvePenSize and kept until nobody wears it (paint.h).
     HPEN curvePens[core::kCurveStyles.size()][core::kCurveColours.size()] = {};
     std::int32_t curvePenSize = 0;
+    // The pens of the chart's own lines, made by the first paint and kept until the chart goes.
+    struct LinePens {
+        HPEN tickRed = nullptr;
+        HPEN tickGreen = nullptr;
+        HPEN tickYellow = nullptr;
+        HPEN gridRed = nullptr;
+        HPEN gridGrey = nullptr;
+        HPEN gridYellow = nullptr;
+        HPEN frame = nullptr;
+        HPEN bandEdge = nullptr;
+        HPEN zeroLine = nullptr;
+    } linePens;
 };
 
 // The record of the chart on this thread: the program's while its entry point runs, or a chart

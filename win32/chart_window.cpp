@@ -157,7 +157,7 @@ LRESULT onDestroy(HWND window)
     ChartState& s = chart();
     PlaySound("chord.wav", nullptr, SND_FILENAME | SND_ASYNC | SND_NOWAIT);
     core::clearPeople(s.people);
-    releaseCurvePens(s);
+    releasePens(s);
     if (s.animating)
         KillTimer(window, kAnimationTimer);
     WinHelp(window, kHelpFile, HELP_QUIT, 0);

@@ -52,17 +52,24 @@ std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t
 
     std::int32_t result = 1;
     std::int32_t n = right - left + 1;
-    POINT* points = n > 0 ? core::allocateArray<POINT>(std::size_t(n)) : nullptr;
+    POINT* points = n > 0 ? core::allocateArrayForOverwrite<POINT>(std::size_t(n)) : nullptr;
     if (points != nullptr) {
         const Wave wave(periodPixels, top, bottom);
         if (samples != nullptr) {
             std::int32_t* ys = core::bandSamples(*samples, periodPixels, top, bottom,
                                                  left + phasePixels, right + phasePixels);
-            for (std::int32_t i = 0; i < n; ++i) {
-                if (ys[i] == core::kNoSample)
-                    ys[i] = wave.y(left + i + phasePixels);
-                points[i] = {left + i, ys[i]};
+            // Once the band's columns have come up, every sample is there: looked for in one
+            // pass without a branch a point.
+            int missing = 0;
+            for (std::int32_t i = 0; i < n; ++i)
+                missing |= ys[i] == core::kNoSample ? 1 : 0;
+            if (missing) {
+                for (std::int32_t i = 0; i < n; ++i)
+                    if (ys[i] == core::kNoSample)
+                        ys[i] = wave.y(left + i + phasePixels);
             }
+            for (std::int32_t i = 0; i < n; ++i)
+                points[i] = {left + i, ys[i]};
         } else {
             for (std::int32_t i = 0; i < n; ++i)
                 points[i] = {left + i, wave.y(left + i + phasePixels)};

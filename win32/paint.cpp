@@ -25,24 +25,34 @@ constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr char kPlusHalf[] = "+\xBD";
 constexpr char kMinusHalf[] = "-\xBD";
 
-struct Pens {
-    HPEN tickRed = CreatePen(PS_SOLID, 1, kRed);
-    HPEN tickGreen = CreatePen(PS_SOLID, 1, kGreen);
-    HPEN tickYellow = CreatePen(PS_SOLID, 2, kYellow);
-    HPEN gridRed = CreatePen(PS_DOT, 0, kRed);
-    HPEN gridGrey = CreatePen(PS_DOT, 0, kGrey);
-    HPEN gridYellow = CreatePen(PS_DOT, 0, kYellow);
-    HPEN frame = CreatePen(PS_SOLID, 2, kWhite);
-    HPEN bandEdge = CreatePen(PS_SOLID, 1, kWhite);
-    HPEN zeroLine = CreatePen(PS_SOLID, 2, kZeroLine);
+using Pens = ChartState::LinePens;
 
-    void deleteAll() const
-    {
-        for (HPEN pen : {tickRed, tickGreen, tickYellow, gridRed, gridGrey, gridYellow, frame,
-                         bandEdge, zeroLine})
-            DeleteObject(pen);
+// The chart's line pens, made by the first paint.
+const Pens& linePens(ChartState& s)
+{
+    Pens& p = s.linePens;
+    if (p.tickRed == nullptr) {
+        p.tickRed = CreatePen(PS_SOLID, 1, kRed);
+        p.tickGreen = CreatePen(PS_SOLID, 1, kGreen);
+        p.tickYellow = CreatePen(PS_SOLID, 2, kYellow);
+        p.gridRed = CreatePen(PS_DOT, 0, kRed);
+        p.gridGrey = CreatePen(PS_DOT, 0, kGrey);
+        p.gridYellow = CreatePen(PS_DOT, 0, kYellow);
+        p.frame = CreatePen(PS_SOLID, 2, kWhite);
+        p.bandEdge = CreatePen(PS_SOLID, 1, kWhite);
+        p.zeroLine = CreatePen(PS_SOLID, 2, kZeroLine);
     }
-};
+    return p;
+}
+
+void releaseLinePens(ChartState& s)
+{
+    Pens& p = s.linePens;
+    for (HPEN pen : {p.tickRed, p.tickGreen, p.tickYellow, p.gridRed, p.gridGrey, p.gridYellow,
+                     p.frame, p.bandEdge, p.zeroLine})
+        DeleteObject(pen);
+    p = {};
+}
 
 void line(HDC dc, HPEN pen, int x0, int y0, int x1, int y1)
 {
@@ -223,9 +233,10 @@ void drawLegend(HDC dc, ChartState& s, const ChartGeometry& g, const Pens& pens)
 
 } // namespace
 
-void releaseCurvePens(ChartState& state)
+void releasePens(ChartState& state)
 {
     dropCurvePens(state, true);
+    releaseLinePens(state);
 }
 
 LRESULT onPaint(HWND window)
@@ -242,7 +253,7 @@ LRESULT onPaint(HWND window)
         r.top = g.toolbarHeight;
     fillOnce(dc, g, r);
 
-    Pens pens;
+    const Pens& pens = linePens(s);
     dropCurvePens(s);
     SetBkColor(dc, kBlack);
 
@@ -264,7 +275,6 @@ LRESULT onPaint(HWND window)
     drawLegend(dc, s, g, pens);
 
     SelectObject(dc, GetStockObject(NULL_PEN));
-    pens.deleteAll();
     EndPaint(window, &ps);
     return 0;
 }

@@ -9,7 +9,7 @@ namespace win32 {
 // WM_PAINT of the main window. Applies the pending move to the current date on every paint.
 LRESULT onPaint(HWND window);
 
-// Deletes the curve pens the paints have kept, when the chart goes.
-void releaseCurvePens(ChartState& state);
+// Deletes the pens the paints have kept, when the chart goes.
+void releasePens(ChartState& state);
 
 } // namespace win32

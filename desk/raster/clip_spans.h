@@ -51,6 +51,34 @@ public:
         }
     }
 
+    // Calls draw(top, bottom) for each visible piece of rows [top, bottom) in column x, top to
+    // bottom.
+    template <class Draw>
+    void forEachColumnPiece(int x, int top, int bottom, Draw&& draw) const
+    {
+        if (x < bounds_.left || x >= bounds_.right || top >= bottom) {
+            return;
+        }
+        if (isRect()) {
+            int t = std::max(top, bounds_.top);
+            int b = std::min(bottom, bounds_.bottom);
+            if (t < b) {
+                draw(t, b);
+            }
+            return;
+        }
+        auto band = std::partition_point(bands_.begin(), bands_.end(),
+                                         [&](const Band& b) { return b.bottom <= top; });
+        for (; band != bands_.end() && band->top < bottom; ++band) {
+            for (std::uint32_t i = band->first; i < band->last && rects_[i].left <= x; ++i) {
+                if (x < rects_[i].right) {
+                    draw(std::max(top, band->top), std::min(bottom, band->bottom));
+                    break;
+                }
+            }
+        }
+    }
+
     // Calls draw(piece) for each non-empty piece of `area` inside the clip, top to bottom;
     // only the bands the area reaches are looked at.
     template <class Draw>

@@ -2,7 +2,9 @@
 // exact line's, rounded to the nearest pixel with halves going to the larger coordinate, so a
 // line covers the same pixels whichever end it starts from.
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "desk/raster/dash.h"
 #include "desk/raster/painter.h"
@@ -66,38 +68,57 @@ void Painter::cosmeticLine(Point from, Point to, Pixel colour, const PixelPatter
         }
     };
 
-    // A level or upright line in a rectangular clip: every step from kFirst to kLast lands
-    // inside it, so only the pattern is left to decide.
-    if (a == 0 && spans_.isRect()) {
+    // A level or upright line: the steps in each visible piece of its row or column are stored
+    // straight along it, a period of the pattern at a time, with no test a pixel.
+    if (a == 0) {
         const std::ptrdiff_t stride = xMajor ? majorStep : majorStep * target_.width();
-        Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFirst
-                          : target_.row(int(major0 + majorStep * kFirst)) + minor0;
-        const long long count = kLast - kFirst + 1;
-        if (!pattern.period) {
-            for (long long k = 0; k < count; ++k, p += stride) {
-                *p = colour;
+        const int phaseFirst = at;
+        // Steps kFrom to kTo, all of them inside the clip.
+        auto run = [&](long long kFrom, long long kTo) {
+            Pixel* p = xMajor ? target_.row(int(minor0)) + major0 + majorStep * kFrom
+                              : target_.row(int(major0 + majorStep * kFrom)) + minor0;
+            const long long count = kTo - kFrom + 1;
+            const int period = pattern.period;
+            if (!period) {
+                for (long long k = 0; k < count; ++k) {
+                    p[k * stride] = colour;
+                }
+                return;
             }
-            return;
-        }
-        // The pixels that are on in one period from here, then period after period of them.
-        std::ptrdiff_t offsets[sizeof pattern.on];
-        int ons = 0;
-        for (int j = 0; j < pattern.period; ++j) {
-            if (pattern.on[(at + j) % pattern.period]) {
-                offsets[ons++] = j * stride;
+            // Each step of one period that is on, then the same step period after period.
+            const int place = int((phaseFirst + (kFrom - kFirst)) % period);
+            const long long periods = count / period;
+            const std::ptrdiff_t jump = period * stride;
+            for (int j = 0; j < period && periods > 0; ++j) {
+                if (pattern.on[(place + j) % period]) {
+                    Pixel* q = p + j * stride;
+                    for (long long i = 0; i < periods; ++i) {
+                        q[i * jump] = colour;
+                    }
+                }
             }
-        }
-        long long k = 0;
-        for (; k + pattern.period <= count; k += pattern.period, p += pattern.period * stride) {
-            for (int j = 0; j < ons; ++j) {
-                p[offsets[j]] = colour;
+            for (long long k = periods * period; k < count; ++k) {
+                if (pattern.on[(place + k) % period]) {
+                    p[k * stride] = colour;
+                }
             }
-        }
-        for (; k < count; ++k, p += stride) {
-            if (pattern.on[at]) {
-                *p = colour;
+        };
+        // The pieces come as ranges [l, r) of the major coordinate, lowest first.
+        auto piece = [&](int l, int r) {
+            if (majorStep > 0) {
+                run(l - major0, r - 1 - major0);
+            } else {
+                run(major0 - (r - 1), major0 - l);
             }
-            next();
+        };
+        const long long firstMajor = major0 + majorStep * kFirst;
+        const long long lastMajor = major0 + majorStep * kLast;
+        const int low = int(std::min(firstMajor, lastMajor));
+        const int high = int(std::max(firstMajor, lastMajor)) + 1;
+        if (xMajor) {
+            spans_.forEachPiece(int(minor0), low, high, piece);
+        } else {
+            spans_.forEachColumnPiece(int(minor0), low, high, piece);
         }
         return;
     }
@@ -153,94 +174,256 @@ void Painter::cosmeticEnd(Point at, Pixel colour, const PixelPattern& pattern,
 
 namespace desk {
 
-// A step of a curve goes one column right and any number of rows up or down. As a line it
-// has max(1, |dy|) pixels, the first half of them (rounded up) in its own column and the rest
-// in the next: where cosmeticLine puts them. While both ends of each step lie inside a
-// rectangular clip, so do all its pixels, and the steps are stored without a test each.
+namespace {
+
+// A curve steps one column right at a time and any number of rows up or down. As a line a step
+// has n = max(1, |dy|) pixels, one a row, the first (n + 1) / 2 of them in its own column and the
+// rest in the next: where cosmeticLine puts them. So each column holds one run of rows, the tail
+// of the step before and the head of its own, and where the pattern stands on every pixel of it
+// follows from where it stood when the step began: n places further for each step.
+class CurveSteps {
+public:
+    CurveSteps(Bitmap& target, std::span<const Point> points, std::size_t first, Point origin,
+               Pixel colour, const PixelPattern& pattern)
+        : pixels_(target.row(0)), width_(target.width()), at_(points.data()), first_(first),
+          column_((long long)points[first].x + origin.x), oy_(origin.y), colour_(colour),
+          pattern_(pattern)
+    {}
+
+    // Where the steps from the first on stop going one column right (at `last` at the latest).
+    std::size_t unitEnd(std::size_t last) const
+    {
+        const Point* const at = at_;
+        std::size_t k = first_;
+        // A block of steps at a time, without a branch a step, while they all go one right:
+        // each one column mod 2^32, and all of them as many columns as there are steps.
+        constexpr std::size_t kBlock = 16;
+        for (; k + kBlock <= last; k += kBlock) {
+            unsigned off = 0;
+            for (std::size_t j = k; j < k + kBlock; ++j) {
+                off |= unsigned(at[j + 1].x) - unsigned(at[j].x) - 1u;
+            }
+            if (off != 0 || (long long)at[k + kBlock].x - at[k].x != (long long)kBlock) {
+                break;
+            }
+        }
+        while (k < last && (long long)at[k + 1].x == (long long)at[k].x + 1) {
+            ++k;
+        }
+        return k;
+    }
+
+    long long column(std::size_t k) const { return column_ + (long long)(k - first_); }
+
+    int advance(int phase, long long count) const
+    {
+        const int period = pattern_.period;
+        if (period == 0) {
+            return 0;
+        }
+        const long long at = phase + count;
+        return int(at < period ? at : at < 2 * period ? at - period : at % period);
+    }
+
+    // Where the pattern stands after steps [from, to), from `phase` at the first.
+    int after(std::size_t from, std::size_t to, int phase) const
+    {
+        if (pattern_.period == 0) {
+            return 0;
+        }
+        for (std::size_t k = from; k < to; ++k) {
+            phase = advance(phase, std::max(1LL, std::llabs((long long)at_[k + 1].y - at_[k].y)));
+        }
+        return phase;
+    }
+
+    // Steps from k up to `end` drawn where they fall in r, a rectangle of the clip, the pattern
+    // standing at `phase` at step k. Moves k and phase on to the first step right of r, or to
+    // the end.
+    void walk(const Rect& r, std::size_t& k, int& phase, std::size_t end) const
+    {
+        // Steps left of r's columns show nothing, and the one just left of them only its tail.
+        if (k < end && column(k) < r.left - 1) {
+            const std::size_t to = std::min(end, k + std::size_t(r.left - 1 - column(k)));
+            phase = after(k, to, phase);
+            k = to;
+        }
+        if (k < end && column(k) < r.left) {
+            phase = clipped(k, r, phase);
+            ++k;
+        }
+        // Both columns of each of these steps lie inside r.
+        if (k < end && column(k) < r.right - 1) {
+            const std::size_t to = std::min(end, k + std::size_t(r.right - 1 - column(k)));
+            phase = pattern_.period ? inner<true>(r, k, to, phase) : inner<false>(r, k, to, phase);
+            k = to;
+        }
+        // The last column of r has only the step's head.
+        if (k < end && column(k) < r.right) {
+            phase = clipped(k, r, phase);
+            ++k;
+        }
+    }
+
+private:
+    // Pixels j in [from, to) of a step down column x from row y0 (one row a pixel, `down` -1
+    // or 1), those in r's rows drawn; the pattern stands at `phase` on pixel 0.
+    void upright(long long x, long long y0, long long down, long long from, long long to,
+                 const Rect& r, int phase) const
+    {
+        from = std::max(from, down > 0 ? r.top - y0 : y0 - (r.bottom - 1));
+        to = std::min(to, down > 0 ? r.bottom - y0 : y0 - r.top + 1);
+        if (from >= to) {
+            return;
+        }
+        std::ptrdiff_t at = std::ptrdiff_t(y0 + down * from) * width_ + std::ptrdiff_t(x);
+        const std::ptrdiff_t stride = down * width_;
+        const int period = pattern_.period;
+        int p = advance(phase, from);
+        for (long long j = from; j < to; ++j, at += stride) {
+            if (period == 0 || pattern_.on[p]) {
+                pixels_[at] = colour_;
+            }
+            if (period != 0 && ++p == period) {
+                p = 0;
+            }
+        }
+    }
+
+    // Step k's pixels inside r, its head in its own column and its tail in the next; where the
+    // pattern stands after it.
+    [[gnu::noinline]] int clipped(std::size_t k, const Rect& r, int phase) const
+    {
+        const long long c = column(k);
+        const long long dy = (long long)at_[k + 1].y - at_[k].y;
+        const long long n = std::max(1LL, std::llabs(dy));
+        const long long half = (n + 1) / 2;
+        const long long y0 = at_[k].y + oy_;
+        const long long down = dy < 0 ? -1 : 1;
+        if (c >= r.left && c < r.right) {
+            upright(c, y0, down, 0, half, r, phase);
+        }
+        if (c + 1 >= r.left && c + 1 < r.right) {
+            upright(c + 1, y0, down, half, n, r, phase);
+        }
+        return advance(phase, n);
+    }
+
+    // Steps [from, to), both columns of each inside r: a step of at most one row is one pixel,
+    // tested against r's rows only. Where the pattern stands after them.
+    template <bool Dashed>
+    int inner(const Rect& r, std::size_t from, std::size_t to, int phase) const
+    {
+        while (from < to) {
+            from = level<Dashed>(r, from, to, phase);
+            if (from < to) {
+                phase = clipped(from, r, phase);
+                ++from;
+            }
+        }
+        return phase;
+    }
+
+    // From step `from` on, the steps of at most one row up to `to`: each one pixel. Where it
+    // stopped, at a steeper step or at `to`, and the pattern there.
+    template <bool Dashed>
+    [[gnu::noinline]] std::size_t level(const Rect& r, std::size_t from, std::size_t to,
+                                        int& phase) const
+    {
+        // Kept here, where the pixels the loop stores cannot change them, and with nothing
+        // called in the loop, kept in registers. The pixel of step j in row y + oy lies at
+        // y * width + j + shift.
+        Pixel* const pixels = pixels_;
+        const std::ptrdiff_t width = width_;
+        const Pixel colour = colour_;
+        const Point* const at = at_;
+        const long long top = r.top - oy_;
+        const unsigned long long rows = (unsigned long long)(r.bottom - r.top);
+        const std::ptrdiff_t shift =
+            std::ptrdiff_t(oy_) * width + column(from) - std::ptrdiff_t(from);
+        const bool* const on = pattern_.on;
+        const int period = pattern_.period;
+        long long y = at[from].y;
+        int p = phase;
+        std::size_t j = from;
+        for (; j < to; ++j) {
+            const long long next = at[j + 1].y;
+            if ((unsigned long long)(next - y + 1) > 2) {
+                break;
+            }
+            if ((unsigned long long)(y - top) < rows && (!Dashed || on[p])) {
+                pixels[std::ptrdiff_t(y) * width + std::ptrdiff_t(j) + shift] = colour;
+            }
+            if (Dashed) {
+                p = p + 1 == period ? 0 : p + 1;
+            }
+            y = next;
+        }
+        phase = p;
+        return j;
+    }
+
+    Pixel* pixels_;
+    std::ptrdiff_t width_;
+    const Point* at_;
+    std::size_t first_;
+    long long column_; // the target column of step first_
+    long long oy_;
+    Pixel colour_;
+    const PixelPattern& pattern_;
+};
+
+} // namespace
+
 std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i, Pixel colour,
                                    const PixelPattern& pattern, DashState& dash)
 {
-    if (!spans_.isRect() || i + 1 >= points.size()) {
+    const std::size_t last = points.size() - 1;
+    if (i >= last) {
         return i;
     }
-    const Rect& b = spans_.bounds();
-    const long long ox = origin_.x;
-    const long long oy = origin_.y;
-    long long x = points[i].x + ox;
-    long long y = points[i].y + oy;
-    if (x < b.left || x >= b.right || y < b.top || y >= b.bottom) {
+    const CurveSteps steps(target_, points, i, origin_, colour, pattern);
+    const std::size_t end = steps.unitEnd(last);
+    if (end == i) {
         return i;
     }
-    // x grows by one a step, so the steps inside the clip end at its right. First how far the
-    // steps go one column right with both ends inside the clip's rows: all their pixels lie
-    // inside the clip, and are stored without a test each.
-    const std::size_t last = std::min(points.size() - 1, i + std::size_t(b.right - 1 - x));
-    const long long top = b.top;
-    const unsigned long long rows = (unsigned long long)(b.bottom - b.top);
-    const Point* at = points.data();
-    std::size_t end = i;
-    while (end < last && (long long)at[end + 1].x == (long long)at[end].x + 1 &&
-           (unsigned long long)(at[end + 1].y + oy - top) < rows) {
-        ++end;
-    }
-    // What the loops need is kept here, where the pixels they store cannot change it.
-    const std::ptrdiff_t stride = target_.width();
     const int period = pattern.period;
     int phase = period ? ((dash.position % period) + period) % period : 0;
-    const bool* on = pattern.on;
-    Pixel* p = target_.row(int(y)) + x;
-    // A step of two rows or more: its pixels, the first half in its own column.
-    auto steep = [&](long long dy) {
-        const long long n = dy < 0 ? -dy : dy;
-        const std::ptrdiff_t down = dy < 0 ? -stride : stride;
-        const long long half = (n + 1) / 2;
-        Pixel* q = p;
-        for (long long k = 0; k < n; ++k, q += down) {
-            if (period == 0 || on[phase]) {
-                q[k < half ? 0 : 1] = colour;
-            }
-            if (period != 0 && ++phase == period) {
-                phase = 0;
-            }
-        }
-    };
-    int from = at[i].y;
-    if (period == 0) {
-        for (std::size_t k = i; k < end; ++k) {
-            const int to = at[k + 1].y;
-            const long long dy = (long long)to - from;
-            if (dy >= -1 && dy <= 1) {
-                *p = colour;
-            } else {
-                steep(dy);
-            }
-            p += 1 + dy * stride;
-            from = to;
-        }
-    } else {
-        for (std::size_t k = i; k < end; ++k) {
-            const int to = at[k + 1].y;
-            const long long dy = (long long)to - from;
-            if (dy >= -1 && dy <= 1) {
-                if (on[phase]) {
-                    *p = colour;
-                }
-                if (++phase == period) {
-                    phase = 0;
-                }
-            } else {
-                steep(dy);
-            }
-            p += 1 + dy * stride;
-            from = to;
-        }
-        dash.position = phase;
+    if (spans_.isRect()) {
+        std::size_t k = i;
+        steps.walk(spans_.bounds(), k, phase, end);
+        dash.position = steps.after(k, end, phase);
+        return end;
     }
+    // Through a clip of several rectangles, one rectangle at a time, each from where the
+    // pattern stands at the first step that reaches it.
+    thread_local std::vector<int> phases;
+    phases.assign(1, phase);
+    if (period != 0) {
+        for (std::size_t k = i; k < end; ++k) {
+            phases.push_back(steps.after(k, k + 1, phases.back()));
+        }
+    }
+    for (const Rect& r : spans_.rects()) {
+        if (steps.column(end) < r.left || steps.column(i) >= r.right) {
+            continue;
+        }
+        std::size_t from = i;
+        if (steps.column(i) < r.left - 1) {
+            from = i + std::size_t(r.left - 1 - steps.column(i));
+        }
+        int at = period ? phases[from - i] : 0;
+        steps.walk(r, from, at, end);
+    }
+    dash.position = phases.back();
     return end;
 }
 
 void Painter::cosmeticPolyline(std::span<const Point> points, const Pen& pen)
 {
+    if (spans_.empty()) {
+        return;
+    }
     const PixelPattern pattern = cosmeticPixels(pen.style);
     DashState dash;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

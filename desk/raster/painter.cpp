@@ -234,25 +234,39 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
     if (misses(at.x, at.y, (long long)at.x + width, (long long)at.y + font.height)) {
         return;
     }
-    const Rect& bounds = spans_.bounds();
-    int x = x0;
-    for (char32_t code : text) {
-        const Glyph& glyph = font.glyph(code);
-        const bool inside = spans_.isRect() && x >= bounds.left && y0 >= bounds.top &&
-                            x + glyph.advance <= bounds.right && y0 + font.height <= bounds.bottom;
-        for (const GlyphRun& run : glyph.ink) {
-            const int y = y0 + run.row;
-            if (inside) {
-                Pixel* row = target_.row(y);
-                std::fill(row + x + run.left, row + x + run.right, colour);
-            } else if (y >= bounds.top && y < bounds.bottom) {
-                Pixel* row = target_.row(y);
-                spans_.forEachPiece(y, x + run.left, x + run.right,
-                                    [&](int l, int r) { std::fill(row + l, row + r, colour); });
+    // The text is drawn piece by piece of the clip it reaches: a glyph wholly inside a piece,
+    // as nearly all are, is stored run by run without a test.
+    const Rect box = Rect::fromSize(x0, y0, width, font.height);
+    spans_.forEachRect(box, [&](const Rect& piece) {
+        const bool rowsInside = y0 >= piece.top && y0 + font.height <= piece.bottom;
+        int x = x0;
+        for (char32_t code : text) {
+            if (x >= piece.right) {
+                break;
             }
+            const Glyph& glyph = font.glyph(code);
+            if (x + glyph.advance <= piece.left) {
+                x += glyph.advance;
+                continue;
+            }
+            if (rowsInside && x >= piece.left && x + glyph.advance <= piece.right) {
+                for (const GlyphRun& run : glyph.ink) {
+                    Pixel* row = target_.row(y0 + run.row);
+                    std::fill(row + x + run.left, row + x + run.right, colour);
+                }
+            } else {
+                for (const GlyphRun& run : glyph.ink) {
+                    const int y = y0 + run.row;
+                    const int l = std::max(x + run.left, piece.left);
+                    const int r = std::min(x + run.right, piece.right);
+                    if (y >= piece.top && y < piece.bottom && l < r) {
+                        std::fill(target_.row(y) + l, target_.row(y) + r, colour);
+                    }
+                }
+            }
+            x += glyph.advance;
         }
-        x += glyph.advance;
-    }
+    });
 }
 
 } // namespace desk

@@ -73,8 +73,9 @@ private:
     // The point a cosmetic line ends on, where the dash pattern stands after the line.
     void cosmeticEnd(Point at, Pixel colour, const PixelPattern& pattern, const DashState& dash);
     void cosmeticPolyline(std::span<const Point> points, const Pen& pen);
-    // From points[i] on, the steps of one column right that lie inside a rectangular clip,
-    // drawn as cosmeticLine draws them; where it stopped.
+    // From points[i] on, the steps of one column right, drawn a column at a time through any
+    // clip as cosmeticLine draws them; where they stopped (at points[i] when the first step is
+    // not one of them).
     std::size_t cosmeticSteps(std::span<const Point> points, std::size_t i, Pixel colour,
                               const PixelPattern& pattern, DashState& dash);
     void geometricPath(std::span<const Point> points, const Pen& pen, DashState& dash);

@@ -1,5 +1,8 @@
 // Painting and drawing: update regions, device contexts, pens, brushes, text.
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "desk/desk.h"
@@ -239,11 +242,14 @@ BOOL Polyline(HDC dc, const POINT* points, int count)
 {
     if (points == nullptr || count < 2)
         return FALSE;
-    // A paint draws many curves one after another: the copy reuses its storage.
+    // A paint draws many curves one after another: the copy reuses its storage. The two
+    // records are laid out alike, so the points are copied as they stand.
+    static_assert(std::is_trivially_copyable_v<Point> && sizeof(POINT) == sizeof(Point) &&
+                  offsetof(POINT, x) == offsetof(Point, x) &&
+                  offsetof(POINT, y) == offsetof(Point, y));
     thread_local std::vector<Point> path;
     path.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        path[std::size_t(i)] = {points[i].x, points[i].y};
+    std::memcpy(static_cast<void*>(path.data()), points, std::size_t(count) * sizeof(Point));
     return polyline(current(), toContext(dc), path);
 }
 

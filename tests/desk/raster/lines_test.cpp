@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
+#include "desk/raster/dash.h"
 #include "desk/raster/painter.h"
 #include "desk/raster/stroke.h"
 #include "tests/desk/raster/picture.h"
@@ -162,38 +165,68 @@ TEST(CosmeticLine, StylesRepeatTheirPatterns)
     }
 }
 
-TEST(CosmeticLine, LevelAndUprightLinesInARectangleCoverWhatTheyCoverAnywhere)
+TEST(CosmeticLine, LevelAndUprightLinesCoverThePixelsTheirStepsCover)
 {
-    // Level and upright lines in a rectangular clip are stored a period of their pattern at a
-    // time. Each must give exactly the pixels of the same line through a clip of several
-    // rectangles, where every step is tested: every style, both ways along both axes, from
-    // every place in its pattern, cut by the clip at either end or not at all.
+    // Level and upright lines are stored a piece of the clip and a period of their pattern at
+    // a time. Each must give exactly what its steps give one by one: step k lands k pixels from
+    // the start, is on where the pattern is on at (phase + k), and shows where the clip holds
+    // it; so does the last point when the pen asks for it. Every style, both ways along both
+    // axes, from every place in its pattern, under a rectangle and under clips of several
+    // rectangles, with a painter whose origin is not the target's.
     const LineStyle styles[] = {LineStyle::Solid,    LineStyle::Dash,       LineStyle::Dot,
                                 LineStyle::DashDot,  LineStyle::DashDotDot, LineStyle::ShortDash,
                                 LineStyle::LongDash, LineStyle::DoubleDot};
-    const std::pair<Point, Point> lines[] = {{{0, 5}, {59, 5}},   {{59, 7}, {0, 7}},
-                                             {{10, 0}, {10, 44}}, {{12, 44}, {12, 0}},
-                                             {{5, 9}, {40, 9}},   {{20, 38}, {20, 4}}};
-    const Rect clip{3, 2, 57, 41};
-    for (LineStyle style : styles) {
-        for (int phase = 0; phase < 24; ++phase) {
-            for (const auto& [from, to] : lines) {
-                Pen pen = kCosmetic;
-                pen.style = style;
-                pen.lastPoint = phase % 2 == 0;
-                Bitmap fast(60, 45);
-                Bitmap tested(60, 45);
-                DashState fastDash{phase};
-                Painter(fast, {0, 0}, Region(clip)).line(from, to, pen, fastDash);
-                Region pieces(clip);
-                pieces.subtract(Rect{clip.left, clip.top, clip.left + 1, clip.top + 1});
-                DashState testedDash{phase};
-                Painter(tested, {0, 0}, pieces).line(from, to, pen, testedDash);
-                tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
-                ASSERT_EQ(picture(fast), picture(tested))
-                    << "style " << int(style) << " phase " << phase << " from " << from.x << ","
-                    << from.y;
-                ASSERT_EQ(fastDash.position, testedDash.position);
+    const std::pair<Point, Point> lines[] = {
+        {{0, 5}, {59, 5}},     {{59, 7}, {0, 7}},    {{10, 0}, {10, 44}},  {{12, 44}, {12, 0}},
+        {{5, 9}, {40, 9}},     {{20, 38}, {20, 4}},  {{26, 14}, {26, 30}}, {{44, 20}, {8, 20}},
+        {{-90, 12}, {90, 12}}, {{30, -70}, {30, 70}}};
+    Region holes(Rect{3, 2, 57, 41});
+    holes.subtract(Rect{3, 2, 4, 3});
+    holes.subtract(Rect{15, 11, 33, 24}); // a hole in the middle
+    holes.subtract(Rect{40, 2, 57, 10});  // a notch at the top right
+    holes.subtract(Rect{9, 30, 11, 41});  // columns cut at the foot
+    Region columns(Rect{0, 0, 8, 45});
+    columns.unite(Rect{10, 0, 13, 45});
+    columns.unite(Rect{19, 0, 40, 45});
+    const struct {
+        const char* name;
+        Region clip;
+        Point origin;
+    } clips[] = {{"rectangle", Region(Rect{3, 2, 57, 41}), {0, 0}},
+                 {"holes", holes, {0, 0}},
+                 {"columns", columns, {0, 0}},
+                 {"holes, moved origin", holes, {-4, 3}}};
+    for (const auto& c : clips) {
+        for (LineStyle style : styles) {
+            const PixelPattern pattern = cosmeticPixels(style);
+            for (int phase = 0; phase < 24; ++phase) {
+                for (const auto& [from, to] : lines) {
+                    Pen pen = kCosmetic;
+                    pen.style = style;
+                    pen.lastPoint = phase % 2 == 0;
+                    Bitmap drawn(60, 45);
+                    DashState dash{phase};
+                    Painter(drawn, c.origin, c.clip).line(from, to, pen, dash);
+
+                    Bitmap stepped(60, 45);
+                    const int dx = to.x > from.x ? 1 : to.x < from.x ? -1 : 0;
+                    const int dy = to.y > from.y ? 1 : to.y < from.y ? -1 : 0;
+                    const int n = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+                    auto on = [&](int k) {
+                        return !pattern.period || pattern.on[(phase + k) % pattern.period];
+                    };
+                    for (int k = 0; k <= n; ++k) {
+                        const Point at{from.x + dx * k + c.origin.x, from.y + dy * k + c.origin.y};
+                        if ((k < n || pen.lastPoint) && on(k) && c.clip.contains(at) &&
+                            stepped.bounds().contains(at)) {
+                            stepped.set(at.x, at.y, kInk);
+                        }
+                    }
+                    ASSERT_EQ(picture(drawn), picture(stepped))
+                        << c.name << ", style " << int(style) << " phase " << phase << " from "
+                        << from.x << "," << from.y << " to " << to.x << "," << to.y;
+                    ASSERT_EQ(dash.position, pattern.period ? (phase + n) % pattern.period : phase);
+                }
             }
         }
     }
@@ -383,9 +416,9 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
     // Curves stepping one column right are drawn without a clip test per piece where the clip
     // is one rectangle. Each must give exactly the pixels of the same path drawn through a clip
     // of several rectangles (the whole clip but one far pixel), where every piece is tested:
-    // solid and dashed, one-pixel pens with and without their last point, every geometric
-    // width with precomputed shapes and one beyond, steep steps and breaks of the rule on the
-    // way, curves running out of the clip, and a painter whose origin is not the target's.
+    // solid and dashed, every geometric width with precomputed shapes and one beyond, steep
+    // steps and breaks of the rule on the way, curves running out of the clip, and a painter
+    // whose origin is not the target's. (One-pixel pens: the test after this one.)
     std::uint32_t seed = 12345;
     auto random = [&seed](int n) {
         seed = seed * 1103515245u + 12345u;
@@ -396,12 +429,6 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
                                 LineStyle::LongDash, LineStyle::DoubleDot};
     std::vector<Pen> pens;
     for (LineStyle style : styles) {
-        for (bool lastPoint : {false, true}) {
-            Pen pen = kCosmetic;
-            pen.style = style;
-            pen.lastPoint = lastPoint;
-            pens.push_back(pen);
-        }
         for (int width = 1; width <= 5; ++width) {
             pens.push_back(geometric(width, style));
         }
@@ -440,9 +467,93 @@ TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
                 tested.set(clip.left, clip.top, fast.at(clip.left, clip.top));
                 ASSERT_EQ(picture(fast), picture(tested))
                     << "curve " << curve << " style " << int(pen.style) << " width " << pen.width
-                    << (pen.kind == PenKind::Cosmetic ? " cosmetic" : "")
-                    << (pen.lastPoint ? " with its last point" : "") << " clip " << clip.left << ","
-                    << clip.top;
+                    << " clip " << clip.left << "," << clip.top;
+            }
+        }
+    }
+}
+
+TEST(Polyline, OnePixelCurvesCoverWhatTheirLinesCoverOneByOne)
+{
+    // A one-pixel polyline that steps one column right is drawn a column at a time, straight
+    // into the rows. It must give exactly the pixels of its segments drawn one line after
+    // another with the pattern running on, and its last point where the pen asks for it: waves
+    // of every height and period, random walks with steep steps, breaks of the rule (a jump, a
+    // step back, an upright piece), curves leaving the clip at every side and far out, every
+    // style, and clips of one rectangle cutting the curve, several rectangles with holes, and
+    // nothing at all.
+    std::uint32_t seed = 2027;
+    auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % std::uint32_t(n));
+    };
+    constexpr int kWidth = 150;
+    constexpr int kHeight = 70;
+    Region holes(Rect{0, 0, kWidth, kHeight});
+    holes.subtract(Rect{20, 10, 45, 30});
+    holes.subtract(Rect{90, 0, 94, 50});
+    holes.subtract(Rect{60, 40, 120, 47});
+    struct Target {
+        const char* name;
+        Region clip;
+        Point origin;
+    };
+    const Target targets[] = {
+        {"the whole bitmap", Region(Rect{0, 0, kWidth, kHeight}), {0, 0}},
+        {"a rectangle inside", Region(Rect{23, 9, 131, 57}), {0, 0}},
+        {"a narrow rectangle", Region(Rect{70, 0, 74, kHeight}), {5, -3}},
+        {"holes", holes, {-4, 6}},
+        {"nothing", Region(), {0, 0}},
+    };
+    const LineStyle styles[] = {LineStyle::Solid,    LineStyle::Dash,       LineStyle::Dot,
+                                LineStyle::DashDot,  LineStyle::DashDotDot, LineStyle::ShortDash,
+                                LineStyle::LongDash, LineStyle::DoubleDot};
+    for (int curve = 0; curve < 60; ++curve) {
+        std::vector<Point> points;
+        int x = random(30) - 15;
+        int y = 35;
+        const double period = 8 + random(300);
+        const double height = 2 + random(60);
+        const double phase = random(1000) / 100.0;
+        const int n = 20 + random(160);
+        for (int i = 0; i < n; ++i) {
+            if (curve % 3 == 2) {
+                y += random(2 + curve % 7) - random(2 + curve % 7); // a random walk, steep at times
+            } else {
+                y = 35 + int(height * std::sin(x * 6.2832 / period + phase));
+            }
+            if (random(50) == 0) {
+                y += random(41) - 20;
+            }
+            points.push_back({x, y});
+            const int rule = random(70);
+            x += rule == 0 ? 3 : rule == 1 ? -1 : rule == 2 ? 0 : 1;
+        }
+        if (curve == 7) {
+            points.push_back({x, 1 << 28}); // far below, and back
+            points.push_back({x + 1, 20});
+        }
+        for (LineStyle style : styles) {
+            for (bool lastPoint : {false, true}) {
+                for (const Target& target : targets) {
+                    Pen pen = kCosmetic;
+                    pen.style = style;
+                    pen.lastPoint = lastPoint;
+                    Bitmap fast(kWidth, kHeight);
+                    Painter(fast, target.origin, target.clip).polyline(points, pen);
+                    Bitmap lines(kWidth, kHeight);
+                    Painter painter(lines, target.origin, target.clip);
+                    Pen segment = pen;
+                    segment.lastPoint = false;
+                    DashState dash;
+                    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                        painter.line(points[i], points[i + 1], segment, dash);
+                    }
+                    painter.line(points.back(), points.back(), pen, dash);
+                    ASSERT_EQ(picture(fast), picture(lines))
+                        << "curve " << curve << " style " << int(style)
+                        << (lastPoint ? " with its last point" : "") << " through " << target.name;
+                }
             }
         }
     }
