@@ -93,16 +93,20 @@ void drawCalendarStrip(HDC dc, const ChartState& s, const ChartGeometry& g, cons
 {
     // A day's tick, numbers and grid line lie within these columns about its x. A day whose
     // columns miss the chart's part of the update rectangle leaves nothing to see: what it
-    // would draw beside the chart, the left column and the legend paint over.
+    // would draw beside the chart, the left column and the legend paint over: the date steps
+    // over the days left of the rectangle at once, and the days right of it are not looked at.
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     const int reachLeft = 4 * s.charWidth + 1;
     const int reachRight = 7 * int(tm.tmMaxCharWidth) + 1;
-    core::CalendarDate d = firstDate;
-    for (int i = 0; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
+    int i = 0;
+    while (i <= g.visibleDays + 2 && i * g.dayWidth + reachRight <= r.left)
+        ++i;
+    core::CalendarDate d = core::addDays(firstDate, i);
+    for (; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
         int x = i * g.dayWidth;
-        if (x + reachRight <= r.left || x - reachLeft >= r.right)
-            continue;
+        if (x - reachLeft >= r.right)
+            break;
         bool current = sameDay(d, s.currentDate) && !s.animating;
         bool sunday = d.weekday == 7;
         COLORREF colour = current ? kYellow : sunday ? kRed : kGreen;

@@ -7,7 +7,9 @@
 
 #include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
+#include "desk/winapi/module.h"
 #include "tests/win32/chart_driver.h"
+#include "win32/chart_picture.h"
 #include "win32/resource_ids.h"
 
 namespace {
@@ -259,6 +261,38 @@ TEST(ChartPicture, APersonsPenIsMadeOnceAndGoesWithTheLastPersonWearingIt)
     });
     chart.repaint();
     EXPECT_EQ(objects(), none + 1) << "Bob's pen went with him";
+}
+
+TEST(ChartPicture, ThePensOfItsPaintsLiveAsLongAsTheChart)
+{
+    // The chart's line pens and its people's curve pens are made by the first paint and kept
+    // through the paints that follow; when the chart goes, every one of them goes with it.
+    core::ChartPicture picture;
+    picture.date = {1, 2, 1996, 0};
+    ASSERT_TRUE(core::validateDate(picture.date));
+    picture.people = {{"Alice", {17, 5, 1970, 0}}, {"Bob Stone", {2, 3, 1980, 0}}};
+    picture.width = win32::kChartPictureWidth;
+    picture.height = win32::kChartPictureHeight;
+    std::size_t before = 0, painted = 0, repainted = 0, after = 0;
+    desk::present::Headless driver;
+    driver.start([&] {
+        return desk::winapi::runProgram([&] {
+            before = desk::current().gdi.count();
+            win32::paintChartPicture(picture, [&](HWND window) {
+                painted = desk::current().gdi.count();
+                InvalidateRect(window, nullptr, TRUE);
+                UpdateWindow(window);
+                repainted = desk::current().gdi.count();
+            });
+            after = desk::current().gdi.count();
+            return 0;
+        });
+    });
+    ASSERT_TRUE(driver.waitIdle());
+    ASSERT_TRUE(driver.finished());
+    EXPECT_EQ(painted, before + 9 + 2) << "nine line pens and a curve pen for each person";
+    EXPECT_EQ(repainted, painted);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace
