@@ -110,7 +110,7 @@ ObjectId selectObject(Desk& desk, ContextId id, ObjectId object)
     ObjectId previous = *slot;
     hold(desk, previous, -1);
     *slot = object;
-    hold(desk, object, 1);
+    ++o->selections;
     return previous;
 }
 
@@ -203,31 +203,31 @@ void drawText(const Target& t, const Font& font, Point origin, std::u32string_vi
         t.dc->position.x -= width;
 }
 
+// A text of at most `count` characters, whose code points `codes` gives only when it may show.
+template <class Codes>
+bool textOutOf(Desk& desk, ContextId id, Point at, std::size_t count, const Codes& codes)
+{
+    Target t = target(desk, id);
+    if (!t)
+        return false;
+    const Font& font = fontOf(desk, *t.dc);
+    const Point origin = textStart(*t.dc, font, at);
+    if (!textMisses(t, font, origin, count))
+        drawText(t, font, origin, codes());
+    return true;
+}
+
 } // namespace
 
 bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
 {
-    Target t = target(desk, id);
-    if (!t)
-        return false;
-    const Font& font = fontOf(desk, *t.dc);
-    const Point origin = textStart(*t.dc, font, at);
-    // None takes less than a byte.
-    if (!textMisses(t, font, origin, utf8.size()))
-        drawText(t, font, origin, decodeUtf8(utf8));
-    return true;
+    // No character takes less than a byte.
+    return textOutOf(desk, id, at, utf8.size(), [&] { return decodeUtf8(utf8); });
 }
 
 bool textOut(Desk& desk, ContextId id, Point at, std::u32string_view text)
 {
-    Target t = target(desk, id);
-    if (!t)
-        return false;
-    const Font& font = fontOf(desk, *t.dc);
-    const Point origin = textStart(*t.dc, font, at);
-    if (!textMisses(t, font, origin, text.size()))
-        drawText(t, font, origin, text);
-    return true;
+    return textOutOf(desk, id, at, text.size(), [&] { return text; });
 }
 
 TextMetrics textMetrics(Desk& desk, ContextId id)
