@@ -295,40 +295,38 @@ public:
             } else if (dy >= -1 && dy <= 1) {
                 // The step runs into the next elements. It is one pixel long, so the end of each
                 // dash that falls on it is whichever of its ends lies nearer: each dash leaves the
-                // whole step or a dot on one of its ends.
-                bool drawnToEnd = false;
-                bool drawnToStart = false;
-                for (long long start = -into;;) {
-                    const long long end = start + lengths[element];
+                // whole step or a dot on one of its ends. Most often one dash ends or begins on
+                // it, or a dot of no length lies between two gaps.
+                const long long rest = limit - into; // to the end of this element
+                const bool nearerEnd = 2 * rest >= length;
+                const std::size_t next = element + 1 == elements ? 0 : element + 1;
+                const std::size_t after = next + 1 == elements ? 0 : next + 1;
+                const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+                if (rest + lengths[next] > length) {
                     if (element % 2 == 0) {
-                        const long long lo = std::max<long long>(start, 0);
-                        const long long hi = std::min(end, length);
-                        if (lo <= hi) {
-                            const bool p = 2 * lo >= length;
-                            const bool q = 2 * hi >= length;
-                            const NearStamps::Run& run =
-                                p == q ? runs[kNearSide * kNearReach + kNearReach] : step;
-                            const bool follows = p ? drawnToEnd : joined || drawnToStart;
-                            stampRun(p ? at + 1 + dy * stride : at, offsets,
-                                     follows ? run.tail : run.whole, run.end, colour);
-                            drawnToEnd = q;
-                            drawnToStart = !q;
-                        } else {
-                            drawnToEnd = drawnToStart = false;
-                        }
+                        const NearStamps::Run& run = nearerEnd ? step : dot;
+                        stampRun(at, offsets, joined ? run.tail : run.whole, run.end, colour);
                     } else {
-                        drawnToEnd = drawnToStart = false;
+                        const NearStamps::Run& run = nearerEnd ? dot : step;
+                        stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, run.whole, run.end,
+                                 colour);
                     }
+                    joined = element % 2 != 0;
+                    element = next;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else if (element % 2 != 0 && lengths[next] == 0 &&
+                           rest + lengths[after] > length) {
+                    stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, dot.whole, dot.end,
+                             colour);
                     joined = false;
-                    if (end > length) {
-                        into = length - start;
-                        break;
-                    }
-                    start = end;
-                    element = (element + 1) % elements;
+                    element = after;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else {
+                    crossing(at, dy, length, lengths, elements, joined, element, into);
+                    limit = lengths[element];
                 }
-                limit = lengths[element];
-                joined = drawnToEnd;
             } else {
                 // A step of two rows can end a dash between its ends: the walk's own way.
                 walk.element = element;
@@ -358,6 +356,48 @@ public:
         walk.drawing = joined;
         walk.drawnTo = {x, y};
         return i;
+    }
+
+    // A step of one pixel that runs into further elements of the dash pattern: each dash on it
+    // leaves the whole step or a dot on one of its ends (the nearer to where the dash ends).
+    [[gnu::noinline]] void crossing(Pixel* at, long long dy, long long length,
+                                    const long long* lengths, std::size_t elements, bool& joined,
+                                    std::size_t& element, long long& into) const
+    {
+        const NearStamps::Run* runs = near_->runs;
+        const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
+        const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+        const std::ptrdiff_t stride = bitmap_.width();
+        bool drawnToEnd = false;
+        bool drawnToStart = false;
+        for (long long start = -into;;) {
+            const long long end = start + lengths[element];
+            if (element % 2 == 0) {
+                const long long lo = std::max<long long>(start, 0);
+                const long long hi = std::min(end, length);
+                if (lo <= hi) {
+                    const bool p = 2 * lo >= length;
+                    const bool q = 2 * hi >= length;
+                    const NearStamps::Run& run = p == q ? dot : step;
+                    const bool follows = p ? drawnToEnd : joined || drawnToStart;
+                    stamp(p ? at + 1 + dy * stride : at, run, follows);
+                    drawnToEnd = q;
+                    drawnToStart = !q;
+                } else {
+                    drawnToEnd = drawnToStart = false;
+                }
+            } else {
+                drawnToEnd = drawnToStart = false;
+            }
+            joined = false;
+            if (end > length) {
+                into = length - start;
+                break;
+            }
+            start = end;
+            element = (element + 1) % elements;
+        }
+        joined = drawnToEnd;
     }
 
     // A whole solid path: the disc at its start, then what each segment adds to it.
