@@ -249,6 +249,32 @@ public:
         const Shape* shapes = shapes_;
         const Pixel colour = colour_;
         Pixel* at = bitmap_.row(int(y)) + x;
+        if (dashes == nullptr) {
+            for (; i < last; ++i) {
+                const long long nx = (long long)points[i + 1].x + origin.x;
+                const long long ny = (long long)points[i + 1].y + origin.y;
+                const long long dy = ny - y;
+                if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
+                    (unsigned long long)(y - top) >= rows) {
+                    break;
+                }
+                const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
+                stampRun(at, offsets, step.tail, step.end, colour);
+                at += 1 + dy * stride;
+                x = nx;
+                y = ny;
+            }
+            return i;
+        }
+        // The walk is kept here while the steps run: the element the path stands in, how far
+        // into it, and whether the piece drawn last ended where the step starts.
+        DashWalk& walk = *dashes;
+        const long long* const lengths = walk.lengths;
+        const std::size_t elements = walk.count;
+        std::size_t element = walk.element;
+        long long into = walk.into;
+        long long limit = lengths[element];
+        bool joined = walk.drawing && walk.drawnTo.x == x && walk.drawnTo.y == y;
         for (; i < last; ++i) {
             const long long nx = (long long)points[i + 1].x + origin.x;
             const long long ny = (long long)points[i + 1].y + origin.y;
@@ -258,27 +284,120 @@ public:
                 break;
             }
             const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
-            if (dashes == nullptr) {
-                stampRun(at, offsets, step.tail, step.end, colour);
-            } else if (const long long length = shapes[shapeIndex(1, dy)].length; !dashes->within(
-                           {x, y}, {nx, ny}, length, [&](StepPoint, StepPoint, bool follows) {
-                               stampRun(at, offsets, follows ? step.tail : step.whole, step.end,
-                                        colour);
-                           })) {
-                // The pieces lie on the step, so they start at a or next to it.
-                dashes->across(
-                    {x, y}, {nx, ny}, length, [&](StepPoint p, StepPoint q, bool follows) {
-                        const NearStamps::Run& run =
-                            runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
-                        stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,
-                                 follows ? run.tail : run.whole, run.end, colour);
-                    });
+            const long long length = shapes[shapeIndex(1, dy)].length;
+            if (into + length < limit) {
+                // Inside one element: a dash draws the step, a gap leaves it.
+                into += length;
+                if (element % 2 == 0) {
+                    stampRun(at, offsets, joined ? step.tail : step.whole, step.end, colour);
+                    joined = true;
+                }
+            } else if (dy >= -1 && dy <= 1) {
+                // The step runs into the next elements. It is one pixel long, so the end of each
+                // dash that falls on it is whichever of its ends lies nearer: each dash leaves the
+                // whole step or a dot on one of its ends. Most often one dash ends or begins on
+                // it, or a dot of no length lies between two gaps.
+                const long long rest = limit - into; // to the end of this element
+                const bool nearerEnd = 2 * rest >= length;
+                const std::size_t next = element + 1 == elements ? 0 : element + 1;
+                const std::size_t after = next + 1 == elements ? 0 : next + 1;
+                const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+                if (rest + lengths[next] > length) {
+                    if (element % 2 == 0) {
+                        const NearStamps::Run& run = nearerEnd ? step : dot;
+                        stampRun(at, offsets, joined ? run.tail : run.whole, run.end, colour);
+                    } else {
+                        const NearStamps::Run& run = nearerEnd ? dot : step;
+                        stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, run.whole, run.end,
+                                 colour);
+                    }
+                    joined = element % 2 != 0;
+                    element = next;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else if (element % 2 != 0 && lengths[next] == 0 &&
+                           rest + lengths[after] > length) {
+                    stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, dot.whole, dot.end,
+                             colour);
+                    joined = false;
+                    element = after;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else {
+                    crossing(at, dy, length, lengths, elements, joined, element, into);
+                    limit = lengths[element];
+                }
+            } else {
+                // A step of two rows can end a dash between its ends: the walk's own way.
+                walk.element = element;
+                walk.into = into;
+                walk.drawing = joined;
+                walk.drawnTo = {x, y};
+                walk.across({x, y}, {nx, ny}, length, [&](StepPoint p, StepPoint q, bool follows) {
+                    const NearStamps::Run& run =
+                        runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
+                    stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,
+                             follows ? run.tail : run.whole, run.end, colour);
+                });
+                element = walk.element;
+                into = walk.into;
+                limit = lengths[element];
+                joined = walk.drawing && walk.drawnTo.x == nx && walk.drawnTo.y == ny;
+            }
+            if (element % 2 != 0) {
+                joined = false;
             }
             at += 1 + dy * stride;
             x = nx;
             y = ny;
         }
+        walk.element = element;
+        walk.into = into;
+        walk.drawing = joined;
+        walk.drawnTo = {x, y};
         return i;
+    }
+
+    // A step of one pixel that runs into further elements of the dash pattern: each dash on it
+    // leaves the whole step or a dot on one of its ends (the nearer to where the dash ends).
+    [[gnu::noinline]] void crossing(Pixel* at, long long dy, long long length,
+                                    const long long* lengths, std::size_t elements, bool& joined,
+                                    std::size_t& element, long long& into) const
+    {
+        const NearStamps::Run* runs = near_->runs;
+        const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
+        const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+        const std::ptrdiff_t stride = bitmap_.width();
+        bool drawnToEnd = false;
+        bool drawnToStart = false;
+        for (long long start = -into;;) {
+            const long long end = start + lengths[element];
+            if (element % 2 == 0) {
+                const long long lo = std::max<long long>(start, 0);
+                const long long hi = std::min(end, length);
+                if (lo <= hi) {
+                    const bool p = 2 * lo >= length;
+                    const bool q = 2 * hi >= length;
+                    const NearStamps::Run& run = p == q ? dot : step;
+                    const bool follows = p ? drawnToEnd : joined || drawnToStart;
+                    stamp(p ? at + 1 + dy * stride : at, run, follows);
+                    drawnToEnd = q;
+                    drawnToStart = !q;
+                } else {
+                    drawnToEnd = drawnToStart = false;
+                }
+            } else {
+                drawnToEnd = drawnToStart = false;
+            }
+            joined = false;
+            if (end > length) {
+                into = length - start;
+                break;
+            }
+            start = end;
+            element = (element + 1) % elements;
+        }
+        joined = drawnToEnd;
     }
 
     // A whole solid path: the disc at its start, then what each segment adds to it.
