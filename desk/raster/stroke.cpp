@@ -458,8 +458,10 @@ private:
         const long long dx = bx - ax;
         const long long dy = by - ay;
         if (!shapes_ || std::llabs(dx) > kShapeReach || std::llabs(dy) > kShapeReach) {
-            strokePiece(spineOf(ax, ay, bx, by, width_), bounds,
-                        [&](int y, int l, int r) { span(y, l, r); });
+            strokePiece(
+                spineOf(ax, ay, bx, by, width_), bounds,
+                [&](int y, int l, int r) { span(y, l, r); },
+                [&](int top, int bottom, int l, int r) { rows(top, bottom, l, r); });
             return;
         }
         // Small and near the clip: a stays well inside int.
@@ -497,6 +499,35 @@ private:
         Pixel* row = bitmap_.row(y);
         clip_.forEachPiece(y, left, right,
                            [&](int l, int r) { std::fill(row + l, row + r, colour_); });
+    }
+
+    // Rows top to bottom - 1, each from left to right - 1: a block, where the clip is one
+    // rectangle.
+    void rows(int top, int bottom, int left, int right) const
+    {
+        if (!clip_.isRect()) {
+            for (int y = top; y < bottom; ++y) {
+                span(y, left, right);
+            }
+            return;
+        }
+        const Rect& b = clip_.bounds();
+        top = std::max(top, b.top);
+        bottom = std::min(bottom, b.bottom);
+        left = std::max(left, b.left);
+        right = std::min(right, b.right);
+        if (top >= bottom || left >= right) {
+            return;
+        }
+        const std::ptrdiff_t stride = bitmap_.width();
+        const Pixel colour = colour_;
+        Pixel* row = bitmap_.row(top) + left;
+        const int width = right - left;
+        for (int y = top; y < bottom; ++y, row += stride) {
+            for (int x = 0; x < width; ++x) {
+                row[x] = colour;
+            }
+        }
     }
 
     Bitmap& bitmap_;
