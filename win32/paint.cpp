@@ -144,7 +144,8 @@ void drawLeftColumn(HDC dc, const ChartGeometry& g, const Pens& pens)
     line(dc, pens.frame, 1, g.toolbarHeight, 1, g.statusTop);
 }
 
-void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens, const RECT& r)
+void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens, const RECT& r,
+               bool labels)
 {
     int h = g.bandHeight;
     for (int k = 0; k < 3; ++k) {
@@ -155,6 +156,8 @@ void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& 
             line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
             line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
         }
+        if (!labels)
+            continue;
         SetTextColor(dc, kGreen);
         SetTextAlign(dc, TA_RIGHT);
         int x = g.leftColumnWidth - 8;
@@ -270,13 +273,21 @@ LRESULT onPaint(HWND window)
     if (r.right > g.legendLeft)
         r.right = g.legendLeft;
 
+    // The left column with its labels lies left of leftColumnWidth, and the legend from the
+    // left column of its frame line on: a paint that reaches neither leaves them as they are,
+    // as the strip of an animation tick does.
+    const bool leftColumn = ps.rcPaint.left < g.leftColumnWidth;
+    const bool legend = ps.rcPaint.right > g.legendLeft - 1;
+
     drawCalendarStrip(dc, s, g, pens, r, firstDate);
-    drawLeftColumn(dc, g, pens);
-    drawBands(dc, s, g, pens, r);
+    if (leftColumn)
+        drawLeftColumn(dc, g, pens);
+    drawBands(dc, s, g, pens, r, leftColumn);
     line(dc, pens.frame, 1, g.calendarTop, r.right, g.calendarTop);
     line(dc, pens.frame, 1, g.statusTop - 1, r.right, g.statusTop - 1);
     drawCurves(dc, s, g, r, firstDate);
-    drawLegend(dc, s, g, pens);
+    if (legend)
+        drawLegend(dc, s, g, pens);
 
     SelectObject(dc, GetStockObject(NULL_PEN));
     EndPaint(window, &ps);

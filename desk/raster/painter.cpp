@@ -235,7 +235,7 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
         return;
     }
     // The text is drawn piece by piece of the clip it reaches: a glyph wholly inside a piece,
-    // as nearly all are, is stored run by run without a test.
+    // as nearly all are, is stored pixel by pixel without a test.
     const Rect box = Rect::fromSize(x0, y0, width, font.height);
     const std::ptrdiff_t stride = target_.width();
     spans_.forEachRect(box, [&](const Rect& piece) {

@@ -1,6 +1,7 @@
 // The chart's layout and picture.
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -228,6 +229,55 @@ TEST(ChartPicture, LegendShowsInitialsAndAPenSample)
     // Bob holds the second slot pair (solid, magenta); the sample runs beside his initials.
     int sampleY = g.toolbarHeight + 16 + 7;
     EXPECT_EQ(chart.pixel(g.legendLeft + 7 + 50, sampleY), rgb(255, 0, 255));
+}
+
+TEST(ChartPicture, ARepaintOfAnyPartShowsThereWhatAFullPaintShows)
+{
+    // A paint leaves out the left column and the legend when its rectangle reaches neither:
+    // each rectangle here is painted over in magenta, then repainted, and must come back as a
+    // full paint shows it, at the edges of the left column and of the legend's frame above
+    // all. The grid is off, so that no dotted line takes its phase from where a paint starts.
+    Chart chart;
+    chart.command(win32::kCmdGrid);
+    chart.repaint();
+    const auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(chart.mainWindow()));
+    auto client = [&] {
+        desk::Bitmap pixels;
+        chart.ui([&] { pixels = desk::current().windows.clientPixels(main); });
+        return pixels;
+    };
+    const desk::Bitmap full = client();
+    const win32::ChartGeometry g = chart.geometry();
+    const int top = g.toolbarHeight;
+    const int bottom = g.statusTop;
+    const RECT parts[] = {
+        {g.legendLeft - 1 - g.dayWidth, top, g.legendLeft - 1, bottom - 2}, // an animation tick's
+        {g.legendLeft - 1 - g.dayWidth, top, g.legendLeft, bottom},
+        {g.legendLeft - 1, top + 40, g.legendLeft + 3, top + 90},
+        {g.legendLeft + 20, top, g.clientWidth, bottom},
+        {0, top, g.leftColumnWidth + 4, bottom},
+        {g.leftColumnWidth - 1, top, g.leftColumnWidth + g.dayWidth, bottom},
+        {g.leftColumnWidth, top, g.leftColumnWidth + g.dayWidth, bottom},
+    };
+    for (const RECT& part : parts) {
+        SCOPED_TRACE(std::to_string(part.left) + ".." + std::to_string(part.right));
+        chart.ui([&] {
+            HWND window = win32::chart().mainWindow;
+            HDC dc = GetDC(window);
+            HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+            FillRect(dc, &part, magenta);
+            ReleaseDC(window, dc);
+            DeleteObject(magenta);
+            InvalidateRect(window, &part, TRUE);
+        });
+        chart.driver.waitIdle();
+        const desk::Bitmap repainted = client();
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                differing += repainted.at(x, y) != full.at(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(ChartPicture, APersonsPenIsMadeOnceAndGoesWithTheLastPersonWearingIt)
