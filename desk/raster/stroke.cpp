@@ -28,6 +28,12 @@ struct NearStamps {
     std::ptrdiff_t stride = 0;
     std::vector<std::ptrdiff_t> offsets;
     Run runs[kNearSide * kNearSide] = {};
+    // The tails of the steps one column right, by rise: kTailStores offsets each, the last
+    // pixel again for the rest. tailStores says how many of them a step stores (4 or 8, the
+    // same for every rise), or 0 where some tail is longer.
+    static constexpr int kTailStores = 8;
+    std::ptrdiff_t rightTails[kNearSide][kTailStores] = {};
+    int tailStores = 0;
 };
 
 const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
@@ -51,6 +57,18 @@ const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
                 stamps.offsets.push_back(p.dy * stride + p.dx);
             }
             run.end = std::uint32_t(stamps.offsets.size());
+        }
+    }
+    std::size_t longest = 0;
+    for (int dy = -kNearReach; dy <= kNearReach; ++dy) {
+        longest = std::max(longest, shapes[shapeIndex(1, dy)].tail.size());
+    }
+    stamps.tailStores = longest <= 4 ? 4 : longest <= NearStamps::kTailStores ? 8 : 0;
+    for (int dy = -kNearReach; stamps.tailStores > 0 && dy <= kNearReach; ++dy) {
+        const std::span<const ShapePixel> tail = shapes[shapeIndex(1, dy)].tail;
+        for (int k = 0; k < NearStamps::kTailStores; ++k) {
+            const ShapePixel& p = tail[std::min(std::size_t(k), tail.size() - 1)];
+            stamps.rightTails[dy + kNearReach][k] = p.dy * stride + p.dx;
         }
     }
     return stamps;
@@ -249,6 +267,35 @@ public:
         const Shape* shapes = shapes_;
         const Pixel colour = colour_;
         Pixel* at = bitmap_.row(int(y)) + x;
+        if (dashes == nullptr && near_->tailStores > 0) {
+            // The tails straight from their table: four stores a step, or eight for the widest.
+            const auto& tails = near_->rightTails;
+            const bool eight = near_->tailStores == 8;
+            for (; i < last; ++i) {
+                const long long nx = (long long)points[i + 1].x + origin.x;
+                const long long ny = (long long)points[i + 1].y + origin.y;
+                const long long dy = ny - y;
+                if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
+                    (unsigned long long)(y - top) >= rows) {
+                    break;
+                }
+                const std::ptrdiff_t* const o = tails[dy + kNearReach];
+                at[o[0]] = colour;
+                at[o[1]] = colour;
+                at[o[2]] = colour;
+                at[o[3]] = colour;
+                if (eight) {
+                    at[o[4]] = colour;
+                    at[o[5]] = colour;
+                    at[o[6]] = colour;
+                    at[o[7]] = colour;
+                }
+                at += 1 + dy * stride;
+                x = nx;
+                y = ny;
+            }
+            return i;
+        }
         if (dashes == nullptr) {
             for (; i < last; ++i) {
                 const long long nx = (long long)points[i + 1].x + origin.x;
