@@ -151,10 +151,15 @@ void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& 
     for (int k = 0; k < 3; ++k) {
         int top = g.bandTop(k);
         line(dc, pens.bandEdge, 0, top, r.right, top);
-        line(dc, pens.zeroLine, r.left, top + h / 2, r.right, top + h / 2);
-        if (s.gridOn) {
-            line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
-            line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
+        // A paint of the left column's first columns alone ends left of where these lines
+        // begin: drawn from their start back to its end, their caps would touch the column's
+        // frame, where no full paint puts them.
+        if (r.left <= r.right) {
+            line(dc, pens.zeroLine, r.left, top + h / 2, r.right, top + h / 2);
+            if (s.gridOn) {
+                line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
+                line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
+            }
         }
         if (!labels)
             continue;

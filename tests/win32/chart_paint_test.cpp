@@ -255,6 +255,7 @@ TEST(ChartPicture, ARepaintOfAnyPartShowsThereWhatAFullPaintShows)
         {g.legendLeft - 1 - g.dayWidth, top, g.legendLeft, bottom},
         {g.legendLeft - 1, top + 40, g.legendLeft + 3, top + 90},
         {g.legendLeft + 20, top, g.clientWidth, bottom},
+        {0, top, 2, bottom}, // the left column's frame: no zero line reaches it
         {0, top, g.leftColumnWidth + 4, bottom},
         {g.leftColumnWidth - 1, top, g.leftColumnWidth + g.dayWidth, bottom},
         {g.leftColumnWidth, top, g.leftColumnWidth + g.dayWidth, bottom},
