@@ -2,6 +2,7 @@
 // by themselves; dashed paths cut the segments into the pieces their pattern leaves on.
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -504,6 +505,10 @@ private:
         }
         const long long dx = bx - ax;
         const long long dy = by - ay;
+        if (shapes_ && dy == 0 && dx != 0) {
+            levelPiece(std::min(ax, bx), std::max(ax, bx), ay);
+            return;
+        }
         if (!shapes_ || std::llabs(dx) > kShapeReach || std::llabs(dy) > kShapeReach) {
             strokePiece(
                 spineOf(ax, ay, bx, by, width_), bounds,
@@ -537,6 +542,37 @@ private:
         for (const ShapePixel& p : pixels) {
             if (clip_.contains(x0 + p.dx, y0 + p.dy)) {
                 bitmap_.set(x0 + p.dx, y0 + p.dy, colour_);
+            }
+        }
+    }
+
+    // A level piece from column left to column right on row y. Its caps are the dot's halves,
+    // and the rows beside the segment are covered between them, with the same rule at a tie
+    // (a centre exactly the radius away counts above the segment, as above a dot): each row of
+    // the dot is a row of the piece, from the dot's left end at `left` to its right end at
+    // `right`.
+    void levelPiece(long long left, long long right, long long y) const
+    {
+        const std::span<const ShapePixel> dot = shapes_[shapeIndex(0, 0)].pixels;
+        const Rect& b = clip_.bounds();
+        for (int row = shapes_[shapeIndex(0, 0)].box.top;
+             row < shapes_[shapeIndex(0, 0)].box.bottom; ++row) {
+            const long long at = y + row;
+            if (at < b.top || at >= b.bottom) {
+                continue;
+            }
+            int l = INT_MAX;
+            int r = INT_MIN;
+            for (const ShapePixel& p : dot) {
+                if (p.dy == row) {
+                    l = std::min<int>(l, p.dx);
+                    r = std::max<int>(r, p.dx);
+                }
+            }
+            const long long from = std::max<long long>(left + l, b.left);
+            const long long to = std::min<long long>(right + r + 1, b.right);
+            if (l <= r && from < to) {
+                span(int(at), int(from), int(to));
             }
         }
     }
