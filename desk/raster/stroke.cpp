@@ -31,7 +31,8 @@ struct NearStamps {
     Run runs[kNearSide * kNearSide] = {};
     // The tails of the steps one column right, by rise: kTailStores offsets each, the last
     // pixel again for the rest. tailStores says how many of them a step stores (4 or 8, the
-    // same for every rise), or 0 where some tail is longer.
+    // same for every rise), or 0 where some tail is longer, which no width of the stamps has:
+    // then the stamps are not used.
     static constexpr int kTailStores = 8;
     std::ptrdiff_t rightTails[kNearSide][kTailStores] = {};
     int tailStores = 0;
@@ -207,6 +208,11 @@ public:
         const Rect& b = clip.bounds();
         if (shapes_ && clip.isRect() && b.width() > 2 * margin && b.height() > 2 * margin) {
             near_ = &nearStamps(width, bitmap.width());
+        }
+        if (near_ && near_->tailStores == 0) {
+            near_ = nullptr;
+        }
+        if (near_) {
             inner_ = {b.left + margin, b.top + margin, b.right - margin, b.bottom - margin};
             // A step one column right, and the pieces its dashes leave on it, reach no further
             // than these shapes from a point of the step: so much less of a narrow clip is
@@ -268,7 +274,7 @@ public:
         const Shape* shapes = shapes_;
         const Pixel colour = colour_;
         Pixel* at = bitmap_.row(int(y)) + x;
-        if (dashes == nullptr && near_->tailStores > 0) {
+        if (dashes == nullptr) {
             // The tails straight from their table: four stores a step, or eight for the widest.
             const auto& tails = near_->rightTails;
             const bool eight = near_->tailStores == 8;
@@ -291,23 +297,6 @@ public:
                     at[o[6]] = colour;
                     at[o[7]] = colour;
                 }
-                at += 1 + dy * stride;
-                x = nx;
-                y = ny;
-            }
-            return i;
-        }
-        if (dashes == nullptr) {
-            for (; i < last; ++i) {
-                const long long nx = (long long)points[i + 1].x + origin.x;
-                const long long ny = (long long)points[i + 1].y + origin.y;
-                const long long dy = ny - y;
-                if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
-                    (unsigned long long)(y - top) >= rows) {
-                    break;
-                }
-                const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
-                stampRun(at, offsets, step.tail, step.end, colour);
                 at += 1 + dy * stride;
                 x = nx;
                 y = ny;
