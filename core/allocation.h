@@ -29,15 +29,22 @@ T* allocateRecord()
     return block ? new (block) T() : nullptr;
 }
 
-// `count` value-initialised plain records in one block, or null (also for a count of 0).
+// A block for `count` plain records, or null (also for a count of 0).
 template <typename T>
-T* allocateArray(std::size_t count)
+void* arrayBlock(std::size_t count)
 {
     static_assert(std::is_trivially_destructible_v<T>, "blocks hold plain records only");
     static_assert(alignof(T) <= alignof(std::max_align_t));
     if (count == 0 || count > static_cast<std::size_t>(-1) / sizeof(T))
         return nullptr;
-    void* block = allocateBlock(count * sizeof(T));
+    return allocateBlock(count * sizeof(T));
+}
+
+// `count` value-initialised plain records in one block, or null (also for a count of 0).
+template <typename T>
+T* allocateArray(std::size_t count)
+{
+    void* block = arrayBlock<T>(count);
     return block ? new (block) T[count]() : nullptr;
 }
 
@@ -45,11 +52,7 @@ T* allocateArray(std::size_t count)
 template <typename T>
 T* allocateArrayForOverwrite(std::size_t count)
 {
-    static_assert(std::is_trivially_destructible_v<T>, "blocks hold plain records only");
-    static_assert(alignof(T) <= alignof(std::max_align_t));
-    if (count == 0 || count > static_cast<std::size_t>(-1) / sizeof(T))
-        return nullptr;
-    void* block = allocateBlock(count * sizeof(T));
+    void* block = arrayBlock<T>(count);
     return block ? new (block) T[count] : nullptr;
 }
 

@@ -111,7 +111,7 @@ ObjectId selectObject(Desk& desk, ContextId id, ObjectId object)
     ObjectId previous = *slot;
     hold(desk, previous, -1);
     *slot = object;
-    hold(desk, object, 1);
+    ++o->selections;
     return previous;
 }
 
@@ -163,29 +163,34 @@ bool fillRect(Desk& desk, ContextId id, const Rect& r, ObjectId brush)
     return true;
 }
 
-bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
+namespace {
+
+// Where a text of the context's alignment starts before its width is known.
+Point textStart(const DeviceContext& dc, const Font& font, Point at)
 {
-    Target t = target(desk, id);
-    if (!t)
-        return false;
-    const Font& font = fontOf(desk, *t.dc);
-    Point start = t.dc->updatePosition ? t.dc->position : at;
-    Point origin = start;
-    if (t.dc->vertical == VerticalAlign::Baseline)
+    Point origin = dc.updatePosition ? dc.position : at;
+    if (dc.vertical == VerticalAlign::Baseline)
         origin.y -= font.ascent;
-    else if (t.dc->vertical == VerticalAlign::Bottom)
+    else if (dc.vertical == VerticalAlign::Bottom)
         origin.y -= font.height;
-    // No glyph is wider than the font's widest and none takes less than a byte: a text whose
-    // widest box misses the clip is not even decoded, unless the position moves by its width.
-    if (!t.dc->updatePosition && t.dc->horizontal != HorizontalAlign::Centre) {
-        const long long reach =
-            (long long)std::min<std::size_t>(utf8.size(), std::size_t(1) << 20) * font.maxWidth;
-        const long long left =
-            t.dc->horizontal == HorizontalAlign::Right ? origin.x - reach : origin.x;
-        if (painterOf(t).misses(left, origin.y, left + reach, (long long)origin.y + font.height))
-            return true;
-    }
-    std::u32string text = decodeUtf8(utf8);
+    return origin;
+}
+
+// No glyph is wider than the font's widest: whether a text of at most `count` characters from
+// `origin` surely misses the clip, so that it need not even be decoded or measured. Never when
+// the position moves by its width.
+bool textMisses(const Target& t, const Font& font, Point origin, std::size_t count)
+{
+    if (t.dc->updatePosition || t.dc->horizontal == HorizontalAlign::Centre)
+        return false;
+    const long long reach =
+        (long long)std::min<std::size_t>(count, std::size_t(1) << 20) * font.maxWidth;
+    const long long left = t.dc->horizontal == HorizontalAlign::Right ? origin.x - reach : origin.x;
+    return painterOf(t).misses(left, origin.y, left + reach, (long long)origin.y + font.height);
+}
+
+void drawText(const Target& t, const Font& font, Point origin, std::u32string_view text)
+{
     int width = font.textWidth(text);
     if (t.dc->horizontal == HorizontalAlign::Right)
         origin.x -= width;
@@ -197,7 +202,33 @@ bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
         t.dc->position.x += width;
     else if (t.dc->updatePosition && t.dc->horizontal == HorizontalAlign::Right)
         t.dc->position.x -= width;
+}
+
+// A text of at most `count` characters, whose code points `codes` gives only when it may show.
+template <class Codes>
+bool textOutOf(Desk& desk, ContextId id, Point at, std::size_t count, const Codes& codes)
+{
+    Target t = target(desk, id);
+    if (!t)
+        return false;
+    const Font& font = fontOf(desk, *t.dc);
+    const Point origin = textStart(*t.dc, font, at);
+    if (!textMisses(t, font, origin, count))
+        drawText(t, font, origin, codes());
     return true;
+}
+
+} // namespace
+
+bool textOut(Desk& desk, ContextId id, Point at, std::string_view utf8)
+{
+    // No character takes less than a byte.
+    return textOutOf(desk, id, at, utf8.size(), [&] { return decodeUtf8(utf8); });
+}
+
+bool textOut(Desk& desk, ContextId id, Point at, std::u32string_view text)
+{
+    return textOutOf(desk, id, at, text.size(), [&] { return text; });
 }
 
 TextMetrics textMetrics(Desk& desk, ContextId id)

@@ -25,6 +25,7 @@ bool lineTo(Desk& desk, ContextId dc, Point to);
 bool polyline(Desk& desk, ContextId dc, std::span<const Point> points);
 bool fillRect(Desk& desk, ContextId dc, const Rect& r, ObjectId brush);
 bool textOut(Desk& desk, ContextId dc, Point at, std::string_view utf8);
+bool textOut(Desk& desk, ContextId dc, Point at, std::u32string_view text);
 
 struct TextMetrics {
     int height = 0;

@@ -58,18 +58,21 @@ std::int32_t drawCycleCurve(HDC surface, std::int32_t periodPixels, std::int32_t
         if (samples != nullptr) {
             std::int32_t* ys = core::bandSamples(*samples, periodPixels, top, bottom,
                                                  left + phasePixels, right + phasePixels);
-            // Once the band's columns have come up, every sample is there: looked for in one
-            // pass without a branch a point.
+            // Once the band's columns have come up, every sample is there: the points are
+            // copied and the samples looked at in one pass without a branch a point, and only
+            // when some were missing are they worked out and copied again.
             int missing = 0;
-            for (std::int32_t i = 0; i < n; ++i)
+            for (std::int32_t i = 0; i < n; ++i) {
                 missing |= ys[i] == core::kNoSample ? 1 : 0;
+                points[i] = {left + i, ys[i]};
+            }
             if (missing) {
-                for (std::int32_t i = 0; i < n; ++i)
+                for (std::int32_t i = 0; i < n; ++i) {
                     if (ys[i] == core::kNoSample)
                         ys[i] = wave.y(left + i + phasePixels);
+                    points[i] = {left + i, ys[i]};
+                }
             }
-            for (std::int32_t i = 0; i < n; ++i)
-                points[i] = {left + i, ys[i]};
         } else {
             for (std::int32_t i = 0; i < n; ++i)
                 points[i] = {left + i, wave.y(left + i + phasePixels)};

@@ -93,16 +93,20 @@ void drawCalendarStrip(HDC dc, const ChartState& s, const ChartGeometry& g, cons
 {
     // A day's tick, numbers and grid line lie within these columns about its x. A day whose
     // columns miss the chart's part of the update rectangle leaves nothing to see: what it
-    // would draw beside the chart, the left column and the legend paint over.
+    // would draw beside the chart, the left column and the legend paint over: the date steps
+    // over the days left of the rectangle at once, and the days right of it are not looked at.
     TEXTMETRIC tm{};
     GetTextMetrics(dc, &tm);
     const int reachLeft = 4 * s.charWidth + 1;
     const int reachRight = 7 * int(tm.tmMaxCharWidth) + 1;
-    core::CalendarDate d = firstDate;
-    for (int i = 0; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
+    int i = 0;
+    while (i <= g.visibleDays + 2 && i * g.dayWidth + reachRight <= r.left)
+        ++i;
+    core::CalendarDate d = core::addDays(firstDate, i);
+    for (; i <= g.visibleDays + 2; ++i, d = core::addDays(d, 1)) {
         int x = i * g.dayWidth;
-        if (x + reachRight <= r.left || x - reachLeft >= r.right)
-            continue;
+        if (x - reachLeft >= r.right)
+            break;
         bool current = sameDay(d, s.currentDate) && !s.animating;
         bool sunday = d.weekday == 7;
         COLORREF colour = current ? kYellow : sunday ? kRed : kGreen;
@@ -140,17 +144,25 @@ void drawLeftColumn(HDC dc, const ChartGeometry& g, const Pens& pens)
     line(dc, pens.frame, 1, g.toolbarHeight, 1, g.statusTop);
 }
 
-void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens, const RECT& r)
+void drawBands(HDC dc, const ChartState& s, const ChartGeometry& g, const Pens& pens, const RECT& r,
+               bool labels)
 {
     int h = g.bandHeight;
     for (int k = 0; k < 3; ++k) {
         int top = g.bandTop(k);
         line(dc, pens.bandEdge, 0, top, r.right, top);
-        line(dc, pens.zeroLine, r.left, top + h / 2, r.right, top + h / 2);
-        if (s.gridOn) {
-            line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
-            line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
+        // A paint of the left column's first columns alone ends left of where these lines
+        // begin: drawn from their start back to its end, their caps would touch the column's
+        // frame, where no full paint puts them.
+        if (r.left <= r.right) {
+            line(dc, pens.zeroLine, r.left, top + h / 2, r.right, top + h / 2);
+            if (s.gridOn) {
+                line(dc, pens.gridGrey, r.left, top + h / 4, r.right, top + h / 4);
+                line(dc, pens.gridGrey, r.left, top + (3 * h) / 4, r.right, top + (3 * h) / 4);
+            }
         }
+        if (!labels)
+            continue;
         SetTextColor(dc, kGreen);
         SetTextAlign(dc, TA_RIGHT);
         int x = g.leftColumnWidth - 8;
@@ -266,13 +278,21 @@ LRESULT onPaint(HWND window)
     if (r.right > g.legendLeft)
         r.right = g.legendLeft;
 
+    // The left column with its labels lies left of leftColumnWidth, and the legend from the
+    // left column of its frame line on: a paint that reaches neither leaves them as they are,
+    // as the strip of an animation tick does.
+    const bool leftColumn = ps.rcPaint.left < g.leftColumnWidth;
+    const bool legend = ps.rcPaint.right > g.legendLeft - 1;
+
     drawCalendarStrip(dc, s, g, pens, r, firstDate);
-    drawLeftColumn(dc, g, pens);
-    drawBands(dc, s, g, pens, r);
+    if (leftColumn)
+        drawLeftColumn(dc, g, pens);
+    drawBands(dc, s, g, pens, r, leftColumn);
     line(dc, pens.frame, 1, g.calendarTop, r.right, g.calendarTop);
     line(dc, pens.frame, 1, g.statusTop - 1, r.right, g.statusTop - 1);
     drawCurves(dc, s, g, r, firstDate);
-    drawLegend(dc, s, g, pens);
+    if (legend)
+        drawLegend(dc, s, g, pens);
 
     SelectObject(dc, GetStockObject(NULL_PEN));
     EndPaint(window, &ps);

@@ -92,9 +92,17 @@ void Painter::cosmeticLine(Point from, Point to, Pixel colour, const PixelPatter
             const std::ptrdiff_t jump = period * stride;
             for (int j = 0; j < period && periods > 0; ++j) {
                 if (pattern.on[(place + j) % period]) {
-                    Pixel* q = p + j * stride;
-                    for (long long i = 0; i < periods; ++i) {
-                        q[i * jump] = colour;
+                    // Four periods a round: a dotted line is one store a period.
+                    std::ptrdiff_t at = j * stride;
+                    long long i = 0;
+                    for (; i + 4 <= periods; i += 4, at += 4 * jump) {
+                        p[at] = colour;
+                        p[at + jump] = colour;
+                        p[at + 2 * jump] = colour;
+                        p[at + 3 * jump] = colour;
+                    }
+                    for (; i < periods; ++i, at += jump) {
+                        p[at] = colour;
                     }
                 }
             }

@@ -1,5 +1,7 @@
 #include "desk/raster/dash.h"
 
+#include <array>
+
 namespace desk {
 namespace {
 
@@ -53,17 +55,24 @@ std::span<const std::uint8_t> geometricPattern(LineStyle style)
     return {};
 }
 
-PixelPattern cosmeticPixels(LineStyle style)
+const PixelPattern& cosmeticPixels(LineStyle style)
 {
-    PixelPattern p;
-    bool on = true;
-    for (std::uint8_t length : cosmeticPattern(style)) {
-        for (int i = 0; i < length; ++i) {
-            p.on[p.period++] = on;
+    // Every line asks for its pattern: each is unrolled once.
+    static const auto kPatterns = [] {
+        std::array<PixelPattern, std::size_t(LineStyle::DoubleDot) + 1> patterns{};
+        for (std::size_t s = 0; s < patterns.size(); ++s) {
+            PixelPattern& p = patterns[s];
+            bool on = true;
+            for (std::uint8_t length : cosmeticPattern(LineStyle(s))) {
+                for (int i = 0; i < length; ++i) {
+                    p.on[p.period++] = on;
+                }
+                on = !on;
+            }
         }
-        on = !on;
-    }
-    return p;
+        return patterns;
+    }();
+    return kPatterns[std::size_t(style)];
 }
 
 } // namespace desk

@@ -22,6 +22,6 @@ struct PixelPattern {
     int period = 0; // 0: solid
     bool on[64] = {};
 };
-PixelPattern cosmeticPixels(LineStyle style);
+const PixelPattern& cosmeticPixels(LineStyle style);
 
 } // namespace desk

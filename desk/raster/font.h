@@ -14,11 +14,20 @@ struct GlyphRun {
     std::int16_t right = 0;
 };
 
+// A pixel of a glyph's ink.
+struct GlyphPixel {
+    std::uint8_t row = 0;
+    std::uint8_t column = 0;
+};
+
 struct Glyph {
     char32_t code = 0;
     int advance = 0;                   // distance to the next glyph's origin
     const char* const* rows = nullptr; // `height` rows `advance` long, '#' = ink, '.' = none
     std::span<const GlyphRun> ink;     // the same ink as runs, top to bottom, for drawing
+    // And pixel by pixel, for drawing a glyph that lies wholly inside the clip: a glyph's runs
+    // are a pixel or two long, so a store a pixel costs less than a run's setup.
+    std::span<const GlyphPixel> pixels;
 };
 
 struct Font {

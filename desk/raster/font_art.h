@@ -56,6 +56,7 @@ private:
     std::vector<std::string> rows_;
     std::vector<const char*> rowPointers_;
     std::vector<GlyphRun> runs_;
+    std::vector<GlyphPixel> pixels_;
     std::vector<std::string> problems_;
 };
 

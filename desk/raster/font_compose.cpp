@@ -283,19 +283,24 @@ BuiltFont::BuiltFont(const FontArt& art)
         rowPointers_.push_back(row.c_str());
     }
     std::vector<std::size_t> firstRun;
+    std::vector<std::size_t> firstPixel;
     for (std::size_t row = 0; row < rows_.size(); ++row) {
         if (row % std::size_t(art.height) == 0) {
             firstRun.push_back(runs_.size());
+            firstPixel.push_back(pixels_.size());
         }
         const std::string& ink = rows_[row];
         for (std::size_t x = ink.find('#'); x != std::string::npos; x = ink.find('#', x)) {
             const std::size_t end = std::min(ink.find('.', x), ink.size());
             runs_.push_back(
                 {std::int16_t(row % std::size_t(art.height)), std::int16_t(x), std::int16_t(end)});
-            x = end;
+            for (; x < end; ++x) {
+                pixels_.push_back({std::uint8_t(row % std::size_t(art.height)), std::uint8_t(x)});
+            }
         }
     }
     firstRun.push_back(runs_.size());
+    firstPixel.push_back(pixels_.size());
     std::size_t next = 0;
     int maxWidth = 0;
     int letterWidths = 0;
@@ -306,7 +311,8 @@ BuiltFont::BuiltFont(const FontArt& art)
             {code,
              advance,
              rowPointers_.data() + next,
-             {runs_.data() + firstRun[glyph], firstRun[glyph + 1] - firstRun[glyph]}});
+             {runs_.data() + firstRun[glyph], firstRun[glyph + 1] - firstRun[glyph]},
+             {pixels_.data() + firstPixel[glyph], firstPixel[glyph + 1] - firstPixel[glyph]}});
         next += std::size_t(art.height);
         maxWidth = std::max(maxWidth, advance);
         if (isLetter(code)) {

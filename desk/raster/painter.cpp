@@ -52,7 +52,7 @@ void Painter::line(Point from, Point to, const Pen& pen, DashState& dash)
         return;
     }
     if (pen.kind == PenKind::Cosmetic) {
-        const PixelPattern pattern = cosmeticPixels(pen.style);
+        const PixelPattern& pattern = cosmeticPixels(pen.style);
         cosmeticLine(from, to, pen.colour, pattern, dash);
         if (pen.lastPoint) {
             cosmeticEnd(to, pen.colour, pattern, dash);
@@ -235,8 +235,9 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
         return;
     }
     // The text is drawn piece by piece of the clip it reaches: a glyph wholly inside a piece,
-    // as nearly all are, is stored run by run without a test.
+    // as nearly all are, is stored pixel by pixel without a test.
     const Rect box = Rect::fromSize(x0, y0, width, font.height);
+    const std::ptrdiff_t stride = target_.width();
     spans_.forEachRect(box, [&](const Rect& piece) {
         const bool rowsInside = y0 >= piece.top && y0 + font.height <= piece.bottom;
         int x = x0;
@@ -250,9 +251,9 @@ void Painter::text(Point at, std::u32string_view text, const Font& font, Pixel c
                 continue;
             }
             if (rowsInside && x >= piece.left && x + glyph.advance <= piece.right) {
-                for (const GlyphRun& run : glyph.ink) {
-                    Pixel* row = target_.row(y0 + run.row);
-                    std::fill(row + x + run.left, row + x + run.right, colour);
+                Pixel* cell = target_.row(y0) + x;
+                for (const GlyphPixel& pixel : glyph.pixels) {
+                    cell[std::ptrdiff_t(pixel.row) * stride + pixel.column] = colour;
                 }
             } else {
                 for (const GlyphRun& run : glyph.ink) {

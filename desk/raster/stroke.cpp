@@ -2,6 +2,7 @@
 // by themselves; dashed paths cut the segments into the pieces their pattern leaves on.
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -28,6 +29,13 @@ struct NearStamps {
     std::ptrdiff_t stride = 0;
     std::vector<std::ptrdiff_t> offsets;
     Run runs[kNearSide * kNearSide] = {};
+    // The tails of the steps one column right, by rise: kTailStores offsets each, the last
+    // pixel again for the rest. tailStores says how many of them a step stores (4 or 8, the
+    // same for every rise), or 0 where some tail is longer, which no width of the stamps has:
+    // then the stamps are not used.
+    static constexpr int kTailStores = 8;
+    std::ptrdiff_t rightTails[kNearSide][kTailStores] = {};
+    int tailStores = 0;
 };
 
 const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
@@ -51,6 +59,18 @@ const NearStamps& nearStamps(int width, std::ptrdiff_t stride)
                 stamps.offsets.push_back(p.dy * stride + p.dx);
             }
             run.end = std::uint32_t(stamps.offsets.size());
+        }
+    }
+    std::size_t longest = 0;
+    for (int dy = -kNearReach; dy <= kNearReach; ++dy) {
+        longest = std::max(longest, shapes[shapeIndex(1, dy)].tail.size());
+    }
+    stamps.tailStores = longest <= 4 ? 4 : longest <= NearStamps::kTailStores ? 8 : 0;
+    for (int dy = -kNearReach; stamps.tailStores > 0 && dy <= kNearReach; ++dy) {
+        const std::span<const ShapePixel> tail = shapes[shapeIndex(1, dy)].tail;
+        for (int k = 0; k < NearStamps::kTailStores; ++k) {
+            const ShapePixel& p = tail[std::min(std::size_t(k), tail.size() - 1)];
+            stamps.rightTails[dy + kNearReach][k] = p.dy * stride + p.dx;
         }
     }
     return stamps;
@@ -188,6 +208,11 @@ public:
         const Rect& b = clip.bounds();
         if (shapes_ && clip.isRect() && b.width() > 2 * margin && b.height() > 2 * margin) {
             near_ = &nearStamps(width, bitmap.width());
+        }
+        if (near_ && near_->tailStores == 0) {
+            near_ = nullptr;
+        }
+        if (near_) {
             inner_ = {b.left + margin, b.top + margin, b.right - margin, b.bottom - margin};
             // A step one column right, and the pieces its dashes leave on it, reach no further
             // than these shapes from a point of the step: so much less of a narrow clip is
@@ -249,6 +274,44 @@ public:
         const Shape* shapes = shapes_;
         const Pixel colour = colour_;
         Pixel* at = bitmap_.row(int(y)) + x;
+        if (dashes == nullptr) {
+            // The tails straight from their table: four stores a step, or eight for the widest.
+            const auto& tails = near_->rightTails;
+            const bool eight = near_->tailStores == 8;
+            for (; i < last; ++i) {
+                const long long nx = (long long)points[i + 1].x + origin.x;
+                const long long ny = (long long)points[i + 1].y + origin.y;
+                const long long dy = ny - y;
+                if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
+                    (unsigned long long)(y - top) >= rows) {
+                    break;
+                }
+                const std::ptrdiff_t* const o = tails[dy + kNearReach];
+                at[o[0]] = colour;
+                at[o[1]] = colour;
+                at[o[2]] = colour;
+                at[o[3]] = colour;
+                if (eight) {
+                    at[o[4]] = colour;
+                    at[o[5]] = colour;
+                    at[o[6]] = colour;
+                    at[o[7]] = colour;
+                }
+                at += 1 + dy * stride;
+                x = nx;
+                y = ny;
+            }
+            return i;
+        }
+        // The walk is kept here while the steps run: the element the path stands in, how far
+        // into it, and whether the piece drawn last ended where the step starts.
+        DashWalk& walk = *dashes;
+        const long long* const lengths = walk.lengths;
+        const std::size_t elements = walk.count;
+        std::size_t element = walk.element;
+        long long into = walk.into;
+        long long limit = lengths[element];
+        bool joined = walk.drawing && walk.drawnTo.x == x && walk.drawnTo.y == y;
         for (; i < last; ++i) {
             const long long nx = (long long)points[i + 1].x + origin.x;
             const long long ny = (long long)points[i + 1].y + origin.y;
@@ -258,27 +321,120 @@ public:
                 break;
             }
             const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
-            if (dashes == nullptr) {
-                stampRun(at, offsets, step.tail, step.end, colour);
-            } else if (const long long length = shapes[shapeIndex(1, dy)].length; !dashes->within(
-                           {x, y}, {nx, ny}, length, [&](StepPoint, StepPoint, bool follows) {
-                               stampRun(at, offsets, follows ? step.tail : step.whole, step.end,
-                                        colour);
-                           })) {
-                // The pieces lie on the step, so they start at a or next to it.
-                dashes->across(
-                    {x, y}, {nx, ny}, length, [&](StepPoint p, StepPoint q, bool follows) {
-                        const NearStamps::Run& run =
-                            runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
-                        stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,
-                                 follows ? run.tail : run.whole, run.end, colour);
-                    });
+            const long long length = shapes[shapeIndex(1, dy)].length;
+            if (into + length < limit) {
+                // Inside one element: a dash draws the step, a gap leaves it.
+                into += length;
+                if (element % 2 == 0) {
+                    stampRun(at, offsets, joined ? step.tail : step.whole, step.end, colour);
+                    joined = true;
+                }
+            } else if (dy >= -1 && dy <= 1) {
+                // The step runs into the next elements. It is one pixel long, so the end of each
+                // dash that falls on it is whichever of its ends lies nearer: each dash leaves the
+                // whole step or a dot on one of its ends. Most often one dash ends or begins on
+                // it, or a dot of no length lies between two gaps.
+                const long long rest = limit - into; // to the end of this element
+                const bool nearerEnd = 2 * rest >= length;
+                const std::size_t next = element + 1 == elements ? 0 : element + 1;
+                const std::size_t after = next + 1 == elements ? 0 : next + 1;
+                const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+                if (rest + lengths[next] > length) {
+                    if (element % 2 == 0) {
+                        const NearStamps::Run& run = nearerEnd ? step : dot;
+                        stampRun(at, offsets, joined ? run.tail : run.whole, run.end, colour);
+                    } else {
+                        const NearStamps::Run& run = nearerEnd ? dot : step;
+                        stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, run.whole, run.end,
+                                 colour);
+                    }
+                    joined = element % 2 != 0;
+                    element = next;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else if (element % 2 != 0 && lengths[next] == 0 &&
+                           rest + lengths[after] > length) {
+                    stampRun(nearerEnd ? at + 1 + dy * stride : at, offsets, dot.whole, dot.end,
+                             colour);
+                    joined = false;
+                    element = after;
+                    into = length - rest;
+                    limit = lengths[element];
+                } else {
+                    crossing(at, dy, length, lengths, elements, joined, element, into);
+                    limit = lengths[element];
+                }
+            } else {
+                // A step of two rows can end a dash between its ends: the walk's own way.
+                walk.element = element;
+                walk.into = into;
+                walk.drawing = joined;
+                walk.drawnTo = {x, y};
+                walk.across({x, y}, {nx, ny}, length, [&](StepPoint p, StepPoint q, bool follows) {
+                    const NearStamps::Run& run =
+                        runs[(q.y - p.y + kNearReach) * kNearSide + q.x - p.x + kNearReach];
+                    stampRun(at + (p.x - x) + (p.y - y) * stride, offsets,
+                             follows ? run.tail : run.whole, run.end, colour);
+                });
+                element = walk.element;
+                into = walk.into;
+                limit = lengths[element];
+                joined = walk.drawing && walk.drawnTo.x == nx && walk.drawnTo.y == ny;
+            }
+            if (element % 2 != 0) {
+                joined = false;
             }
             at += 1 + dy * stride;
             x = nx;
             y = ny;
         }
+        walk.element = element;
+        walk.into = into;
+        walk.drawing = joined;
+        walk.drawnTo = {x, y};
         return i;
+    }
+
+    // A step of one pixel that runs into further elements of the dash pattern: each dash on it
+    // leaves the whole step or a dot on one of its ends (the nearer to where the dash ends).
+    [[gnu::noinline]] void crossing(Pixel* at, long long dy, long long length,
+                                    const long long* lengths, std::size_t elements, bool& joined,
+                                    std::size_t& element, long long& into) const
+    {
+        const NearStamps::Run* runs = near_->runs;
+        const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
+        const NearStamps::Run& dot = runs[kNearSide * kNearReach + kNearReach];
+        const std::ptrdiff_t stride = bitmap_.width();
+        bool drawnToEnd = false;
+        bool drawnToStart = false;
+        for (long long start = -into;;) {
+            const long long end = start + lengths[element];
+            if (element % 2 == 0) {
+                const long long lo = std::max<long long>(start, 0);
+                const long long hi = std::min(end, length);
+                if (lo <= hi) {
+                    const bool p = 2 * lo >= length;
+                    const bool q = 2 * hi >= length;
+                    const NearStamps::Run& run = p == q ? dot : step;
+                    const bool follows = p ? drawnToEnd : joined || drawnToStart;
+                    stamp(p ? at + 1 + dy * stride : at, run, follows);
+                    drawnToEnd = q;
+                    drawnToStart = !q;
+                } else {
+                    drawnToEnd = drawnToStart = false;
+                }
+            } else {
+                drawnToEnd = drawnToStart = false;
+            }
+            joined = false;
+            if (end > length) {
+                into = length - start;
+                break;
+            }
+            start = end;
+            element = (element + 1) % elements;
+        }
+        joined = drawnToEnd;
     }
 
     // A whole solid path: the disc at its start, then what each segment adds to it.
@@ -338,9 +494,15 @@ private:
         }
         const long long dx = bx - ax;
         const long long dy = by - ay;
+        if (shapes_ && dy == 0 && dx != 0) {
+            levelPiece(std::min(ax, bx), std::max(ax, bx), ay);
+            return;
+        }
         if (!shapes_ || std::llabs(dx) > kShapeReach || std::llabs(dy) > kShapeReach) {
-            strokePiece(spineOf(ax, ay, bx, by, width_), bounds,
-                        [&](int y, int l, int r) { span(y, l, r); });
+            strokePiece(
+                spineOf(ax, ay, bx, by, width_), bounds,
+                [&](int y, int l, int r) { span(y, l, r); },
+                [&](int top, int bottom, int l, int r) { rows(top, bottom, l, r); });
             return;
         }
         // Small and near the clip: a stays well inside int.
@@ -373,11 +535,71 @@ private:
         }
     }
 
+    // A level piece from column left to column right on row y. Its caps are the dot's halves,
+    // and the rows beside the segment are covered between them, with the same rule at a tie
+    // (a centre exactly the radius away counts above the segment, as above a dot): each row of
+    // the dot is a row of the piece, from the dot's left end at `left` to its right end at
+    // `right`.
+    void levelPiece(long long left, long long right, long long y) const
+    {
+        const std::span<const ShapePixel> dot = shapes_[shapeIndex(0, 0)].pixels;
+        const Rect& b = clip_.bounds();
+        for (int row = shapes_[shapeIndex(0, 0)].box.top;
+             row < shapes_[shapeIndex(0, 0)].box.bottom; ++row) {
+            const long long at = y + row;
+            if (at < b.top || at >= b.bottom) {
+                continue;
+            }
+            int l = INT_MAX;
+            int r = INT_MIN;
+            for (const ShapePixel& p : dot) {
+                if (p.dy == row) {
+                    l = std::min<int>(l, p.dx);
+                    r = std::max<int>(r, p.dx);
+                }
+            }
+            const long long from = std::max<long long>(left + l, b.left);
+            const long long to = std::min<long long>(right + r + 1, b.right);
+            if (l <= r && from < to) {
+                span(int(at), int(from), int(to));
+            }
+        }
+    }
+
     void span(int y, int left, int right) const
     {
         Pixel* row = bitmap_.row(y);
         clip_.forEachPiece(y, left, right,
                            [&](int l, int r) { std::fill(row + l, row + r, colour_); });
+    }
+
+    // Rows top to bottom - 1, each from left to right - 1: a block, where the clip is one
+    // rectangle.
+    void rows(int top, int bottom, int left, int right) const
+    {
+        if (!clip_.isRect()) {
+            for (int y = top; y < bottom; ++y) {
+                span(y, left, right);
+            }
+            return;
+        }
+        const Rect& b = clip_.bounds();
+        top = std::max(top, b.top);
+        bottom = std::min(bottom, b.bottom);
+        left = std::max(left, b.left);
+        right = std::min(right, b.right);
+        if (top >= bottom || left >= right) {
+            return;
+        }
+        const std::ptrdiff_t stride = bitmap_.width();
+        const Pixel colour = colour_;
+        Pixel* row = bitmap_.row(top) + left;
+        const int width = right - left;
+        for (int y = top; y < bottom; ++y, row += stride) {
+            for (int x = 0; x < width; ++x) {
+                row[x] = colour;
+            }
+        }
     }
 
     Bitmap& bitmap_;

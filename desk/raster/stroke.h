@@ -72,9 +72,10 @@ inline bool strokeCovers(const Spine& s, long long px, long long py)
 }
 
 // Calls emit(y, left, right) for each row of the piece, with [left, right) the covered pixels;
-// only rows and columns inside `limit` are looked at.
-template <class Emit>
-void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
+// only rows and columns inside `limit` are looked at. Along an upright piece the rows beside
+// the segment all cover the same pixels: they go to rows(top, bottom, left, right) at once.
+template <class Emit, class Rows>
+void strokePiece(const Spine& s, const Rect& limit, Emit&& emit, Rows&& rows)
 {
     const long long r = s.radius;
     // Rows whose centre 2j + 1 lies within the radius of the spine's rows.
@@ -103,9 +104,12 @@ void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
         const long long py = 2 * j + 1;
         const bool beside = upright && py > sideFrom && py < sideTo;
         if (beside && sideKnown) {
+            // The last row whose centre 2j + 1 lies below sideTo.
+            const long long last = std::min(jLast, floorHalf(sideTo - 2));
             if (sideLeft < sideRight) {
-                emit(int(j), sideLeft, sideRight);
+                rows(int(j), int(last + 1), sideLeft, sideRight);
             }
+            j = last;
             continue;
         }
         if (beside) {
@@ -182,6 +186,16 @@ void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
         }
         emit(int(j), int(l), int(h + 1));
     }
+}
+
+template <class Emit>
+void strokePiece(const Spine& s, const Rect& limit, Emit&& emit)
+{
+    strokePiece(s, limit, emit, [&](int top, int bottom, int left, int right) {
+        for (int y = top; y < bottom; ++y) {
+            emit(y, left, right);
+        }
+    });
 }
 
 // A pixel of a precomputed piece, relative to the pixel the piece starts at.

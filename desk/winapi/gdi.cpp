@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -272,7 +273,12 @@ BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int length)
 {
     if (text == nullptr || length < 0)
         return FALSE;
-    return textOut(current(), toContext(dc), {x, y}, fromAnsi({text, std::size_t(length)}));
+    // Byte by byte to code points, with no UTF-8 between; the storage is kept for the next.
+    thread_local std::u32string codes;
+    codes.resize(std::size_t(length));
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        codes[i] = ansiToUnicode(static_cast<unsigned char>(text[i]));
+    return textOut(current(), toContext(dc), {x, y}, std::u32string_view(codes));
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF colour)

@@ -1,13 +1,16 @@
 // The chart's layout and picture.
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "desk/desk.h"
 #include "desk/winapi/commctrl.h"
+#include "desk/winapi/module.h"
 #include "tests/win32/chart_driver.h"
+#include "win32/chart_picture.h"
 #include "win32/resource_ids.h"
 
 namespace {
@@ -228,6 +231,56 @@ TEST(ChartPicture, LegendShowsInitialsAndAPenSample)
     EXPECT_EQ(chart.pixel(g.legendLeft + 7 + 50, sampleY), rgb(255, 0, 255));
 }
 
+TEST(ChartPicture, ARepaintOfAnyPartShowsThereWhatAFullPaintShows)
+{
+    // A paint leaves out the left column and the legend when its rectangle reaches neither:
+    // each rectangle here is painted over in magenta, then repainted, and must come back as a
+    // full paint shows it, at the edges of the left column and of the legend's frame above
+    // all. The grid is off, so that no dotted line takes its phase from where a paint starts.
+    Chart chart;
+    chart.command(win32::kCmdGrid);
+    chart.repaint();
+    const auto main = desk::WindowId(reinterpret_cast<std::uintptr_t>(chart.mainWindow()));
+    auto client = [&] {
+        desk::Bitmap pixels;
+        chart.ui([&] { pixels = desk::current().windows.clientPixels(main); });
+        return pixels;
+    };
+    const desk::Bitmap full = client();
+    const win32::ChartGeometry g = chart.geometry();
+    const int top = g.toolbarHeight;
+    const int bottom = g.statusTop;
+    const RECT parts[] = {
+        {g.legendLeft - 1 - g.dayWidth, top, g.legendLeft - 1, bottom - 2}, // an animation tick's
+        {g.legendLeft - 1 - g.dayWidth, top, g.legendLeft, bottom},
+        {g.legendLeft - 1, top + 40, g.legendLeft + 3, top + 90},
+        {g.legendLeft + 20, top, g.clientWidth, bottom},
+        {0, top, 2, bottom}, // the left column's frame: no zero line reaches it
+        {0, top, g.leftColumnWidth + 4, bottom},
+        {g.leftColumnWidth - 1, top, g.leftColumnWidth + g.dayWidth, bottom},
+        {g.leftColumnWidth, top, g.leftColumnWidth + g.dayWidth, bottom},
+    };
+    for (const RECT& part : parts) {
+        SCOPED_TRACE(std::to_string(part.left) + ".." + std::to_string(part.right));
+        chart.ui([&] {
+            HWND window = win32::chart().mainWindow;
+            HDC dc = GetDC(window);
+            HBRUSH magenta = CreateSolidBrush(RGB(255, 0, 255));
+            FillRect(dc, &part, magenta);
+            ReleaseDC(window, dc);
+            DeleteObject(magenta);
+            InvalidateRect(window, &part, TRUE);
+        });
+        chart.driver.waitIdle();
+        const desk::Bitmap repainted = client();
+        int differing = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                differing += repainted.at(x, y) != full.at(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(ChartPicture, APersonsPenIsMadeOnceAndGoesWithTheLastPersonWearingIt)
 {
     Chart chart;
@@ -259,6 +312,38 @@ TEST(ChartPicture, APersonsPenIsMadeOnceAndGoesWithTheLastPersonWearingIt)
     });
     chart.repaint();
     EXPECT_EQ(objects(), none + 1) << "Bob's pen went with him";
+}
+
+TEST(ChartPicture, ThePensOfItsPaintsLiveAsLongAsTheChart)
+{
+    // The chart's line pens and its people's curve pens are made by the first paint and kept
+    // through the paints that follow; when the chart goes, every one of them goes with it.
+    core::ChartPicture picture;
+    picture.date = {1, 2, 1996, 0};
+    ASSERT_TRUE(core::validateDate(picture.date));
+    picture.people = {{"Alice", {17, 5, 1970, 0}}, {"Bob Stone", {2, 3, 1980, 0}}};
+    picture.width = win32::kChartPictureWidth;
+    picture.height = win32::kChartPictureHeight;
+    std::size_t before = 0, painted = 0, repainted = 0, after = 0;
+    desk::present::Headless driver;
+    driver.start([&] {
+        return desk::winapi::runProgram([&] {
+            before = desk::current().gdi.count();
+            win32::paintChartPicture(picture, [&](HWND window) {
+                painted = desk::current().gdi.count();
+                InvalidateRect(window, nullptr, TRUE);
+                UpdateWindow(window);
+                repainted = desk::current().gdi.count();
+            });
+            after = desk::current().gdi.count();
+            return 0;
+        });
+    });
+    ASSERT_TRUE(driver.waitIdle());
+    ASSERT_TRUE(driver.finished());
+    EXPECT_EQ(painted, before + 9 + 2) << "nine line pens and a curve pen for each person";
+    EXPECT_EQ(repainted, painted);
+    EXPECT_EQ(after, before);
 }
 
 } // namespace

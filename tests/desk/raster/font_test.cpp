@@ -73,8 +73,20 @@ TEST(Fonts, ArtIsWellFormedAndCoversEveryCharacterWritten)
                     fromRuns[std::size_t(run.row)][std::size_t(x)] = '#';
                 }
             }
+            // So are its pixels, each once.
+            std::vector<std::string> fromPixels(std::size_t(font.height),
+                                                std::string(std::size_t(g.advance), '.'));
+            for (const GlyphPixel& pixel : g.pixels) {
+                ASSERT_LT(pixel.row, font.height) << f.name;
+                ASSERT_LT(pixel.column, g.advance) << f.name;
+                char& at = fromPixels[pixel.row][pixel.column];
+                ASSERT_EQ(at, '.') << f.name << " U+" << std::hex << unsigned(c) << " twice";
+                at = '#';
+            }
             for (int y = 0; y < font.height; ++y) {
                 ASSERT_EQ(fromRuns[std::size_t(y)], g.rows[y])
+                    << f.name << " U+" << std::hex << unsigned(c) << " row " << y;
+                ASSERT_EQ(fromPixels[std::size_t(y)], g.rows[y])
                     << f.name << " U+" << std::hex << unsigned(c) << " row " << y;
             }
         }

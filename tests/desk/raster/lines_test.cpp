@@ -411,6 +411,38 @@ TEST(GeometricLine, LongStrokesCoverExactlyThePixelsTheirRuleCovers)
     }
 }
 
+TEST(GeometricLine, WideLevelAndUprightLinesCoverWhatTheirRuleCovers)
+{
+    // Under a rectangle, the rows beside an upright piece are filled as one block, and a level
+    // piece is drawn row by row from the rows of a dot. Each line must still cover exactly the
+    // pixels whose centres its rule takes, inside the clip: every width up to 7, both ways, ends
+    // inside and beyond the clip, the clip cutting its side, a clip of several rectangles.
+    const std::pair<Point, Point> lines[] = {
+        {{20, 3}, {20, 37}}, {{21, 37}, {21, 3}}, {{18, -50}, {18, 90}}, {{19, 12}, {19, 13}},
+        {{3, 20}, {37, 20}}, {{37, 21}, {3, 21}}, {{-50, 18}, {90, 18}}, {{12, 19}, {22, 19}}};
+    Region holes(Rect{2, 2, 38, 38});
+    holes.subtract(Rect{15, 15, 25, 25});
+    const Region clips[] = {Region(Rect{0, 0, 40, 40}), Region(Rect{5, 9, 35, 31}),
+                            Region(Rect{19, 0, 22, 40}), Region(Rect{0, 20, 40, 21}), holes};
+    for (const auto& [from, to] : lines) {
+        for (int width = 1; width <= 7; ++width) {
+            for (const Region& clip : clips) {
+                Bitmap drawn(40, 40);
+                Painter(drawn, {0, 0}, clip).line(from, to, geometric(width));
+                Bitmap rule(40, 40);
+                const Spine spine = spineOf(from.x, from.y, to.x, to.y, width);
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 40; ++x)
+                        if (clip.contains({x, y}) && strokeCovers(spine, 2 * x + 1, 2 * y + 1))
+                            rule.set(x, y, kInk);
+                ASSERT_EQ(picture(drawn), picture(rule))
+                    << from.x << "," << from.y << " to " << to.x << "," << to.y << " width "
+                    << width << " clip " << clip.bounds().left << "," << clip.bounds().top;
+            }
+        }
+    }
+}
+
 TEST(Polyline, CurvesOfOneStepAColumnCoverWhatTheirPiecesCover)
 {
     // Curves stepping one column right are drawn without a clip test per piece where the clip
