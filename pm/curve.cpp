@@ -34,17 +34,16 @@ void plotCurve(HPS hps, std::int32_t periodPixels, std::int32_t phasePixels, LON
     if (points != nullptr) {
         if (samples != nullptr) {
             // A point depends on its column only through x + phasePixels. Once the band's
-            // columns have come up, every sample is there: looked for in one pass, then copied
-            // in another, both without a branch a point.
-            std::int32_t* ys = core::bandSamples(*samples, periodPixels, y0, y1, x0 + phasePixels,
-                                                 x1 + phasePixels);
-            std::int32_t missing = 0;
-            for (std::int32_t j = 0; j < n; ++j)
-                missing += ys[j] == core::kNoSample;
-            if (missing != 0) {
+            // columns have come up, every sample is there, and the points are copied in a loop
+            // without a branch.
+            const std::int32_t first = x0 + phasePixels;
+            const std::int32_t last = x1 + phasePixels;
+            std::int32_t* ys = core::bandSamples(*samples, periodPixels, y0, y1, first, last);
+            if (!core::samplesKnown(*samples, first, last)) {
                 for (std::int32_t j = 0; j < n; ++j)
                     if (ys[j] == core::kNoSample)
                         ys[j] = curveY(x0 + j, periodPixels, phasePixels, y0, y1);
+                core::noteSamplesKnown(*samples, first, last);
             }
             const std::int32_t* in = ys;
             for (std::int32_t j = 0; j < n; ++j)

@@ -53,3 +53,29 @@ TEST(BandSamples, AnotherPeriodOrPlaceStartsOver)
         EXPECT_EQ(read(s, 230, 10, 90, 0, 1), (std::vector<std::int32_t>{N, N}));
     }
 }
+
+TEST(BandSamples, TheKnownSpanGrowsWhereFilledSpansMeetAndStartsOverWithTheBand)
+{
+    BandSamples s;
+    bandSamples(s, 230, 10, 90, 0, 100);
+    EXPECT_FALSE(samplesKnown(s, 0, 0));
+    noteSamplesKnown(s, 10, 20);
+    EXPECT_TRUE(samplesKnown(s, 10, 20));
+    EXPECT_FALSE(samplesKnown(s, 9, 20));
+    EXPECT_FALSE(samplesKnown(s, 10, 21));
+    // Touching on either side, and overlapping.
+    noteSamplesKnown(s, 21, 30);
+    noteSamplesKnown(s, 5, 9);
+    noteSamplesKnown(s, 25, 40);
+    EXPECT_TRUE(samplesKnown(s, 5, 40));
+    // Apart: the longer span is kept.
+    noteSamplesKnown(s, 50, 60);
+    EXPECT_TRUE(samplesKnown(s, 5, 40));
+    EXPECT_FALSE(samplesKnown(s, 50, 60));
+    noteSamplesKnown(s, 42, 90);
+    EXPECT_TRUE(samplesKnown(s, 42, 90));
+    EXPECT_FALSE(samplesKnown(s, 5, 40));
+    // Another band knows nothing yet.
+    bandSamples(s, 280, 10, 90, 42, 90);
+    EXPECT_FALSE(samplesKnown(s, 42, 42));
+}
