@@ -87,7 +87,8 @@ void drawCalendarStrip(HPS hps, const ChartState& s, const ChartGeometry& g, con
             text(hps, LONG(labelX - 3.5 * s.charWidth), baseline - 20, label);
         }
 
-        if (s.gridOn) {
+        // A grid line in the margin or the legend is painted over by their fills.
+        if (s.gridOn && x >= g.margin && x < g.legendLeft) {
             bool current = sameDay(d, s.currentDate) && !s.animating;
             GpiSetLineType(hps, current ? LINETYPE_LONGDASH : LINETYPE_SHORTDASH);
             GpiSetColor(hps, current ? CLR_YELLOW : sunday ? CLR_RED : CLR_PALEGRAY);
