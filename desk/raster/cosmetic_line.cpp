@@ -199,29 +199,6 @@ public:
           pattern_(pattern), laidOut_(laidOut)
     {}
 
-    // Where the steps from the first on stop going one column right (at `last` at the latest).
-    std::size_t unitEnd(std::size_t last) const
-    {
-        const Point* const at = at_;
-        std::size_t k = first_;
-        // A block of steps at a time, without a branch a step, while they all go one right:
-        // each one column mod 2^32, and all of them as many columns as there are steps.
-        constexpr std::size_t kBlock = 16;
-        for (; k + kBlock <= last; k += kBlock) {
-            unsigned off = 0;
-            for (std::size_t j = k; j < k + kBlock; ++j) {
-                off |= unsigned(at[j + 1].x) - unsigned(at[j].x) - 1u;
-            }
-            if (off != 0 || (long long)at[k + kBlock].x - at[k].x != (long long)kBlock) {
-                break;
-            }
-        }
-        while (k < last && (long long)at[k + 1].x == (long long)at[k].x + 1) {
-            ++k;
-        }
-        return k;
-    }
-
     long long column(std::size_t k) const { return column_ + (long long)(k - first_); }
 
     int advance(int phase, long long count) const
@@ -234,18 +211,13 @@ public:
         return int(at < period ? at : at < 2 * period ? at - period : at % period);
     }
 
-    // Where the pattern stands after steps [from, to), from `phase` at the first.
-    int after(std::size_t from, std::size_t to, int phase) const
+    // Where the pattern stands after step k, from `phase` at its start.
+    int after(std::size_t k, int phase) const
     {
-        if (pattern_.period == 0) {
-            return 0;
-        }
-        for (std::size_t k = from; k < to; ++k) {
-            phase = advance(phase, std::max(1LL, std::llabs((long long)at_[k + 1].y - at_[k].y)));
-        }
-        return phase;
+        return advance(phase, std::max(1LL, std::llabs((long long)at_[k + 1].y - at_[k].y)));
     }
 
+    // Whether step k goes one column right.
     bool unit(std::size_t k) const { return (long long)at_[k + 1].x == (long long)at_[k].x + 1; }
 
     // The unit steps from k up to `end` drawn where they fall in r, a rectangle of the clip, the
@@ -255,7 +227,7 @@ public:
     {
         // Steps left of r's columns show nothing, and the one just left of them only its tail.
         while (k < end && column(k) < r.left - 1 && unit(k)) {
-            phase = after(k, k + 1, phase);
+            phase = after(k, phase);
             ++k;
         }
         if (k < end && column(k) < r.left && unit(k)) {
@@ -278,7 +250,7 @@ public:
     void skip(std::size_t& k, int& phase, std::size_t end) const
     {
         for (; k < end && unit(k); ++k) {
-            phase = after(k, k + 1, phase);
+            phase = after(k, phase);
         }
     }
 
@@ -403,13 +375,15 @@ std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i,
                                    const PixelPattern& pattern, DashState& dash)
 {
     const std::size_t last = points.size() - 1;
-    if (i >= last) {
+    if (i >= last || (long long)points[i + 1].x != (long long)points[i].x + 1) {
         return i;
     }
     const int period = pattern.period;
     thread_local std::vector<std::uint8_t> laidOut;
     if (period != 0) {
-        const std::size_t length = std::size_t(period) + (last - i);
+        // No more steps are drawn in a row than there are columns in the clip.
+        const std::size_t length =
+            std::size_t(period) + std::min(last - i, std::size_t(spans_.bounds().width()));
         laidOut.resize(length);
         std::copy(pattern.on, pattern.on + period, laidOut.begin());
         for (std::size_t n = std::size_t(period); n < length; n *= 2) {
@@ -427,16 +401,16 @@ std::size_t Painter::cosmeticSteps(std::span<const Point> points, std::size_t i,
     }
     // Through a clip of several rectangles, one rectangle at a time, each from where the
     // pattern stands at the first step that reaches it.
-    const std::size_t end = steps.unitEnd(last);
-    if (end == i) {
-        return i;
-    }
     thread_local std::vector<int> phases;
     phases.assign(1, phase);
-    if (period != 0) {
-        for (std::size_t k = i; k < end; ++k) {
-            phases.push_back(steps.after(k, k + 1, phases.back()));
+    std::size_t end = i;
+    for (; end < last && steps.unit(end); ++end) {
+        if (period != 0) {
+            phases.push_back(steps.after(end, phases.back()));
         }
+    }
+    if (end == i) {
+        return i;
     }
     for (const Rect& r : spans_.rects()) {
         if (steps.column(end) < r.left || steps.column(i) >= r.right) {
