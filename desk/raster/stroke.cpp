@@ -273,30 +273,36 @@ public:
         const NearStamps::Run* runs = near_->runs;
         const Shape* shapes = shapes_;
         const Pixel colour = colour_;
+        const Point* const pts = points.data();
+        const long long ox = origin.x;
+        const long long oy = origin.y;
         Pixel* at = bitmap_.row(int(y)) + x;
+        const auto& tails = near_->rightTails;
+        const bool eight = near_->tailStores == 8;
+        // The tail of a step one column right, straight from its table.
+        auto storeTail = [&](long long dy) {
+            const std::ptrdiff_t* const o = tails[dy + kNearReach];
+            at[o[0]] = colour;
+            at[o[1]] = colour;
+            at[o[2]] = colour;
+            at[o[3]] = colour;
+            if (eight) {
+                at[o[4]] = colour;
+                at[o[5]] = colour;
+                at[o[6]] = colour;
+                at[o[7]] = colour;
+            }
+        };
         if (dashes == nullptr) {
-            // The tails straight from their table: four stores a step, or eight for the widest.
-            const auto& tails = near_->rightTails;
-            const bool eight = near_->tailStores == 8;
             for (; i < last; ++i) {
-                const long long nx = (long long)points[i + 1].x + origin.x;
-                const long long ny = (long long)points[i + 1].y + origin.y;
+                const long long nx = pts[i + 1].x + ox;
+                const long long ny = pts[i + 1].y + oy;
                 const long long dy = ny - y;
                 if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
                     (unsigned long long)(y - top) >= rows) {
                     break;
                 }
-                const std::ptrdiff_t* const o = tails[dy + kNearReach];
-                at[o[0]] = colour;
-                at[o[1]] = colour;
-                at[o[2]] = colour;
-                at[o[3]] = colour;
-                if (eight) {
-                    at[o[4]] = colour;
-                    at[o[5]] = colour;
-                    at[o[6]] = colour;
-                    at[o[7]] = colour;
-                }
+                storeTail(dy);
                 at += 1 + dy * stride;
                 x = nx;
                 y = ny;
@@ -312,21 +318,29 @@ public:
         long long into = walk.into;
         long long limit = lengths[element];
         bool joined = walk.drawing && walk.drawnTo.x == x && walk.drawnTo.y == y;
+        long long stepLengths[kNearSide];
+        for (int dy = -kNearReach; dy <= kNearReach; ++dy) {
+            stepLengths[dy + kNearReach] = shapes[shapeIndex(1, dy)].length;
+        }
         for (; i < last; ++i) {
-            const long long nx = (long long)points[i + 1].x + origin.x;
-            const long long ny = (long long)points[i + 1].y + origin.y;
+            const long long nx = pts[i + 1].x + ox;
+            const long long ny = pts[i + 1].y + oy;
             const long long dy = ny - y;
             if (nx != x + 1 || dy < -kNearReach || dy > kNearReach ||
                 (unsigned long long)(y - top) >= rows) {
                 break;
             }
             const NearStamps::Run& step = runs[(dy + kNearReach) * kNearSide + 1 + kNearReach];
-            const long long length = shapes[shapeIndex(1, dy)].length;
+            const long long length = stepLengths[dy + kNearReach];
             if (into + length < limit) {
                 // Inside one element: a dash draws the step, a gap leaves it.
                 into += length;
                 if (element % 2 == 0) {
-                    stampRun(at, offsets, joined ? step.tail : step.whole, step.end, colour);
+                    if (joined) {
+                        storeTail(dy);
+                    } else {
+                        stampRun(at, offsets, step.whole, step.end, colour);
+                    }
                     joined = true;
                 }
             } else if (dy >= -1 && dy <= 1) {
