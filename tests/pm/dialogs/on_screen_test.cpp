@@ -5,10 +5,13 @@
 
 #include "desk/desk.h"
 #include "pm/resource_ids.h"
+#include "tests/on_screen.h"
 #include "tests/pm/dialogs/dialog_driver.h"
 
 using desk::Key;
 using pmtest::OpenDialog;
+using testscreen::expectOnScreen;
+using testscreen::kSmallScreens;
 
 namespace {
 
@@ -23,30 +26,13 @@ desk::Rect deskRect(pmtest::Chart& chart, HWND window)
     return r;
 }
 
-void expectOnScreen(const desk::Rect& r, desk::Size screen)
-{
-    if (r.width() > screen.width) {
-        EXPECT_EQ(r.left, 0);
-    } else {
-        EXPECT_GE(r.left, 0);
-        EXPECT_LE(r.right, screen.width);
-    }
-    if (r.height() > screen.height) {
-        EXPECT_EQ(r.top, 0);
-    } else {
-        EXPECT_GE(r.top, 0);
-        EXPECT_LE(r.bottom, screen.height);
-    }
-}
-
-const desk::Size kScreens[] = {{800, 600}, {640, 480}};
 const int kDialogs[] = {pm::kCmdPerson, pm::kCmdGoToDate, pm::kCmdSearch, pm::kCmdAbout};
 
 } // namespace
 
 TEST(OnASmallScreen, TheFrameAndEveryDialogStandOnIt)
 {
-    for (desk::Size screen : kScreens) {
+    for (desk::Size screen : kSmallScreens) {
         SCOPED_TRACE(screen.width);
         pmtest::Chart chart(1996, 2, 1, screen);
         expectOnScreen(deskRect(chart, chart.frame()), screen);

@@ -3,36 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/on_screen.h"
 #include "tests/win32/dialogs/dialog_driver.h"
 #include "win32/program.h"
 #include "win32/resource_ids.h"
 
 using desk::Key;
 using dialogtest::OpenDialog;
+using testscreen::expectOnScreen;
+using testscreen::kSmallScreens;
 
 namespace {
 
-void expectOnScreen(const RECT& r, desk::Size screen)
-{
-    if (r.right - r.left > screen.width) {
-        EXPECT_EQ(r.left, 0);
-    } else {
-        EXPECT_GE(r.left, 0);
-        EXPECT_LE(r.right, screen.width);
-    }
-    if (r.bottom - r.top > screen.height) {
-        EXPECT_EQ(r.top, 0);
-    } else {
-        EXPECT_GE(r.top, 0);
-        EXPECT_LE(r.bottom, screen.height);
-    }
-}
-
-RECT rectOf(charttest::Chart& chart, HWND window)
+desk::Rect rectOf(charttest::Chart& chart, HWND window)
 {
     RECT r{};
     chart.ui([&] { GetWindowRect(window, &r); });
-    return r;
+    return {int(r.left), int(r.top), int(r.right), int(r.bottom)};
 }
 
 struct Program {
@@ -42,7 +29,6 @@ struct Program {
 
 const Program kPrograms[] = {{"wavelore32", win32::wavelore32Main},
                              {"wavelore32-plain", win32::wavelore32PlainMain}};
-const desk::Size kScreens[] = {{800, 600}, {640, 480}};
 const int kDialogs[] = {win32::kCmdPerson, win32::kCmdGoToDate, win32::kCmdSearch,
                         win32::kCmdAbout};
 
@@ -51,7 +37,7 @@ const int kDialogs[] = {win32::kCmdPerson, win32::kCmdGoToDate, win32::kCmdSearc
 TEST(OnASmallScreen, TheMainWindowAndEveryDialogStandOnIt)
 {
     for (const Program& program : kPrograms) {
-        for (desk::Size screen : kScreens) {
+        for (desk::Size screen : kSmallScreens) {
             SCOPED_TRACE(std::string(program.name) + " at " + std::to_string(screen.width));
             charttest::Chart chart(1996, 2, 1, program.entry, true, screen);
             expectOnScreen(rectOf(chart, chart.mainWindow()), screen);
